@@ -85,6 +85,7 @@ struct DrawCommand {
     Color color;
     Rect rect;             // screen pixels, the box the text is laid out in
     TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = false;     // break lines at spaces to fit rect.width; "\n" always breaks
 };
 
 struct RenderFrame {
@@ -100,7 +101,7 @@ public:
     virtual void Render(const RenderFrame& frame) = 0;
     // Writes the last rendered frame as PNG; false (and a log line) on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
-    // Size of a one-line text in screen pixels.
+    // Size of a text in screen pixels ("\n" starts a new line; no wrapping).
     virtual Vec2 MeasureText(const std::string& text, float fontPixels, bool bold) = 0;
 };
 

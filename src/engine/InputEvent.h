@@ -1,0 +1,26 @@
+#pragma once
+// What a platform backend reports to the engine, in screen pixels (origin top-left, y down).
+// One pointer only: the mouse, or the first finger that touched the screen.
+#include "engine/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        BackKey,      // Escape on desktop, the system Back button on a phone
+        Quit,         // window closed / app asked to end
+        Resized,      // new screen size in width, height
+        FocusLost,    // app went to the background
+        FocusGained,
+    };
+    Kind kind = Kind::PointerMove;
+    Vec2 position;       // pointer events
+    int touchCount = 0;  // fingers (or mouse buttons) down after this event
+    int width = 0;       // Resized
+    int height = 0;
+};
+
+}  // namespace engine
