@@ -44,6 +44,8 @@ struct Sprite {
     Rect uv{0, 0, 1, 1};          // part of the texture, in 0..1, y down
     float pixelsPerUnit = 100.0f;  // texture pixels per world unit
     Vec2 pivot{0.5f, 0.5f};        // 0..1 from the lower-left corner
+    // Nine-slice borders in texture pixels (left, bottom, right, top) for sliced drawing.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
 
     Vec2 WorldSize() const;
     static std::shared_ptr<Sprite> Create(std::string name, TexturePtr texture, float pixelsPerUnit = 100.0f);
@@ -85,6 +87,9 @@ struct DrawCommand {
     Color color;
     Rect rect;             // screen pixels, the box the text is laid out in
     TextAlign align = TextAlign::MiddleCenter;
+    // Both kinds: draw only inside this screen rectangle (scroll views).
+    bool clipped = false;
+    Rect clip;
     bool wrap = false;     // break lines at spaces to fit rect.width; "\n" always breaks
 };
 

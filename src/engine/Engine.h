@@ -1,0 +1,166 @@
+#pragma once
+// The engine: owns the scenes and the frame loop. One engine is current at a
+// time (the game's code reaches it through Engine::Current() and the static
+// facades Time, Input, Find...). Tests create their own and step it.
+//
+// One Step(dt) is one frame, in this order:
+//   1. input events -> input state; pointer callbacks and the Back key
+//   2. Start of components that have not started
+//   3. Update
+//   4. routines waiting for the next frame, for game time or a condition resume;
+//      scheduled actions and main-thread posts run; tweens advance
+//   5. LateUpdate
+//   6. render
+//   7. routines waiting for the end of the frame resume
+//   8. destroyed objects go (OnDisable, OnDestroy); scene loads are applied
+#include <coroutine>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class IRenderer;
+class PointerSystem;
+class Scheduler;
+class TweenManager;
+struct RenderFrame;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();          // throws when there is none
+    static Engine* TryCurrent() { return s_current; }
+
+    // ---- the frame -------------------------------------------------------
+    void Step(float deltaTime);
+    void Steps(int frames, float deltaTime = 1.0f / 60.0f);
+    // Steps frames of `deltaTime` until at least `seconds` of game time passed.
+    void RunSeconds(float seconds, float deltaTime = 1.0f / 60.0f);
+    bool inFrame() const { return _phase != Phase::Idle; }
+
+    void PushInput(const InputEvent& event);
+    // Events other than pointer and Back (quit, resize, focus) for the app loop.
+    std::vector<InputEvent> TakeAppEvents();
+
+    // ---- time ------------------------------------------------------------
+    double time() const { return _time; }
+    double unscaledTime() const { return _unscaledTime; }
+    float deltaTime() const { return _deltaTime; }
+    float unscaledDeltaTime() const { return _unscaledDeltaTime; }
+    int frameCount() const { return _frameCount; }
+    float timeScale = 1.0f;
+
+    // ---- screen and drawing ---------------------------------------------
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+    void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
+    IRenderer* renderer() const { return _renderer; }
+    Color clearColor = Color::Hex(0x000000);
+    const RenderFrame& lastFrame() const;
+
+    // ---- objects ---------------------------------------------------------
+    SceneManager& scenes() { return *_scenes; }
+    Scheduler& scheduler() { return *_scheduler; }
+    TweenManager& tweens() { return *_tweens; }
+    PointerSystem& pointer() { return *_pointer; }
+
+    // Every live component in creation order (slots of destroyed ones are null).
+    const std::vector<Component*>& components() const { return _components; }
+
+    // Objects created inside a build scope wake (Awake, OnEnable) only when the
+    // outermost scope ends, so their builder can set fields first.
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+
+    // Routines that belong to no object; stopped by their ref or when the engine goes.
+    RoutineRef StartTask(Routine routine);
+    void StopTask(const RoutineRef& ref);
+
+    // ---- used by the awaitables ------------------------------------------
+    void WaitSeconds(const std::shared_ptr<detail::RoutineState>& s, float seconds, bool realtime);
+    void WaitNextFrame(const std::shared_ptr<detail::RoutineState>& s);
+    void WaitEndOfFrame(const std::shared_ptr<detail::RoutineState>& s);
+    void WaitUntil(const std::shared_ptr<detail::RoutineState>& s, std::function<bool()> predicate);
+    void WaitCancellable(const std::shared_ptr<detail::RoutineState>& s, float seconds,
+                         std::shared_ptr<const bool> cancelled);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    enum class Phase { Idle, Input, Start, Update, Resume, LateUpdate, Render, EndOfFrame, Destroy };
+
+    void Register(Component* c);
+    void QueueAwake(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(GameObject* go);
+    void QueueDestroy(Component* c);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void CompactComponents();
+    void ResumeWaiting();
+    void DestroyAll();
+
+    static Engine* s_current;
+    Phase _phase = Phase::Idle;
+    double _time = 0;
+    double _unscaledTime = 0;
+    float _deltaTime = 0;
+    float _unscaledDeltaTime = 0;
+    int _frameCount = 0;
+    int _screenWidth = 540;
+    int _screenHeight = 960;
+    IRenderer* _renderer = nullptr;
+
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<PointerSystem> _pointer;
+    std::unique_ptr<RenderFrame> _lastFrame;
+
+    std::vector<Component*> _components;
+    std::size_t _nullComponents = 0;
+    std::vector<Handle<Component>> _pendingStart;
+    std::vector<Component*> _pendingAwake;
+    int _buildDepth = 0;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _destroyComponentQueue;
+
+    std::vector<InputEvent> _inputQueue;
+    std::vector<InputEvent> _appEvents;
+
+    struct Waiting {
+        std::shared_ptr<detail::RoutineState> state;
+        int frame = 0;              // frame in which it began waiting
+        double wake = 0;            // timed waits
+        bool realtime = false;
+        std::function<bool()> predicate;
+        std::shared_ptr<const bool> cancelled;
+    };
+    std::vector<Waiting> _nextFrame;
+    std::vector<Waiting> _timed;
+    std::vector<Waiting> _until;
+    std::vector<Waiting> _endOfFrame;
+    std::vector<Routine> _tasks;
+};
+
+}  // namespace engine

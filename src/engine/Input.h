@@ -1,0 +1,80 @@
+#pragma once
+// The single pointer (mouse or first touch) and the Back key, and the system
+// that turns them into callbacks on colliders and user-interface elements.
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/UiEvents.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+
+struct Input {
+    // Screen pixels, origin at the lower-left corner.
+    static Vec2 mousePosition();
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static int touchCount();
+    // Escape on desktop, Back on a phone; true in the frame it was pressed.
+    static bool GetBackKeyDown();
+    // Switches multi-touch off (only one touch is tracked); the pointer is single anyway.
+    static bool multiTouchEnabled;
+};
+
+class PointerSystem {
+public:
+    Vec2 position() const { return _position; }  // screen, lower-left origin
+    bool held() const { return _held; }
+    bool downThisFrame() const { return _down; }
+    bool upThisFrame() const { return _up; }
+    int touchCount() const { return _touchCount; }
+    bool backThisFrame() const { return _back; }
+
+    // World objects under the pointer that would take a press / a hover.
+    GameObject* PressTargetAt(Vec2 screen) const;
+    GameObject* HoverTargetAt(Vec2 screen) const;
+    // The topmost user-interface element that takes the pointer there, if any.
+    GameObject* UiTargetAt(Vec2 screen) const;
+
+    // Drag distance in screen pixels before a press on a scroll view becomes a drag.
+    float dragThreshold = 10.0f;
+
+private:
+    friend class Engine;
+    void BeginFrame();
+    void Process(const InputEvent& e, int screenHeight);
+    void EndOfInput();  // drag and hover callbacks once per frame
+
+    void WorldDown();
+    void WorldUp();
+    void UiDown();
+    void UiUp();
+    void UiMove();
+    GameObject* Hit(Vec2 screen, bool press) const;
+
+    Vec2 _position;
+    Vec2 _lastUiPosition;
+    bool _held = false;
+    bool _down = false;
+    bool _up = false;
+    bool _back = false;
+    int _touchCount = 0;
+
+    Handle<GameObject> _worldDown;   // world object that took the press
+    Handle<GameObject> _lastHover;
+    bool _pressOnUi = false;
+    Handle<GameObject> _uiPressed;   // element that took the press (down handler)
+    Handle<GameObject> _uiClick;     // element that will take the click
+    Handle<GameObject> _uiDrag;      // element that takes the drag
+    bool _uiDragging = false;
+    bool _eligibleForClick = false;
+    Vec2 _pressPosition;             // canvas units
+    Vec2 _pressScreen;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+RectTransform* ScrollRect::View() const {
+    if (auto* v = viewport.get()) return v;
+    return gameObject()->GetComponent<RectTransform>();
+}
+
+Vec2 ScrollRect::Overflow() const {
+    RectTransform* c = content.get();
+    RectTransform* v = View();
+    if (!c || !v) return {};
+    Rect cr = c->CanvasRect(), vr = v->CanvasRect();
+    return {std::max(0.0f, cr.width - vr.width), std::max(0.0f, cr.height - vr.height)};
+}
+
+Vec2 ScrollRect::normalizedPosition() const {
+    RectTransform* c = content.get();
+    RectTransform* v = View();
+    if (!c || !v) return {};
+    Rect cr = c->CanvasRect(), vr = v->CanvasRect();
+    Vec2 o = Overflow();
+    float x = o.x > 0 ? (vr.x - cr.x) / o.x : 0;
+    float y = o.y > 0 ? (vr.y - cr.y) / o.y : 0;
+    return {math::Clamp01(x), math::Clamp01(y)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 p) {
+    RectTransform* c = content.get();
+    RectTransform* v = View();
+    if (!c || !v) return;
+    Rect cr = c->CanvasRect(), vr = v->CanvasRect();
+    Vec2 o = Overflow();
+    Vec2 wantMin{vr.x - math::Clamp01(p.x) * o.x, vr.y - math::Clamp01(p.y) * o.y};
+    Vec2 shift{wantMin.x - cr.x, wantMin.y - cr.y};
+    if (o.x <= 0) shift.x = 0;
+    if (o.y <= 0) shift.y = 0;
+    c->anchoredPosition += shift;
+    _velocity = {};
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({normalizedPosition().x, v}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, normalizedPosition().y}); }
+
+void ScrollRect::Clamp() {
+    Vec2 n = normalizedPosition();
+    RectTransform* c = content.get();
+    RectTransform* v = View();
+    if (!c || !v) return;
+    // Re-apply the clamped normalized position; keeps content covering the view.
+    Rect cr = c->CanvasRect(), vr = v->CanvasRect();
+    Vec2 o = Overflow();
+    Vec2 shift;
+    if (horizontal) {
+        float minX = vr.x - o.x, maxX = vr.x;
+        if (cr.x < minX) shift.x = minX - cr.x;
+        if (cr.x > maxX) shift.x = maxX - cr.x;
+    }
+    if (vertical) {
+        float minY = vr.y - o.y, maxY = vr.y;
+        if (cr.y < minY) shift.y = minY - cr.y;
+        if (cr.y > maxY) shift.y = maxY - cr.y;
+    }
+    (void)n;
+    if (shift.x != 0 || shift.y != 0) {
+        c->anchoredPosition += shift;
+        if (shift.x != 0) _velocity.x = 0;
+        if (shift.y != 0) _velocity.y = 0;
+    }
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+    _dragging = true;
+    _velocity = {};
+}
+
+void ScrollRect::OnDrag(const PointerEventData& e) {
+    RectTransform* c = content.get();
+    if (!c) return;
+    Vec2 d{horizontal ? e.delta.x : 0, vertical ? e.delta.y : 0};
+    c->anchoredPosition += d;
+    float dt = Time::unscaledDeltaTime();
+    if (dt > 0) _velocity = Vec2::Lerp(_velocity, d / dt, 0.5f);
+    Clamp();
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
+
+void ScrollRect::LateUpdate() {
+    if (_dragging || !inertia || !content) return;
+    float dt = Time::unscaledDeltaTime();
+    if (_velocity.SqrMagnitude() < 1.0f) {
+        _velocity = {};
+        return;
+    }
+    content->anchoredPosition += _velocity * dt;
+    _velocity *= std::pow(decelerationRate, dt);
+    Clamp();
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// Pointer callbacks on colliders, the rope band, and user interface before world.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/PointerHandlers.h"
+#include "engine/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+struct Presses : Component, IPointerPressHandler, IPointerHoverHandler {
+    std::vector<std::string> events;
+    void OnMouseDown() override { events.push_back("down"); }
+    void OnMouseDrag() override { events.push_back("drag"); }
+    void OnMouseUp() override { events.push_back("up"); }
+    void OnMouseEnter() override { events.push_back("enter"); }
+    void OnMouseOver() override { events.push_back("over"); }
+    void OnMouseExit() override { events.push_back("exit"); }
+};
+
+struct World : ::testing::Test {
+    Engine engine;
+    Camera* camera = nullptr;
+    void SetUp() override {
+        engine.SetScreenSize(500, 1000);
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;  // 10 units tall, 5 wide: 100 px per unit
+    }
+    // World point -> the top-left pixel coordinates a platform reports.
+    Vec2 Px(Vec2 world) {
+        Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, static_cast<float>(engine.screenHeight()) - s.y};
+    }
+    void Press(Vec2 world) { engine.PushInput({InputEvent::Kind::PointerDown, Px(world), 1}); }
+    void Move(Vec2 world) { engine.PushInput({InputEvent::Kind::PointerMove, Px(world), 1}); }
+    void Release(Vec2 world) { engine.PushInput({InputEvent::Kind::PointerUp, Px(world), 0}); }
+};
+}  // namespace
+
+TEST_F(World, PressOnARotatedRopeBandHitsAndBesideItMisses) {
+    GameObject* rope = GameObject::Create("rope");
+    auto* band = rope->AddComponent<PolygonCollider2D>();
+    auto* presses = rope->AddComponent<Presses>();
+    // A diagonal rope, 0.5 wide as the grab band is.
+    band->SetFromLineBand({{-1, -1, 0}, {1, 1, 0}}, 0.5f);
+    Vec2 normal = Vec2{-1, 1}.Normalized();
+
+    Press({0.2f, 0.2f});
+    engine.Step(1.0f / 60);
+    Release({0.2f, 0.2f});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(presses->events.begin(), presses->events.end(), "down"), 1);
+    EXPECT_EQ(std::count(presses->events.begin(), presses->events.end(), "up"), 1);
+
+    presses->events.clear();
+    Vec2 beside = Vec2{0.2f, 0.2f} + normal * 0.3f;
+    Press(beside);
+    engine.Step(1.0f / 60);
+    Release(beside);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(presses->events.begin(), presses->events.end(), "down"), 0);
+
+    // The same shape turned with its object still hits on the turned line.
+    rope->transform().SetLocalRotation(90);  // the band now runs from (1,-1) to (-1,1)
+    presses->events.clear();
+    Press({-0.5f, 0.5f});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(presses->events.begin(), presses->events.end(), "down"), 1);
+}
+
+TEST_F(World, DragGoesToThePressedObjectAndHoverEntersAndExits) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    auto* pa = a->AddComponent<Presses>();
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({2, 0, 0});
+    b->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    auto* pb = b->AddComponent<Presses>();
+
+    Move({0, 0});
+    engine.Step(1.0f / 60);
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    Move({2, 0});
+    engine.Step(1.0f / 60);
+    Release({2, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(pa->events, (std::vector<std::string>{"enter", "over", "down", "over", "drag", "exit", "up"}));
+    EXPECT_EQ(pb->events, (std::vector<std::string>{"enter", "over", "over"}));
+}
+
+TEST_F(World, NearerObjectsWinAndUserInterfaceHidesTheWorld) {
+    GameObject* far = GameObject::Create("far");
+    far->AddComponent<CircleCollider2D>();
+    auto* pf = far->AddComponent<Presses>();
+    GameObject* near = GameObject::Create("near");
+    near->transform().SetPosition({0, 0, -1});
+    near->AddComponent<CircleCollider2D>();
+    auto* pn = near->AddComponent<Presses>();
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    Release({0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(pn->events.begin(), pn->events.end(), "down"), 1);
+    EXPECT_EQ(std::count(pf->events.begin(), pf->events.end(), "down"), 0);
+
+    // A button over the same spot takes the press; the world hears nothing.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* bgo = GameObject::Create("button", &canvas->transform());
+    bgo->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    bgo->AddComponent<Image>();
+    auto* button = bgo->AddComponent<Button>();
+    int clicks = 0;
+    button->AddListener([&] { ++clicks; });
+    pn->events.clear();
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    Release({0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::count(pn->events.begin(), pn->events.end(), "down"), 0);
+    EXPECT_EQ(pn->events.front(), "exit");  // the pointer left the world for the button
+
+    // Not interactable: no click. Inactive: the world is reachable again.
+    button->interactable = false;
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    Release({0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(clicks, 1);
+    bgo->SetActive(false);
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(std::count(pn->events.begin(), pn->events.end(), "down"), 1);
+}
+
+TEST_F(World, BackKeyIsSeenForOneFrame) {
+    engine.PushInput({InputEvent::Kind::BackKey, {}, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(Input::GetBackKeyDown());
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(Input::GetBackKeyDown());
+}
