@@ -17,8 +17,13 @@ namespace engine {
 
 Engine* Engine::s_current = nullptr;
 
+namespace {
+std::uint64_t g_nextEngineId = 1;
+}
+
 Engine::Engine()
-    : _scenes(new SceneManager(*this)),
+    : _id(g_nextEngineId++),
+      _scenes(new SceneManager(*this)),
       _scheduler(std::make_unique<Scheduler>()),
       _tweens(std::make_unique<TweenManager>()),
       _pointer(std::make_unique<PointerSystem>()),

@@ -44,6 +44,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();          // throws when there is none
+    // Unique per engine ever made (addresses repeat; this does not).
+    std::uint64_t id() const { return _id; }
     static Engine* TryCurrent() { return s_current; }
 
     // ---- the frame -------------------------------------------------------
@@ -121,6 +123,7 @@ private:
     void DestroyAll();
 
     static Engine* s_current;
+    std::uint64_t _id;
     Phase _phase = Phase::Idle;
     double _time = 0;
     double _unscaledTime = 0;
