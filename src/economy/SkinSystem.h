@@ -1,0 +1,28 @@
+#pragma once
+// The selected rope and peg skins, mirrored in the stored preferences.
+#include "engine/Render.h"
+#include "frame/EventManager.h"
+#include "shared/MonoSingleton.h"
+
+class SkinSystem : public MonoSingleton<SkinSystem> {
+public:
+    int SelectedRopeId();
+    void SetSelectedRopeId(int id);
+    int SelectedPointId();
+    void SetSelectedPointId(int id);
+
+    // Material of the selected rope skin; picture of the selected peg skin.
+    engine::MaterialPtr GetRopeSkinById();
+    engine::SpritePtr GetPointSkinById();
+
+    void SaveSelectedRopeId(MessageParams& args);
+    void SaveSelectedPointId(MessageParams& args);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _selectedRopeId = 0;
+    int _selectedPointId = 0;
+};
