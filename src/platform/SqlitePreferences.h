@@ -1,0 +1,53 @@
+#pragma once
+// Preferences in one SQLite file. Every Set is its own transaction and is on
+// disk when the call returns, so a crash right after it loses nothing.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "platform/IPreferences.h"
+
+namespace platform {
+
+class SqlitePreferences : public IPreferences {
+public:
+    // A file that is not a readable database is set aside (renamed, not deleted)
+    // and a new one started; if no file can be used at all, the values are kept
+    // in memory for this run. Both are logged.
+    explicit SqlitePreferences(std::filesystem::path file);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue) override;
+    void SetInt(const std::string& key, int value) override;
+    float GetFloat(const std::string& key, float defaultValue) override;
+    void SetFloat(const std::string& key, float value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+    // False when the values live only in memory.
+    bool IsPersistent() const { return _persistent; }
+    const std::filesystem::path& path() const { return _file; }
+
+private:
+    struct Database;
+    enum class Type { Int = 1, Float = 2, Text = 3 };
+
+    bool Open(const std::filesystem::path& name);
+    void SetAside();
+    template <typename Bind>
+    void Write(const std::string& key, Type type, Bind bind);
+    template <typename Read, typename T>
+    T ReadValue(const std::string& key, Type type, T defaultValue, Read read);
+
+    std::filesystem::path _file;
+    std::unique_ptr<Database> _db;
+    bool _persistent = false;
+    std::mutex _mutex;
+};
+
+}  // namespace platform
