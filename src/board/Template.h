@@ -2,6 +2,9 @@
 // The target figure of a level, and the level-complete test against it.
 #include <vector>
 
+#include "engine/LineRenderer.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 #include "shared/Rope.h"
 #include "shared/Types.h"
 
@@ -19,4 +22,10 @@ public:
     static bool IsAllInTemplate(const std::vector<Vec2>& blockedPegPositions, const std::vector<Rope>& templateRopes);
     static bool IsSameOrPart(const std::vector<Rope>& fieldRopes, const std::vector<Rope>& templateRopes);
     static bool IsDiagonalsOk(const std::vector<Rope>& fieldRopes, const std::vector<Rope>& templateRopes);
+
+    // The same test on the scene: the blocked pegs among the children of
+    // pointsHolder, and the field's rope objects.
+    static bool IsSameFigure(const engine::Transform& pointsHolder,
+                             const std::vector<engine::Handle<engine::LineRenderer>>& fieldRopes,
+                             const std::vector<Rope>& templateRopes);
 };

@@ -1,0 +1,117 @@
+#include "app/AutoPlayer.h"
+
+#include "board/HintSystem.h"
+#include "board/LineViews.h"
+#include "board/RopeField.h"
+#include "board/TemplateView.h"
+#include "database/GlobalDatabase.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+
+namespace app {
+
+void AutoPlayer::OnEnable() {
+    EventManager::StartListening(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
+    RopeField::lastRopeSpawned.Connect(this, &AutoPlayer::OnLastRopeSpawned);
+}
+
+void AutoPlayer::OnDisable() {
+    EventManager::StopListening(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
+    RopeField::lastRopeSpawned.Disconnect(this, &AutoPlayer::OnLastRopeSpawned);
+}
+
+void AutoPlayer::OnLevelCompleted(MessageParams& args) {
+    _levelDone = true;
+    ++_completed;
+    std::string line = engine::Format("LevelCompleted {0} {1} {2} {3} {4}", Arg<std::string>(args, 0), Arg<int>(args, 1),
+                                      Arg<int>(args, 2), Arg<int>(args, 3), Arg<int>(args, 4));
+    if (onCompleted) onCompleted(line);
+}
+
+void AutoPlayer::OnLastRopeSpawned() { StartRoutine(Play()); }
+
+void AutoPlayer::PushPointer(int kind, Vec2 world) {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Engine& e = engine::Engine::Current();
+    Vec3 s = cam->WorldToScreenPoint(Vec3{world, 0});
+    engine::InputEvent ev;
+    ev.kind = static_cast<engine::InputEvent::Kind>(kind);
+    ev.position = {s.x, static_cast<float>(e.screenHeight()) - s.y};
+    ev.touchCount = kind == static_cast<int>(engine::InputEvent::Kind::PointerUp) ? 0 : 1;
+    e.PushInput(ev);
+}
+
+// A point of the rope's band that no other rope's band covers there.
+bool AutoPlayer::FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    engine::Engine& e = engine::Engine::Current();
+    for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.25f, 0.75f, 0.2f, 0.8f}) {
+        Vec2 p = Vec2::Lerp(start, end, t);
+        Vec3 s = cam->WorldToScreenPoint(Vec3{p, 0});
+        engine::GameObject* hit = e.pointer().PressTargetAt(s.xy());
+        auto* line = hit ? hit->GetComponent<engine::LineRenderer>() : nullptr;
+        if (line && Extention::IsSameAs(*line, start, end)) {
+            world = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine AutoPlayer::Play() {
+    _levelDone = false;
+    const auto& moves = hints->data;
+    for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
+        Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
+        // The rope must lie still and be grabbable: its wobble has ended.
+        Vec2 press;
+        int waited = 0;
+        for (;;) {
+            if (!StaticData::moonwalkerBlocker && FindPressPoint(start, end, press)) break;
+            if (++waited > 600) {
+                if (onFailure) onFailure(engine::Format("move {0}: no grabbable rope from {1} to {2}", i + 1, start, end));
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerMove), press);
+        co_await engine::NextFrame();
+        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerDown), press);
+        co_await engine::NextFrame();
+        for (int f = 1; f <= dragFrames; ++f) {
+            PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerMove), Vec2::Lerp(press, peg, f / static_cast<float>(dragFrames)));
+            co_await engine::NextFrame();
+        }
+        co_await engine::NextFrame();
+        std::size_t stepsBefore = field->steps.size();
+        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerUp), peg);
+        co_await engine::NextFrame();
+        if (field->steps.size() != stepsBefore + 1) {
+            if (onFailure) onFailure(engine::Format("move {0}: the drop of {1}-{2} on {3} was not taken", i + 1, start, end, peg));
+            co_return;
+        }
+    }
+    for (int f = 0; f < 10 && !_levelDone; ++f) co_await engine::NextFrame();
+    if (!_levelDone) {
+        if (onFailure) onFailure("the figure was not complete after the last move");
+        co_return;
+    }
+    if (!continueToNextLevel) co_return;
+    const MapNumbers& numbers = templateView->mapNumbers;
+    const auto& pack = Scripts::Database::GlobalDatabase::GetPackRecordById(numbers.packID);
+    if (numbers.level + 1 >= pack.TotalLevels) {
+        if (onPackDone) onPackDone();
+        co_return;
+    }
+    co_await engine::Wait(0.3f);
+    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{numbers.packID, numbers.level + 1, true});
+}
+
+}  // namespace app

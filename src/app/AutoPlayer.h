@@ -1,0 +1,52 @@
+#pragma once
+// A built-in player: it solves the level on the board from its solution map
+// through the real pointer path (press on the rope, drag to the peg, release),
+// then asks for the next level of the pack.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "frame/EventManager.h"
+#include "shared/Types.h"
+
+class RopeField;
+class HintSystem;
+class TemplateView;
+
+namespace app {
+
+class AutoPlayer : public engine::Component {
+public:
+    RopeField* field = nullptr;
+    HintSystem* hints = nullptr;
+    TemplateView* templateView = nullptr;
+    int dragFrames = 8;
+    bool continueToNextLevel = true;
+
+    // Each completion as the line the program prints.
+    std::function<void(const std::string&)> onCompleted;
+    // After the last level of the pack was completed.
+    std::function<void()> onPackDone;
+    // A move the field did not take, or a level that never completed.
+    std::function<void(const std::string&)> onFailure;
+
+    int completedLevels() const { return _completed; }
+
+    void OnLevelCompleted(MessageParams& args);
+    void OnLastRopeSpawned();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine Play();
+    void PushPointer(int kind, Vec2 world);
+    bool FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const;
+
+    int _completed = 0;
+    bool _levelDone = false;
+};
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// The board's pictures, drawn in code: a soft candy look with pastel colours,
+// rounded shapes and soft shadows. Made once and shared.
+#include "engine/Render.h"
+
+namespace app {
+
+struct BoardArt {
+    engine::SpritePtr background;    // the whole screen behind the board
+    engine::SpritePtr boardPanel;    // rounded card under the pegs
+    engine::SpritePtr figureCard;    // rounded card behind the target figure
+    engine::SpritePtr freePeg;       // a peg no rope rests on
+    engine::SpritePtr hole;          // a hole of the figure's grid
+    engine::SpritePtr cross;         // marks a half that may not be placed
+    engine::SpritePtr fingerMarker;  // under the finger while a rope is held
+    engine::SpritePtr hintDot;
+    engine::SpritePtr hintHand;
+    engine::SpritePtr pegSkin0;      // the default blocked-peg picture
+    engine::MaterialPtr ropeSkin0;   // the default rope
+    engine::MaterialPtr redRope;     // a half that may not be placed
+    engine::MaterialPtr ghostRope;   // the hint's rope
+    engine::MaterialPtr figureRope;  // the target figure's ropes
+    // User interface
+    engine::SpritePtr button;        // rounded pastel button (nine-slice)
+    engine::SpritePtr buttonAccent;  // the same in the accent colour
+    engine::SpritePtr panel;         // rounded white panel (nine-slice)
+
+    static const BoardArt& Get();
+};
+
+}  // namespace app

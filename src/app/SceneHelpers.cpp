@@ -1,0 +1,30 @@
+#include "app/SceneHelpers.h"
+
+#include <algorithm>
+
+#include "board/RopeField.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+namespace app {
+
+void CoverCamera::LateUpdate() {
+    auto* sr = gameObject()->GetComponent<engine::SpriteRenderer>();
+    engine::Camera* cam = engine::Camera::main();
+    if (!sr || !sr->sprite || !cam) return;
+    engine::Rect view = cam->WorldRect();
+    Vec2 own = sr->sprite->WorldSize();
+    float k = std::max(view.width / own.x, view.height / own.y) * 1.02f;
+    sr->useSize = true;
+    sr->size = own * k;
+    transform().SetPosition({view.center().x, view.center().y, transform().position().z});
+}
+
+void SnapMarkerView::LateUpdate() {
+    auto* sr = gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (!sr || !field) return;
+    bool show = field->movementData.IsRopePressed() && field->IsNear();
+    sr->color.a = show ? 1.0f : 0.0f;
+}
+
+}  // namespace app

@@ -1,0 +1,323 @@
+#include "board/Delimeter.h"
+
+#include <memory>
+
+#include "board/AddCollider.h"
+#include "board/BoardRules.h"
+#include "board/Line.h"
+#include "board/LineViews.h"
+#include "board/Point.h"
+#include "board/RopeCross.h"
+#include "board/RopeField.h"
+#include "board/Subline.h"
+#include "board/TraceStep.h"
+#include "board/Utilities.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Find.h"
+#include "engine/Format.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "screens/UIWindow.h"
+#include "shared/HighResDateTime.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+
+using Scripts::DefaultScripts::DelimeterCore;
+
+engine::Signal<> Delimeter::RopeReleasedAudio;
+engine::Signal<> Delimeter::DotPlacedAudio;
+
+// ---- the core: the rope and its halves ------------------------------------------
+
+void DelimeterCore::SetRope1(engine::GameObject* rope) {
+    _rope1 = rope;
+    _line1 = rope ? rope->GetComponent<engine::LineRenderer>() : nullptr;
+}
+
+void DelimeterCore::SetRope2(engine::GameObject* rope) {
+    _rope2 = rope;
+    _line2 = rope ? rope->GetComponent<engine::LineRenderer>() : nullptr;
+}
+
+engine::LineRenderer* DelimeterCore::Line() {
+    if (!_line) _line = gameObject()->GetComponent<engine::LineRenderer>();
+    return _line;
+}
+
+AddCollider* DelimeterCore::Collider() {
+    if (!_collider) _collider = gameObject()->GetComponent<AddCollider>();
+    return _collider;
+}
+
+AddCollider* DelimeterCore::Rope1Collider() const { return _rope1 ? _rope1->GetComponent<AddCollider>() : nullptr; }
+AddCollider* DelimeterCore::Rope2Collider() const { return _rope2 ? _rope2->GetComponent<AddCollider>() : nullptr; }
+
+// ---- wiring ------------------------------------------------------------------
+
+void Delimeter::Start() {
+    if (!field)
+        if (engine::GameObject* f = engine::FindWithTag("field")) field = f->GetComponent<RopeField>();
+}
+
+void Delimeter::OnEnable() {
+    EventManager::StartListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
+    EventManager::StartListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
+}
+
+void Delimeter::OnDisable() {
+    EventManager::StopListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
+    EventManager::StopListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
+}
+
+void Delimeter::SetDelimeterInput(MessageParams& args) {
+    _overwritePosition = Arg<Vec3>(args, 0);
+    _isNeedOverwrite = Arg<bool>(args, 1);
+}
+
+void Delimeter::OnReleaseEvent(MessageParams&) {
+    if (_isPressed) OnMouseUp();
+}
+
+Vec2 Delimeter::PointerOnBoard() const {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    return cam->ScreenToWorldPoint(Vec3{engine::Input::mousePosition(), 0}).xy();
+}
+
+// ---- press -------------------------------------------------------------------
+
+void Delimeter::OnMouseDown() {
+    if (UIWindow* w = UIWindow::Instance(); w && w->IsWindowAnyOpened()) return;
+    if (Variables::isBlockRopeInput) return;
+    if (!field) Start();
+    if (!field || !Line()) return;
+
+    _isPressed = true;
+    field->movementData.SetIsRopePressed(true);
+    _isNeedOverwrite = false;
+    _underFingerPoint = field->GetPointForDelimeter();
+
+    std::erase_if(field->ropes, [this](const auto& h) { return h.get() == _line; });
+
+    Vec2 p = PointerOnBoard();
+    _lastClick = p;
+    if (_underFingerPoint) _underFingerPoint->transform().SetPosition({p.x, p.y, -0.3f});
+
+    auto makeHalf = [&](Vec2 a, Vec2 b) {
+        engine::GameObject* go = ropePrefab.Instantiate(field->ropesContainer);
+        auto* l = go->GetComponent<engine::LineRenderer>();
+        l->SetPositions({Vec3{a, 0}, Vec3{b, 0}});
+        l->width = 0.2f;
+        Extention::TileTexture(*l, Line::Multiplier);
+        return go;
+    };
+    SetRope1(makeHalf(Extention::GetStart(*_line), p));
+    SetRope2(makeHalf(p, Extention::GetEnd(*_line)));
+    _line->width = 0;
+    field->ropes.emplace_back(_line1.get());
+    field->ropes.emplace_back(_line2.get());
+    field->movementData.SetIsMovingWithRopes(true);
+}
+
+// ---- drag --------------------------------------------------------------------
+
+bool Delimeter::HalfBlocked(engine::LineRenderer& half) const {
+    auto ropes = Extention::LinesToRopes(field->ropes);
+    Vec2 a = Extention::GetStart(half), b = Extention::GetEnd(half);
+    return Utilities::IsCrossingWithSmth(a, b, ropes) || Utilities::IsSameLine(a, b, ropes);
+}
+
+void Delimeter::CheckNow(engine::LineRenderer* half, RopeCross* cross) {
+    if (!half || !cross) return;
+    if (!IsCanPlace() && !cross->IsCrossed() && HalfBlocked(*half)) cross->MakeCrossed();
+}
+
+void Delimeter::CheckLater(engine::Handle<engine::LineRenderer> half, engine::Handle<RopeCross> cross) {
+    if (!cross || cross->IsCrossed()) return;
+    engine::Handle<Delimeter> self(this);
+    engine::Engine::Current().scheduler().AfterFrames(
+        1,
+        [self, half, cross] {
+            if (!self || !half || !cross || !self->_isPressed) return;
+            if (!self->IsCanPlace() && !cross->IsCrossed() && self->HalfBlocked(*half)) cross->MakeCrossed();
+        },
+        this);
+}
+
+void Delimeter::OnMouseDrag() {
+    if (!_isPressed || engine::Input::touchCount() > 2 || !_line1 || !_line2) return;
+    Vec2 p = PointerOnBoard();
+    if (!_isNeedOverwrite) {
+        posCache = {0, 0, 0};
+        if (_ropeCross1) _ropeCross1->MakeFree();
+        if (_ropeCross2) _ropeCross2->MakeFree();
+        if (_underFingerPoint) _underFingerPoint->transform().SetPosition({p.x, p.y, -0.3f});
+        Extention::SetEnd(*_line1, p);
+        Extention::SetStart(*_line2, p);
+        Extention::TileTexture(*_line1, Line::Multiplier);
+        Extention::TileTexture(*_line2, Line::Multiplier);
+        return;
+    }
+    if (!_ropeCross1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
+    if (!_ropeCross2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
+    if ((posCache - _overwritePosition).SqrMagnitude() >= 9.99999944e-11f) {
+        posCache = _overwritePosition;
+        CheckLater(_line1, _ropeCross1);
+        CheckLater(_line2, _ropeCross2);
+    }
+    Vec2 snap = _overwritePosition.xy();
+    if (_underFingerPoint) _underFingerPoint->transform().SetPosition({snap.x, snap.y, -0.3f});
+    Extention::SetEnd(*_line1, snap);
+    Extention::SetStart(*_line2, snap);
+    Extention::TileTexture(*_line1, Line::Multiplier);
+    Extention::TileTexture(*_line2, Line::Multiplier);
+    CheckNow(_line1.get(), _ropeCross1.get());
+    CheckNow(_line2.get(), _ropeCross2.get());
+}
+
+// ---- the placement test ------------------------------------------------------
+
+bool Delimeter::IsCanPlace() {
+    Point* last = field ? field->movementData.LastPoint() : nullptr;
+    if (!last) {
+        engine::Debug::Log("Returned with false here");
+        return false;
+    }
+    bool overAny = false;
+    for (const auto& p : field->points)
+        if (p && p->isOver) overAny = true;
+    if (!overAny) return false;
+    auto ropes = Extention::LinesToRopes(field->ropes);
+    if (ropes.size() < 2) return false;
+    return BoardRules::IsCanPlace(ropes, last->Coordinates());
+}
+
+void Delimeter::DoIsCanPlace(const std::function<void()>& canPlace, const std::function<void()>& cantPlace) {
+    if (IsCanPlace()) {
+        canPlace();
+        DotPlacedAudio();
+    } else {
+        cantPlace();
+    }
+}
+
+// ---- release -----------------------------------------------------------------
+
+void Delimeter::OnMouseUp() {
+    engine::Debug::Log(engine::Format("Is pressed {0}", _isPressed));
+    if (!_isPressed) return;
+    _isPressed = false;
+    _overwritePosition = Vec3::NegativeInfinity();
+    field->movementData.SetIsRopePressed(false);
+    if (_underFingerPoint) engine::Destroy(_underFingerPoint.get());
+    _underFingerPoint.reset();
+
+    Vec2 pointer = PointerOnBoard();
+    Point* last = field->movementData.LastPoint();
+    if (!last || !field->IsNear()) {
+        Cancel(pointer);
+        field->movementData.SetIsMovingWithRopes(false);
+        return;
+    }
+    Vec2 peg = last->Coordinates();
+    if (_line1 && _line2) {
+        Extention::SetEnd(*_line1, peg);
+        Extention::SetStart(*_line2, peg);
+        Extention::TileTexture(*_line1, Line::Multiplier);
+        Extention::TileTexture(*_line2, Line::Multiplier);
+        if (auto* c = Rope1Collider()) c->CastCollider();
+        if (auto* c = Rope2Collider()) c->CastCollider();
+    }
+
+    if (StaticData::isHintActive) {
+        engine::Debug::Log("HINT ACTIVE");
+        if (!_line1 || !_line2 || !StaticData::IsPresettedRopes(*_line1, *_line2)) {
+            if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line, pointer, 0, nullptr);
+            PutBack();
+            return;
+        }
+    }
+
+    DoIsCanPlace([this] { Accept(); },
+                 [this, pointer] {
+                     engine::Debug::Log("CANT PLACE");
+                     Cancel(pointer);
+                 });
+    field->movementData.SetIsMovingWithRopes(false);
+}
+
+void Delimeter::PutBack() {
+    if (_rope1) field->RemoveRope(_line1.get());
+    if (_rope2) field->RemoveRope(_line2.get());
+    SetRope1(nullptr);
+    SetRope2(nullptr);
+    field->ropes.emplace_back(_line);
+    _line->width = 0.2f;
+    field->movementData.SetIsMovingWithRopes(false);
+    RopeReleasedAudio();
+}
+
+void Delimeter::Cancel(Vec2 pointer) {
+    if (engine::Camera::main())
+        if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line, pointer, 0, nullptr);
+    if (field->movementData.IsMovingWithRopes()) PutBack();
+}
+
+void Delimeter::Accept() {
+    if (StaticData::isHintActive && !Variables::isTutorial) EventManager::TriggerEvent(Variables::E_MustMoveDone);
+    Point* last = field->movementData.LastPoint();
+    Vec2 peg = last->Coordinates();
+    engine::Debug::Log(engine::Format("CAN PLACE AT {0}", peg));
+    last->Block(true);
+
+    Rope old(Extention::GetStart(*_line), Extention::GetEnd(*_line));
+    Rope first = Extention::ToRope(*_line1);
+    Rope second = Extention::ToRope(*_line2);
+    Step step(old, first, second);
+    engine::Debug::Log(step.ToString());
+
+    std::vector<Rope> children{first, second};
+    for (engine::LineRenderer* half : {_line1.get(), _line2.get()}) {
+        if (auto pieces = Subline::CreateSublines(half, *field)) {
+            children.push_back(Extention::ToRope(*pieces->first));
+            children.push_back(Extention::ToRope(*pieces->second));
+        }
+    }
+    std::string id = std::to_string(HighResDateTime::UtcNowTicks());
+    EventManager::TriggerEvent(Variables::E_AddStep, MessageParams{std::make_shared<TraceStep>(old, children, id)});
+    field->steps.push_back(step);
+    SetRope1(nullptr);
+    SetRope2(nullptr);
+    RopeField* f = field;
+    engine::Destroy(gameObject());
+    EventManager::TriggerEvent(Variables::E_NewDotPlaced, MessageParams{id});
+    f->CheckEnd();
+    engine::Debug::Log("Lines creates ");
+}
+
+// ---- landing -----------------------------------------------------------------
+
+void Delimeter::OnSpawned() {
+    if (!Line() || !field) return;
+    Vec2 s = Extention::GetStart(*_line), e = Extention::GetEnd(*_line);
+    float r = Vec2::Distance(s, e) / 200;
+    auto& rnd = engine::Random::Shared();
+    Vec2 point;
+    int quarter = rnd.Range(0, 2);
+    if (std::abs(s.x - e.x) < 0.001f) {
+        point = {s.x + rnd.Range(-0.05f - r, 0.05f + r), Extention::GetQuarterPoint(*_line, quarter).y};
+    } else if (std::abs(s.y - e.y) < 0.001f) {
+        point = {Extention::GetQuarterPoint(*_line, quarter).x, s.y + rnd.Range(-0.05f - r, 0.05f + r)};
+    } else {
+        point = Extention::GetQuarterPoint(*_line, quarter) + Vec2{rnd.Range(-0.1f, 0.1f), rnd.Range(-0.1f, 0.1f)};
+    }
+    engine::Handle<Delimeter> self(this);
+    if (ILineAnimator* anim = field->RopeAnimator())
+        anim->RopeReleaseAnimationStart(_line, point, 6, [self] {
+            if (self)
+                if (auto* c = self->Collider()) c->CastCollider();
+        });
+}

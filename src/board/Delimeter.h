@@ -1,0 +1,102 @@
+#pragma once
+// The grab handler on every field rope: press, drag with the two halves
+// meeting under the finger, snap to the hovered peg, and drop.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/Object.h"
+#include "engine/PointerHandlers.h"
+#include "engine/Prefab.h"
+#include "engine/Signal.h"
+#include "frame/EventManager.h"
+#include "shared/Types.h"
+
+class AddCollider;
+class RopeCross;
+class RopeField;
+
+namespace Scripts::DefaultScripts {
+
+class IDelimeterLine {
+public:
+    virtual ~IDelimeterLine() = default;
+    virtual engine::LineRenderer* Line1() = 0;
+    virtual engine::LineRenderer* Line2() = 0;
+};
+
+class IDelimeterRope {
+public:
+    virtual ~IDelimeterRope() = default;
+    virtual engine::GameObject* Rope1() const = 0;
+    virtual engine::GameObject* Rope2() const = 0;
+};
+
+class DelimeterCore : public engine::Component, public IDelimeterLine, public IDelimeterRope {
+public:
+    engine::GameObject* Rope1() const override { return _rope1.get(); }
+    engine::GameObject* Rope2() const override { return _rope2.get(); }
+    void SetRope1(engine::GameObject* rope);
+    void SetRope2(engine::GameObject* rope);
+    engine::LineRenderer* Line1() override { return _line1.get(); }
+    engine::LineRenderer* Line2() override { return _line2.get(); }
+    engine::LineRenderer* Line();
+    AddCollider* Collider();
+    AddCollider* Rope1Collider() const;
+    AddCollider* Rope2Collider() const;
+
+protected:
+    engine::Handle<engine::GameObject> _rope1;
+    engine::Handle<engine::GameObject> _rope2;
+    engine::Handle<engine::LineRenderer> _line1;
+    engine::Handle<engine::LineRenderer> _line2;
+    engine::LineRenderer* _line = nullptr;
+    AddCollider* _collider = nullptr;
+};
+
+}  // namespace Scripts::DefaultScripts
+
+class Delimeter : public Scripts::DefaultScripts::DelimeterCore, public engine::IPointerPressHandler {
+public:
+    engine::Prefab ropePrefab;  // template of the halves
+    RopeField* field = nullptr;
+
+    static engine::Signal<> RopeReleasedAudio;
+    static engine::Signal<> DotPlacedAudio;
+
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+
+    void SetDelimeterInput(MessageParams& args);
+    void OnReleaseEvent(MessageParams& args);
+    void OnSpawned();
+    bool IsCanPlace();
+    void DoIsCanPlace(const std::function<void()>& canPlace, const std::function<void()>& cantPlace);
+
+    bool isPressed() const { return _isPressed; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vec2 PointerOnBoard() const;
+    void Cancel(Vec2 pointer);
+    void Accept();
+    void CheckNow(engine::LineRenderer* half, RopeCross* cross);
+    void CheckLater(engine::Handle<engine::LineRenderer> half, engine::Handle<RopeCross> cross);
+    bool HalfBlocked(engine::LineRenderer& half) const;
+    void PutBack();
+
+    Vec2 _lastClick = Vec2::NegativeInfinity();
+    bool _isPressed = false;
+    engine::Handle<engine::GameObject> _underFingerPoint;
+    Vec3 _overwritePosition = Vec3::NegativeInfinity();
+    bool _isNeedOverwrite = false;
+    engine::Handle<RopeCross> _ropeCross1;
+    engine::Handle<RopeCross> _ropeCross2;
+    Vec3 posCache{0, 0, 0};
+};

@@ -1,0 +1,204 @@
+#include "board/HintSystem.h"
+
+#include <algorithm>
+
+#include "board/LineViews.h"
+#include "board/RopeField.h"
+#include "board/TemplateView.h"
+#include "board/TraceSystem.h"
+#include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/TweenShortcuts.h"
+#include "platform/Resources.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+
+engine::Signal<> HintSystem::hintStarted;
+
+void HintSystem::OnEnable() {
+    EventManager::StartListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
+    EventManager::StartListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
+    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+}
+
+void HintSystem::OnDisable() {
+    EventManager::StopListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
+    EventManager::StopListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
+}
+
+void HintSystem::SetButtonUsable(bool usable) {
+    if (hintButton) hintButton->interactable = usable;
+}
+
+void HintSystem::HideHintBtn() {
+    if (hintButton) hintButton->gameObject()->SetActive(false);
+}
+
+void HintSystem::EnsureGhost() {
+    if (!_line1 && ghostRopePrefab) _line1 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
+    if (!_line2 && ghostRopePrefab) _line2 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
+    if (!_dot && dotPrefab) _dot = dotPrefab.Instantiate(shadowsContainer);
+}
+
+void HintSystem::HideAll() {
+    if (_dot) _dot->SetActive(false);
+    if (_line1) _line1->gameObject()->SetActive(false);
+    if (_line2) _line2->gameObject()->SetActive(false);
+    if (hintHand) hintHand->SetActive(false);
+    _isAnimated = false;
+    _isHandAnimated = false;
+}
+
+bool HintSystem::Init() {
+    StaticData::isHintActive = false;
+    const MapNumbers& numbers = field->templateView->mapNumbers;
+    std::string path = engine::Format("Maps/s_{0}/map{1}", numbers.packID, numbers.level + 1);
+    engine::Debug::Log(path);
+    data = SolvedMap{};
+    starts.clear();
+    ends.clear();
+    points.clear();
+    bool loaded = false;
+    if (auto text = platform::Resources::LoadText(path)) {
+        auto parsed = SolvedMap::Parse(*text);
+        if (parsed) {
+            data = *parsed.map;
+            loaded = true;
+        } else {
+            engine::Debug::LogError("Solution map " + path + ": " + parsed.error);
+        }
+    } else {
+        engine::Debug::LogError("Solution map " + path + " not found");
+    }
+    starts = data.starts;
+    ends = data.ends;
+    points = data.points;
+    EnsureGhost();
+    _dotTween.Kill();
+    HideAll();
+    _isHintActive = false;
+    SetButtonUsable(true);
+    return loaded;
+}
+
+bool HintSystem::GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const {
+    if (index < 0 || index >= static_cast<int>(starts.size())) return false;
+    start = starts[static_cast<std::size_t>(index)];
+    end = ends[static_cast<std::size_t>(index)];
+    point = points[static_cast<std::size_t>(index)];
+    return true;
+}
+
+void HintSystem::StartHint(const std::function<void()>& action) {
+    if (isHintUsed) return;
+    if (action) action();
+    isHintUsed = true;
+    TrimSteps();
+    int moves = static_cast<int>(starts.size());
+    if (amountToStay >= moves) {
+        // Every solution move is already on the board: nothing to show.
+        isHintUsed = false;
+        _isHintActive = false;
+        StaticData::isHintActive = false;
+        return;
+    }
+    edge = std::min(amountToStay + stepsAmount - 1, moves - 1);
+    StaticData::isHintActive = true;
+    ActivateHint();
+    ActivateHand();
+    hintStarted();
+}
+
+void HintSystem::TrimSteps() {
+    amountToStay = 0;
+    s_starts.clear();
+    s_ends.clear();
+    s_points.clear();
+    for (const Step& s : field->steps) {
+        s_starts.push_back(s.oldRope.start);
+        s_ends.push_back(s.oldRope.end);
+        s_points.push_back(s.newRope1.end);
+    }
+    std::size_t n = std::min(field->steps.size(), starts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        bool same = starts[i] == s_starts[i] && ends[i] == s_ends[i] && points[i] == s_points[i];
+        if (!same) break;
+        ++amountToStay;
+    }
+    int toUndo = static_cast<int>(field->steps.size()) - amountToStay;
+    for (int i = 0; i < toUndo; ++i) backStep->DoBackStep(false);
+    if (static_cast<int>(field->steps.size()) > amountToStay) field->steps.resize(static_cast<std::size_t>(amountToStay));
+}
+
+void HintSystem::ActivateHint() {
+    EnsureGhost();
+    std::size_t k = static_cast<std::size_t>(amountToStay);
+    if (_dot) _dot->SetActive(true);
+    _isHintActive = true;
+    _dotTween.Kill();
+    Vec2 middle = (starts[k] + ends[k]) / 2;
+    if (_line1) {
+        _line1->gameObject()->SetActive(true);
+        _line1->SetPositions({Vec3{starts[k], 0}, Vec3{middle, 0}});
+    }
+    if (_line2) {
+        _line2->gameObject()->SetActive(true);
+        _line2->SetPositions({Vec3{middle, 0}, Vec3{ends[k], 0}});
+    }
+    if (_dot) {
+        _dot->transform().SetPosition({middle.x, middle.y, -0.4f});
+        _dotTween = engine::Tweens::Move(_dot->transform(), {points[k].x, points[k].y, -0.4f}, 1.0f)
+                        .SetEase(engine::Ease::InOutQuad)
+                        .SetLoops(-1, engine::LoopType::Restart);
+    }
+    _isAnimated = true;
+    StaticData::mustBePoint = points[k];
+    engine::Debug::Log(engine::Format("Must be point {0}", points[k]));
+    StaticData::mustBeRope1 = Rope(starts[k], points[k]);
+    StaticData::mustBeRope2 = Rope(points[k], ends[k]);
+}
+
+void HintSystem::ActivateHand() {
+    if (hintHand) hintHand->SetActive(true);
+    _isHandAnimated = true;
+}
+
+void HintSystem::Update() {
+    if (!_dot) return;
+    Vec3 d = _dot->transform().position();
+    if (_isAnimated) {
+        if (_line1) Extention::SetEnd(*_line1, d.xy());
+        if (_line2) Extention::SetStart(*_line2, d.xy());
+        if (_line1) Extention::TileTexture(*_line1, 2.0f);
+        if (_line2) Extention::TileTexture(*_line2, 2.0f);
+    }
+    if (_isHandAnimated && hintHand) hintHand->transform().SetPosition({d.x, d.y, -0.5f});
+}
+
+void HintSystem::OnMustBePointAccepted(MessageParams&) {
+    _dotTween.Kill();
+    engine::Debug::Log(engine::Format("Amount to stay {0} edge {1}", amountToStay, edge));
+    if (amountToStay < edge) {
+        ++amountToStay;
+        ActivateHint();
+        ActivateHand();
+    } else {
+        HideAll();
+        isHintUsed = false;
+        _isHintActive = false;
+        StaticData::isHintActive = false;
+    }
+}
+
+void HintSystem::TotalReset(MessageParams&) {
+    s_starts.clear();
+    s_ends.clear();
+    s_points.clear();
+    starts.clear();
+    ends.clear();
+    points.clear();
+    if (hintHand) hintHand->SetActive(false);
+    _isHandAnimated = false;
+    isHintUsed = false;
+    SetButtonUsable(true);
+}

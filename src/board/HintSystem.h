@@ -1,0 +1,77 @@
+#pragma once
+// Hints from the level's stored solution: the player's moves are compared with
+// it, wrong ones undone, and the next moves shown one by one as a ghost rope
+// bending onto its peg; meanwhile only the shown move is accepted.
+#include <functional>
+#include <vector>
+
+#include "board/SolvedMap.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "engine/Signal.h"
+#include "engine/Tween.h"
+#include "frame/EventManager.h"
+#include "shared/Types.h"
+
+class RopeField;
+class TraceSystem;
+
+class HintSystem : public engine::Component {
+public:
+    SolvedMap data;
+    engine::Handle<engine::Button> hintButton;
+    int stepsAmount = 2;
+    RopeField* field = nullptr;
+    TraceSystem* backStep = nullptr;
+    engine::Handle<engine::GameObject> hintHand;
+    std::vector<Vec2> s_starts, s_ends, s_points;
+    std::vector<Vec2> starts, ends, points;
+    engine::Prefab ghostRopePrefab;
+    engine::Prefab dotPrefab;
+    engine::Transform* shadowsContainer = nullptr;
+    bool isHintUsed = false;
+    int amountToStay = 0;
+    int edge = 0;
+
+    static engine::Signal<> hintStarted;
+
+    TraceSystem* BackStep() const { return backStep; }
+    // Loads the solution of the level on the field; false when it cannot be read.
+    bool Init();
+    void StartHint(const std::function<void()>& action);
+    bool GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const;
+    void HideHintBtn();
+
+    void TotalReset(MessageParams& args);
+    void OnMustBePointAccepted(MessageParams& args);
+
+    bool isHintActiveShown() const { return _isHintActive; }
+    engine::GameObject* dot() const { return _dot.get(); }
+    engine::LineRenderer* ghost1() const { return _line1.get(); }
+    engine::LineRenderer* ghost2() const { return _line2.get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void TrimSteps();
+    void ActivateHint();
+    void ActivateHand();
+    void HideAll();
+    void EnsureGhost();
+    void SetButtonUsable(bool usable);
+
+    engine::Handle<engine::LineRenderer> _line1;
+    engine::Handle<engine::LineRenderer> _line2;
+    engine::Handle<engine::GameObject> _dot;
+    engine::TweenRef _dotTween;
+    bool _isHintActive = false;
+    bool _isAnimated = false;
+    bool _isHandAnimated = false;
+};

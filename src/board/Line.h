@@ -1,0 +1,21 @@
+#pragma once
+// On every rope object. Field ropes wear the selected rope skin and follow
+// "SetRopeSkin"; the target figure's ropes keep their own look.
+#include "engine/Component.h"
+#include "engine/LineRenderer.h"
+#include "frame/EventManager.h"
+
+class Line : public engine::Component {
+public:
+    bool isTemplate = false;
+    static constexpr float Multiplier = 2.0f;
+    static constexpr float TemplateMultiplier = 5.0f;
+    float multiplier() const { return isTemplate ? TemplateMultiplier : Multiplier; }
+
+    void SetSkin(MessageParams& args);
+    void Tile();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,64 @@
+#include "board/Moonwalk.h"
+
+#include "board/AddCollider.h"
+#include "board/Line.h"
+#include "board/LineViews.h"
+#include "board/RopeField.h"
+#include "economy/SkinSystem.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+
+void Moonwalk::OnEnable() { EventManager::StartListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+
+void Moonwalk::OnDisable() { EventManager::StopListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+
+void Moonwalk::ResetLvl(MessageParams&) {
+    std::size_t n = field ? field->ropes.size() : 0;
+    for (std::size_t i = 0; i < n; ++i) DoBackStep();
+}
+
+void Moonwalk::DoBackStep() {
+    if (!field || field->steps.empty() || StaticData::moonwalkerBlocker) return;
+    Step s = field->steps.back();
+    // Exact positions, same direction: the halves as the placement left them.
+    auto destroyExact = [&](const Rope& r) {
+        std::vector<engine::LineRenderer*> doomed;
+        for (engine::Transform* child : field->ropesContainer->children()) {
+            auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
+            if (!line || child->gameObject()->destroyQueued() || line->positionCount() < 2) continue;
+            Vec3 a = line->GetPosition(0), b = line->GetPosition(line->positionCount() - 1);
+            if (a.x == r.start.x && a.y == r.start.y && a.z == 0 && b.x == r.end.x && b.y == r.end.y && b.z == 0)
+                doomed.push_back(line);
+        }
+        for (auto* line : doomed) {
+            if (!field->RemoveRope(line)) engine::Destroy(line->gameObject());
+        }
+    };
+    destroyExact(s.newRope1);
+    destroyExact(s.newRope2);
+
+    engine::GameObject* go = ropePrefab ? ropePrefab.Instantiate(field->ropesContainer) : nullptr;
+    auto* line = go ? go->GetComponent<engine::LineRenderer>() : nullptr;
+    if (line) {
+        line->SetPositions({Vec3{s.oldRope.start, 0}, Vec3{s.oldRope.end, 0}});
+        if (SkinSystem* skins = SkinSystem::Instance())
+            if (auto m = skins->GetRopeSkinById()) line->material = m;
+        Extention::TileTexture(*line, Line::Multiplier);
+        if (auto* c = go->GetComponent<AddCollider>()) c->CastCollider();
+        field->ropes.emplace_back(line);
+    }
+    field->steps.pop_back();
+    StartRoutine(BackStepDoneAtEndOfFrame());
+}
+
+engine::Routine Moonwalk::BackStepDoneAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    EventManager::TriggerEvent(Variables::E_BackStepDone);
+}
+
+void BtnAction::ResetLevel() {
+    StaticData::isHintActive = false;
+    EventManager::TriggerEvent(Variables::E_ResetLevel);
+}

@@ -1,0 +1,14 @@
+// The level-complete test read off the scene objects.
+#include "board/LineViews.h"
+#include "board/Point.h"
+#include "board/Template.h"
+#include "engine/GameObject.h"
+
+bool Template::IsSameFigure(const engine::Transform& pointsHolder,
+                            const std::vector<engine::Handle<engine::LineRenderer>>& fieldRopes,
+                            const std::vector<Rope>& templateRopes) {
+    std::vector<Vec2> blocked;
+    for (engine::Transform* child : pointsHolder.children())
+        if (auto* p = child->gameObject()->GetComponent<Point>(); p && p->isBlocked) blocked.push_back(p->Coordinates());
+    return IsSameFigure(blocked, Extention::LinesToRopes(fieldRopes), templateRopes);
+}

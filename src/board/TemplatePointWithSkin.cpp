@@ -1,0 +1,20 @@
+#include "board/TemplatePointWithSkin.h"
+
+#include "economy/SkinSystem.h"
+#include "engine/GameObject.h"
+#include "shared/Variables.h"
+
+void TemplatePointWithSkin::OnEnable() {
+    if (!sprite) sprite = gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (SkinSystem* skins = SkinSystem::Instance(); skins && sprite)
+        if (auto skin = skins->GetPointSkinById()) sprite->sprite = skin;
+    EventManager::StartListening(Variables::E_SetPointSkin, this, &TemplatePointWithSkin::SetSkin);
+}
+
+void TemplatePointWithSkin::OnDisable() {
+    EventManager::StopListening(Variables::E_SetPointSkin, this, &TemplatePointWithSkin::SetSkin);
+}
+
+void TemplatePointWithSkin::SetSkin(MessageParams& args) {
+    if (sprite) sprite->sprite = Arg<engine::SpritePtr>(args, 0);
+}

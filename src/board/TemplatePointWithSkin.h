@@ -1,0 +1,15 @@
+#pragma once
+// A peg of the drawn target figure; it always shows the selected peg skin.
+#include "engine/Component.h"
+#include "engine/SpriteRenderer.h"
+#include "frame/EventManager.h"
+
+class TemplatePointWithSkin : public engine::Component {
+public:
+    engine::SpriteRenderer* sprite = nullptr;
+    void SetSkin(MessageParams& args);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,148 @@
+#include "board/TemplateView.h"
+
+#include <cmath>
+
+#include "board/Line.h"
+#include "board/LineViews.h"
+#include "board/RopeField.h"
+#include "database/GlobalDatabase.h"
+#include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TweenShortcuts.h"
+#include "platform/Resources.h"
+#include "shared/Variables.h"
+
+engine::Signal<> TemplateView::templateSpawned;
+
+std::string MapNumbers::ToString() const { return engine::Format("Pack {0} Level {1}", packID, level); }
+
+void TemplateView::Awake() {
+    if (templateHolesContainerTr) _holesDefault = templateHolesContainerTr->position();
+}
+
+bool TemplateView::StartGame(const MessageParams& args) {
+    if (args.size() > 2) {
+        if (Arg<bool>(args, 2)) _selectedLevel = Arg<int>(args, 1);
+    } else {
+        engine::Debug::Log("Seems level started from completed screen");
+        const auto& pack = Scripts::Database::GlobalDatabase::GetPackRecordById(Variables::selectedPackId);
+        if (_selectedLevel < pack.TotalLevels - 1) ++_selectedLevel;
+    }
+    mapNumbers = MapNumbers(Arg<std::string>(args, 0), _selectedLevel);
+    bool loaded = true;
+    if (isDebug) {
+        LoadMapTemplate(map);
+    } else {
+        engine::Debug::Log("NUMBERS" + mapNumbers.ToString());
+        loaded = LoadMapTemplate(mapNumbers.packID, _selectedLevel);
+    }
+    if (!loaded) return false;
+    SpawnHoles();
+    return true;
+}
+
+bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
+    std::string path = engine::Format("Maps/{0}/map{1}", packID, level + 1);
+    engine::Debug::Log("LOAD" + path);
+    auto text = platform::Resources::LoadText(path);
+    if (!text) {
+        engine::Debug::LogError("Level map " + path + " not found");
+        return false;
+    }
+    auto parsed = MapDataRopes::Parse(*text);
+    if (!parsed) {
+        engine::Debug::LogError("Level map " + path + ": " + parsed.error);
+        return false;
+    }
+    LoadMapTemplate(*parsed.map);
+    return true;
+}
+
+void TemplateView::LoadMapTemplate(const MapDataRopes& data) {
+    if (template_)
+        for (std::size_t i = 0; i < data.starts.size() && i < data.ends.size(); ++i)
+            template_->ropes.emplace_back(data.starts[i], data.ends[i]);
+    std::vector<Rope> defRopes;
+    for (std::size_t i = 0; i < data.defStarts.size() && i < data.defEnds.size(); ++i)
+        defRopes.emplace_back(data.defStarts[i], data.defEnds[i]);
+    if (field) field->defRopes = std::move(defRopes);
+}
+
+void TemplateView::SpawnHoles(const std::function<void()>& onComplete) {
+    if (!templateHolesContainerTr) return;
+    templateHolesContainerTr->SetPosition(_holesDefault);
+    points.clear();
+    float y = 0;
+    for (int i = 0; i < row; ++i) {
+        float x = 0;
+        for (int j = 0; j < col; ++j) {
+            engine::GameObject* hole = holePrefab.Instantiate(templateHolesContainerTr);
+            hole->transform().SetLocalPosition({x, y, 0});
+            points.emplace_back(hole);
+            x += coef;
+        }
+        y += coef;
+    }
+    Vec2 to = middlePos + PositionOffset;
+    templateHolesContainerTr->SetPosition({to.x, to.y, _holesDefault.z});
+    if (onComplete) onComplete();
+}
+
+void TemplateView::SpawnTemplate() {
+    if (!template_ || !templateContainerTr) return;
+    auto addPoint = [this](Vec2 p) {
+        for (const Vec2& q : templatePointsPositions)
+            if (q.x == p.x && q.y == p.y) return;
+        templatePointsPositions.push_back(p);
+    };
+    for (const Rope& r : template_->ropes) {
+        engine::GameObject* go = figureRopePrefab.Instantiate(templateContainerTr);
+        auto* line = go->GetComponent<engine::LineRenderer>();
+        ropesWithSkin.emplace_back(line);
+        Vec2 a = r.start * coef + middlePos, b = r.end * coef + middlePos;
+        line->SetPositions({Vec3{a, 0}, Vec3{b, 0}});
+        Extention::TileTexture(*line, Line::TemplateMultiplier);
+        addPoint(a);
+        addPoint(b);
+    }
+    for (const Vec2& p : templatePointsPositions) {
+        engine::GameObject* dot = figurePointPrefab.Instantiate(templateContainerTr);
+        dot->transform().SetPosition({p.x, p.y, -0.05f});
+        dotsWithSkin.emplace_back(dot);
+    }
+    AppearTemplate(0);
+    StartRoutine(RaiseSpawnedLater(fadeTime));
+}
+
+void TemplateView::AppearTemplate(float time) {
+    if (std::fabs(time) < 0.001f) time = fadeTime;
+    for (auto& d : dotsWithSkin) {
+        if (!d) continue;
+        if (auto* sr = d->GetComponent<engine::SpriteRenderer>()) {
+            sr->color = clear;
+            engine::Tweens::Fade(*sr, 1.0f, time);
+        }
+    }
+    for (auto& l : ropesWithSkin) {
+        if (!l) continue;
+        l->color = clear;
+        engine::Tweens::Fade(*l, 1.0f, time);
+    }
+}
+
+engine::Routine TemplateView::RaiseSpawnedLater(float seconds) {
+    co_await engine::Wait(seconds);
+    templateSpawned();
+}
+
+void TemplateView::Cleaning() {
+    dotsWithSkin.clear();
+    ropesWithSkin.clear();
+    templatePointsPositions.clear();
+    for (engine::Transform* container : {templateContainerTr, templateHolesContainerTr}) {
+        if (!container) continue;
+        auto children = container->children();
+        for (engine::Transform* child : children) engine::Destroy(child->gameObject());
+    }
+}
