@@ -1,0 +1,129 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+using engine::InputEvent;
+
+void SdlInput::SetScreenSize(int width, int height) {
+    _width = width > 0 ? width : 1;
+    _height = height > 0 ? height : 1;
+}
+
+bool SdlInput::TakeTexturesLost() {
+    bool lost = _texturesLost;
+    _texturesLost = false;
+    return lost;
+}
+
+InputEvent SdlInput::Pointer(InputEvent::Kind kind, engine::Vec2 position) const {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    e.touchCount = _active == Source::Finger ? static_cast<int>(_fingersDown.size()) : (_mouseDown ? 1 : 0);
+    return e;
+}
+
+// Focus and background notices both arrive on a phone; the game hears each change once.
+void SdlInput::Focus(bool gained, std::vector<InputEvent>& out) {
+    if (_focused == gained) return;
+    _focused = gained;
+    InputEvent e;
+    e.kind = gained ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
+    out.push_back(e);
+}
+
+void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const auto& b = event.button;
+            if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+            engine::Vec2 at{static_cast<float>(b.x), static_cast<float>(b.y)};
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (_active != Source::None) return;
+                _active = Source::Mouse;
+                _mouseDown = true;
+                out.push_back(Pointer(InputEvent::Kind::PointerDown, at));
+            } else {
+                if (_active != Source::Mouse) return;
+                _mouseDown = false;
+                _active = Source::None;
+                out.push_back(Pointer(InputEvent::Kind::PointerUp, at));
+            }
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            const auto& m = event.motion;
+            // Hovering reports moves too; a finger owns the pointer while it is down.
+            if (m.which == SDL_TOUCH_MOUSEID || _active == Source::Finger) return;
+            out.push_back(Pointer(InputEvent::Kind::PointerMove, {static_cast<float>(m.x), static_cast<float>(m.y)}));
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const auto& f = event.tfinger;
+            if (f.touchId == SDL_MOUSE_TOUCHID) return;  // touches SDL made up from the mouse
+            engine::Vec2 at{f.x * static_cast<float>(_width), f.y * static_cast<float>(_height)};
+            if (event.type == SDL_FINGERDOWN) {
+                _fingersDown.insert(f.fingerId);
+                if (_active != Source::None) return;
+                _active = Source::Finger;
+                _finger = f.fingerId;
+                out.push_back(Pointer(InputEvent::Kind::PointerDown, at));
+            } else if (event.type == SDL_FINGERUP) {
+                _fingersDown.erase(f.fingerId);
+                if (_active != Source::Finger || f.fingerId != _finger) return;
+                _active = Source::None;
+                out.push_back(Pointer(InputEvent::Kind::PointerUp, at));
+            } else if (_active == Source::Finger && f.fingerId == _finger) {
+                out.push_back(Pointer(InputEvent::Kind::PointerMove, at));
+            }
+            return;
+        }
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = event.key.keysym.sym;
+            if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+                InputEvent e;
+                e.kind = InputEvent::Kind::BackKey;
+                out.push_back(e);
+            }
+            return;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    SetScreenSize(event.window.data1, event.window.data2);
+                    InputEvent e;
+                    e.kind = InputEvent::Kind::Resized;
+                    e.width = event.window.data1;
+                    e.height = event.window.data2;
+                    out.push_back(e);
+                    return;
+                }
+                case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false, out); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true, out); return;
+                case SDL_WINDOWEVENT_CLOSE: break;  // handled with SDL_QUIT below
+                default: return;
+            }
+            [[fallthrough]];
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            if (!_quitSent) {
+                _quitSent = true;
+                InputEvent e;
+                e.kind = InputEvent::Kind::Quit;
+                out.push_back(e);
+            }
+            return;
+        case SDL_APP_WILLENTERBACKGROUND: Focus(false, out); return;
+        case SDL_APP_DIDENTERFOREGROUND: Focus(true, out); return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: _texturesLost = true; return;
+        default: return;
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,243 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RenderScene.h"
+#include "engine/Debug.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using platform::sdl::SdlRenderer;
+
+TEST(SdlRenderer, SoftwareTargetScreenshotShowsWhatWasDrawn) {
+    auto renderer = SdlRenderer::CreateSoftware(rendertest::Width, rendertest::Height);
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->IsWindowTarget());
+    engine::LogCapture log;
+    renderer->Render(rendertest::DemoFrame());
+    EXPECT_EQ(log.Entries().size(), 0u) << log.Entries().front().text;
+
+    testsupport::TempDir dir;
+    auto png = (dir / "software.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(png));
+    rendertest::Keep(png, "software.png");
+    rendertest::ExpectDemoPixels(rendertest::LoadPng(png), renderer->MeasureText("Cake \xF0\x9F\x8D\xB0", 28, true));
+}
+
+TEST(SdlRenderer, WindowScreenshotShowsWhatWasDrawn) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    platform::sdl::SdlPlatform::Options options;
+    options.width = rendertest::Width;
+    options.height = rendertest::Height;
+    auto platform = platform::sdl::SdlPlatform::Create(options);
+    ASSERT_TRUE(platform) << "a display is set but no window opened";
+    auto& renderer = platform->renderer();
+    EXPECT_TRUE(renderer.IsWindowTarget());
+    platform->PollEvents();
+    auto frame = rendertest::DemoFrame();
+    renderer.Render(frame);
+    renderer.Render(frame);  // the screenshot is of the last frame, after it was presented
+
+    testsupport::TempDir dir;
+    auto png = (dir / "window.png").string();
+    ASSERT_TRUE(renderer.SaveScreenshot(png)) << renderer.DriverName();
+    rendertest::Keep(png, "window.png");
+    rendertest::ExpectDemoPixels(rendertest::LoadPng(png), renderer.MeasureText("Cake \xF0\x9F\x8D\xB0", 28, true));
+}
+
+TEST(SdlRenderer, WindowPumpDeliversEngineEvents) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    platform::sdl::SdlPlatform::Options options;
+    options.width = 200;
+    options.height = 300;
+    auto platform = platform::sdl::SdlPlatform::Create(options);
+    ASSERT_TRUE(platform);
+    int w = 0, h = 0;
+    platform->WindowSize(w, h);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 300);
+    platform->PollEvents();
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 12;
+    down.button.y = 34;
+    SDL_PushEvent(&down);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    auto events = platform->PollEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, engine::InputEvent::Kind::PointerDown);
+    EXPECT_EQ(events[0].position, engine::Vec2(12, 34));
+    EXPECT_EQ(events[1].kind, engine::InputEvent::Kind::Quit);
+}
+
+TEST(SdlRenderer, NoScreenshotBeforeAFrame) {
+    auto renderer = SdlRenderer::CreateSoftware(10, 10);
+    engine::LogCapture log;
+    testsupport::TempDir dir;
+    EXPECT_FALSE(renderer->SaveScreenshot((dir / "x.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+    engine::RenderFrame frame;
+    frame.width = 10;
+    frame.height = 10;
+    renderer->Render(frame);
+    EXPECT_FALSE(renderer->SaveScreenshot((dir / "no-such-folder" / "x.png").string()));
+    EXPECT_EQ(log.Entries().size(), 2u);
+}
+
+TEST(SdlRenderer, SoftwareTargetFollowsTheFrameSize) {
+    auto renderer = SdlRenderer::CreateSoftware(10, 10);
+    engine::RenderFrame frame;
+    frame.width = 64;
+    frame.height = 32;
+    frame.clearColor = engine::Color::Red();
+    renderer->Render(frame);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(rgba[(31 * 64 + 63) * 4], 255);
+    EXPECT_EQ(rgba[(31 * 64 + 63) * 4 + 1], 0);
+}
+
+engine::DrawCommand Square(engine::TexturePtr texture, float x) {
+    engine::DrawCommand c;
+    c.texture = std::move(texture);
+    c.vertices = {{x, 0, engine::Color::White(), 0, 0}, {x + 4, 0, engine::Color::White(), 1, 0},
+                  {x + 4, 4, engine::Color::White(), 1, 1}};
+    return c;
+}
+
+TEST(SdlRenderer, UnusedAndReleasedTexturesLeaveTheCache) {
+    SdlRenderer::Options options;
+    options.keepUnusedFrames = 3;
+    auto renderer = SdlRenderer::CreateSoftware(16, 16, options);
+    auto kept = engine::Texture::Create(1, 1, {1, 2, 3, 255});
+    auto dropped = engine::Texture::Create(1, 1, {4, 5, 6, 255});
+    engine::RenderFrame frame;
+    frame.width = frame.height = 16;
+    frame.commands = {Square(kept, 0), Square(dropped, 8)};
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->CachedTextureCount(), 2u);
+
+    frame.commands = {Square(kept, 0)};
+    for (int i = 0; i < 3; ++i) renderer->Render(frame);
+    EXPECT_EQ(renderer->CachedTextureCount(), 2u);  // not yet too old
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+
+    // A texture the game no longer holds goes at the end of the frame.
+    frame.commands.clear();
+    kept.reset();
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+}
+
+TEST(SdlRenderer, FadingTextKeepsOneCachedTexture) {
+    auto renderer = SdlRenderer::CreateSoftware(100, 40);
+    engine::RenderFrame frame;
+    frame.width = 100;
+    frame.height = 40;
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "Level 1";
+    text.fontPixels = 18;
+    text.rect = engine::Rect(0, 0, 100, 40);
+    frame.commands = {text};
+    for (float a : {1.0f, 0.75f, 0.5f, 0.25f}) {
+        frame.commands[0].color = engine::Color::White().WithAlpha(a);
+        renderer->Render(frame);
+    }
+    EXPECT_EQ(renderer->CachedTextCount(), 1u);
+    frame.commands[0].color = engine::Color::Red();
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->CachedTextCount(), 2u);
+}
+
+TEST(SdlRenderer, BrokenCommandsAreSkippedAndReportedOnce) {
+    auto renderer = SdlRenderer::CreateSoftware(16, 16);
+    engine::RenderFrame frame;
+    frame.width = frame.height = 16;
+    frame.clearColor = engine::Color::Black();
+    auto bad = Square(engine::Texture::White(), 0);
+    bad.source = "broken";
+    bad.indices = {0, 1, 7};
+    auto truncated = Square(engine::Texture::Create(4, 4, {255, 255, 255, 255}, "short"), 8);
+    truncated.source = "short";
+    frame.commands = {bad, truncated};
+    engine::LogCapture log;
+    renderer->Render(frame);
+    renderer->Render(frame);
+    EXPECT_EQ(log.Entries().size(), 2u);
+    EXPECT_TRUE(log.ContainsPart("\"broken\""));
+    EXPECT_TRUE(log.ContainsPart("\"short\""));
+    int w, h;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+    EXPECT_EQ(rgba[(1 * 16 + 1) * 4], 0);  // the broken triangle drew nothing
+    EXPECT_EQ(rgba[(1 * 16 + 9) * 4], 255);  // the bad texture falls back to its vertex colour
+}
+
+TEST(SdlRenderer, MissingFontsSkipTextWithOneLogLine) {
+    testsupport::TempDir empty;
+    SdlRenderer::Options options;
+    options.fontFolders = {empty.path()};
+    auto renderer = SdlRenderer::CreateSoftware(64, 32, options);
+    engine::RenderFrame frame;
+    frame.width = 64;
+    frame.height = 32;
+    frame.clearColor = engine::Color::Black();
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "Hello";
+    text.fontPixels = 20;
+    text.rect = engine::Rect(0, 0, 64, 32);
+    frame.commands = {text};
+    engine::LogCapture log;
+    renderer->Render(frame);
+    renderer->Render(frame);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.ContainsPart("DejaVuSans.ttf not found"));
+    int w, h;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+    for (std::size_t i = 0; i < rgba.size(); i += 4) ASSERT_EQ(rgba[i], 0);
+    // Layout still gets a size that grows with the text.
+    EXPECT_GT(renderer->MeasureText("Hello there", 20, false).x, renderer->MeasureText("Hello", 20, false).x);
+}
+
+TEST(SdlRenderer, MeasureTextGrowsWithLengthSizeAndLines) {
+    auto renderer = SdlRenderer::CreateSoftware(8, 8);
+    auto m = [&](const char* t, float px, bool bold = false) { return renderer->MeasureText(t, px, bold); };
+    EXPECT_GT(m("Level 10", 20).x, m("Level 1", 20).x);
+    EXPECT_GT(m("Level", 30).x, m("Level", 20).x);
+    EXPECT_GT(m("Level", 30).y, m("Level", 20).y);
+    EXPECT_GT(m("Level", 20, true).x, m("Level", 20).x);
+    EXPECT_NEAR(m("ab\nabcd", 20).x, m("abcd", 20).x, 0.5f);  // the widest line
+    EXPECT_GT(m("a\nb", 20).y, 1.8f * m("a", 20).y);
+    EXPECT_GT(m("\xF0\x9F\x8D\xB0", 20).x, 10.0f);  // an emoji has a width of its own
+    EXPECT_GT(m("ab", 20).y, 18.0f);
+}
+
+TEST(TextRenderer, WrapsAtSpacesAndKeepsLineBreaks) {
+    platform::sdl::TextRenderer text;
+    ASSERT_TRUE(text.HasFonts());
+    int width = static_cast<int>(text.Measure("one two", 16, false).x) + 1;
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(text.Lines("one two three", 16, false, width), (Lines{"one two", "three"}));
+    EXPECT_EQ(text.Lines("one two\nthree four", 16, false, 0), (Lines{"one two", "three four"}));
+    EXPECT_EQ(text.Lines("one\r\ntwo", 16, false, 0), (Lines{"one", "two"}));
+    EXPECT_EQ(text.Lines("extraordinarily long", 16, false, 20), (Lines{"extraordinarily", "long"}));
+    EXPECT_EQ(text.Lines("", 16, false, width), (Lines{""}));
+}
+
+}  // namespace
