@@ -54,7 +54,7 @@ engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int 
 engine::Button* ControlButton(engine::Transform* parent, const char* name, const char* label, float x, bool accent) {
     const BoardArt& art = BoardArt::Get();
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::RectTransform>()->Place({0.5f, 0}, {x, 190}, {230, 190});
+    go->AddComponent<engine::RectTransform>()->Place({0.5f, 0}, {x, 150}, {230, 180});
     auto* img = go->AddComponent<engine::Image>();
     img->sprite = accent ? art.buttonAccent : art.button;
     img->type = engine::Image::Type::Sliced;

@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string levelPack;  // with --level
+    int levelNumber = 0;    // counted from 1
+    bool autoplay = false;
+    bool log = false;
+
+    // Nothing and a message in `error` for an unknown option or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace app
