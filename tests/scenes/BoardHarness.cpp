@@ -1,0 +1,175 @@
+#include "scenes/BoardHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameScene.h"
+#include "board/LineViews.h"
+#include "board/MapDataRopes.h"
+#include "board/Point.h"
+#include "board/SolvedMap.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+
+namespace testsupport {
+
+void EventSpy::Listen(const std::string& name) {
+    Listener l = Listener::Owned(this, [this, name](MessageParams& args) { heard.push_back({name, args}); });
+    EventManager::StartListening(name, l);
+    _listening.emplace_back(name, l);
+}
+
+int EventSpy::Count(const std::string& name) const {
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
+}
+
+const EventSpy::Heard* EventSpy::Last(const std::string& name) const {
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+namespace {
+// Preferences in memory for the harness's lifetime.
+struct PrefsGuard {
+    PrefsGuard() { platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()); }
+    ~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
+};
+std::unique_ptr<PrefsGuard> g_prefs;
+}  // namespace
+
+BoardHarness::BoardHarness() {
+    g_prefs.reset();  // the previous harness's store first: installing replaces nothing
+    g_prefs = std::make_unique<PrefsGuard>();
+    StaticData::isHintActive = false;
+    StaticData::moonwalkerBlocker = false;
+    Variables::isTutorial = false;
+    Variables::isBlockRopeInput = false;
+    platform::Resources::SetAssetsFolder(assets.path());
+    engine.SetScreenSize(540, 960);
+    engine.SetRenderer(&renderer);
+    engine.scenes().RegisterScene("index", [](engine::Scene& s) { app::BuildGameScene(s, {}); });
+    engine.scenes().LoadScene("index");
+    field = engine::FindObjectOfType<RopeField>();
+    hints = engine::FindObjectOfType<HintSystem>();
+    trace = engine::FindObjectOfType<TraceSystem>();
+    templateView = engine::FindObjectOfType<TemplateView>();
+    spy = engine::GameObject::Create("spy")->AddComponent<EventSpy>();
+    for (const char* e : {"AddStep", "NewDotPlaced", "LevelCompleted", "BACK_STEP_DONE", "SetDelimeterInput",
+                          "MustMoveDone", "TotalReset"})
+        spy->Listen(e);
+    engine.Step(1.0f / 60);
+}
+
+BoardHarness::~BoardHarness() { platform::Resources::SetAssetsFolder({}); }
+
+void BoardHarness::WriteLevel(const std::string& pack, int number, const LevelSpec& spec) {
+    MapDataRopes map;
+    for (const Rope& r : spec.figure) {
+        map.starts.push_back(r.start);
+        map.ends.push_back(r.end);
+    }
+    for (const Rope& r : spec.start) {
+        map.defStarts.push_back(r.start);
+        map.defEnds.push_back(r.end);
+    }
+    SolvedMap solved;
+    for (const auto& [rope, peg] : spec.solution) {
+        solved.starts.push_back(rope.start);
+        solved.ends.push_back(rope.end);
+        solved.points.push_back(peg);
+    }
+    std::string error;
+    ASSERT_TRUE(map.Save(MapDataRopes::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
+    ASSERT_TRUE(solved.Save(SolvedMap::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
+}
+
+void BoardHarness::Start(const std::string& pack, int number) {
+    Variables::selectedPackId = pack;
+    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+    bool landed = false;
+    engine::Signal<>::Handler h = engine::Signal<>::Handler::Anonymous([&] { landed = true; });
+    RopeField::lastRopeSpawned.Connect(h);
+    for (int i = 0; i < 600 && !landed; ++i) engine.Step(1.0f / 60);
+    RopeField::lastRopeSpawned.Disconnect(h);
+    ASSERT_TRUE(landed) << "the starting ropes never landed";
+    Settle();
+    spy->Clear();
+}
+
+void BoardHarness::Settle() {
+    auto busy = [&] {
+        if (StaticData::moonwalkerBlocker) return true;
+        for (const auto& r : field->ropes) {
+            auto* c = r ? r->gameObject()->GetComponent<engine::PolygonCollider2D>() : nullptr;
+            if (c && !c->enabled()) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 600 && busy(); ++i) engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+}
+
+void BoardHarness::Push(engine::InputEvent::Kind kind, Vec2 world) {
+    engine::Camera* cam = engine::Camera::main();
+    Vec3 s = cam->WorldToScreenPoint(Vec3{world, 0});
+    engine::InputEvent e;
+    e.kind = kind;
+    e.position = {s.x, static_cast<float>(engine.screenHeight()) - s.y};
+    e.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
+    engine.PushInput(e);
+    engine.Step(1.0f / 60);
+}
+
+void BoardHarness::Move(Vec2 world) { Push(engine::InputEvent::Kind::PointerMove, world); }
+void BoardHarness::Press(Vec2 world) { Push(engine::InputEvent::Kind::PointerDown, world); }
+void BoardHarness::Release(Vec2 world) { Push(engine::InputEvent::Kind::PointerUp, world); }
+
+Vec2 BoardHarness::PressPoint(const Rope& rope) const {
+    engine::Camera* cam = engine::Camera::main();
+    for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f}) {
+        Vec2 p = Vec2::Lerp(rope.start, rope.end, t);
+        engine::GameObject* hit = const_cast<engine::Engine&>(engine).pointer().PressTargetAt(cam->WorldToScreenPoint(Vec3{p, 0}).xy());
+        auto* line = hit ? hit->GetComponent<engine::LineRenderer>() : nullptr;
+        if (line && Extention::IsSameAs(*line, rope.start, rope.end)) return p;
+    }
+    ADD_FAILURE() << "no grabbable rope " << rope.ToString();
+    return Vec2::Lerp(rope.start, rope.end, 0.5f);
+}
+
+bool BoardHarness::Hold(const Rope& rope, Vec2 to) {
+    Vec2 p = PressPoint(rope);
+    Move(p);
+    Press(p);
+    for (int i = 1; i <= 6; ++i) Move(Vec2::Lerp(p, to, i / 6.0f));
+    Move(to);
+    return true;
+}
+
+bool BoardHarness::Drop(const Rope& rope, Vec2 to) {
+    std::size_t before = field->steps.size();
+    Hold(rope, to);
+    Release(to);
+    Settle();
+    return field->steps.size() == before + 1;
+}
+
+std::vector<Rope> BoardHarness::FieldRopes() const { return Extention::LinesToRopes(field->ropes); }
+
+bool BoardHarness::HasRope(const Rope& r) const {
+    auto ropes = FieldRopes();
+    return std::find(ropes.begin(), ropes.end(), r) != ropes.end();
+}
+
+std::vector<Vec2> BoardHarness::Blocked() const { return field->BlockedPositions(); }
+
+}  // namespace testsupport

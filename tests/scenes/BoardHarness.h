@@ -1,0 +1,86 @@
+#pragma once
+// The board scene on the headless engine, with levels written by the test,
+// and the pointer driven in world coordinates.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/HintSystem.h"
+#include "board/RopeField.h"
+#include "board/TemplateView.h"
+#include "board/TraceSystem.h"
+#include "engine/Engine.h"
+#include "engine/Render.h"
+#include "frame/EventManager.h"
+#include "shared/Rope.h"
+#include "support/TestPaths.h"
+
+namespace testsupport {
+
+// Records the bus events it was told to listen to.
+class EventSpy : public engine::Component {
+public:
+    struct Heard {
+        std::string name;
+        MessageParams args;
+    };
+    std::vector<Heard> heard;
+    void Listen(const std::string& name);
+    int Count(const std::string& name) const;
+    const Heard* Last(const std::string& name) const;
+    void Clear() { heard.clear(); }
+
+private:
+    std::vector<std::pair<std::string, Listener>> _listening;
+};
+
+struct LevelSpec {
+    std::vector<Rope> start;
+    std::vector<Rope> figure;
+    // Moves as (grabbed rope, peg).
+    std::vector<std::pair<Rope, Vec2>> solution;
+};
+
+class BoardHarness {
+public:
+    BoardHarness();
+    ~BoardHarness();
+
+    void WriteLevel(const std::string& pack, int number, const LevelSpec& spec);
+    // Starts the level and runs until its starting ropes have landed and lie still.
+    void Start(const std::string& pack, int number);
+
+    // Pointer events in world coordinates, each followed by one frame.
+    void Move(Vec2 world);
+    void Press(Vec2 world);
+    void Release(Vec2 world);
+    void Frame(int n = 1) { engine.Steps(n); }
+
+    // Grabs the rope on the field from start to end and drags it to `to`, then lets go.
+    // True when a placement was recorded.
+    bool Drop(const Rope& rope, Vec2 to);
+    // Presses the rope and drags it to `to` without letting go.
+    bool Hold(const Rope& rope, Vec2 to);
+    // Waits until no rope wobbles any more.
+    void Settle();
+
+    std::vector<Rope> FieldRopes() const;
+    bool HasRope(const Rope& r) const;  // same direction
+    std::vector<Vec2> Blocked() const;
+
+    engine::Engine engine;
+    engine::NullRenderer renderer;
+    TempDir assets;
+    RopeField* field = nullptr;
+    HintSystem* hints = nullptr;
+    TraceSystem* trace = nullptr;
+    TemplateView* templateView = nullptr;
+    EventSpy* spy = nullptr;
+
+private:
+    Vec2 PressPoint(const Rope& rope) const;
+    void Push(engine::InputEvent::Kind kind, Vec2 world);
+};
+
+}  // namespace testsupport

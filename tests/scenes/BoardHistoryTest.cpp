@@ -1,0 +1,149 @@
+// Undo and restart on the real board, and the level-complete payload.
+#include <gtest/gtest.h>
+
+#include "board/LevelActionListener.h"
+#include "board/Moonwalk.h"
+#include "engine/Find.h"
+#include "scenes/BoardHarness.h"
+#include "shared/StaticData.h"
+
+using testsupport::BoardHarness;
+using testsupport::LevelSpec;
+
+namespace {
+bool Contains(const std::vector<Vec2>& v, Vec2 p) { return std::find(v.begin(), v.end(), p) != v.end(); }
+
+// Four moves from one rope; the figure is what they leave.
+LevelSpec FourMoves() {
+    LevelSpec spec;
+    spec.start = {Rope({0, 0}, {2, 0})};
+    spec.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
+                     {Rope({0, 0}, {1, 1}), {0, 1}},
+                     {Rope({1, 1}, {2, 0}), {2, 1}},
+                     {Rope({0, 1}, {1, 1}), {1, 2}}};
+    spec.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
+    return spec;
+}
+}  // namespace
+
+TEST(BoardHistory, UndoWithoutPlacementDoesNothing) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, FourMoves());
+    h.Start("t", 1);
+    EXPECT_FALSE(h.trace->DoBackStep(true));
+    h.Frame(2);
+    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 0);
+}
+
+TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
+    BoardHarness h;
+    // (2,0) lies inside the bottom rope and (2,4) inside the top one; the first
+    // placement anywhere splits both.
+    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {4, 0}), Rope({2, 1}, {2, 0}), Rope({0, 4}, {4, 4}), Rope({2, 4}, {2, 3}),
+                                    Rope({0, 2}, {1, 2})},
+                                   {Rope({4, 4}, {4, 3})},
+                                   {}});
+    h.Start("t", 1);
+    auto before = h.FieldRopes();
+    ASSERT_TRUE(h.Drop(Rope({0, 2}, {1, 2}), {0, 1}));
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
+    EXPECT_TRUE(h.HasRope(Rope({2, 4}, {4, 4})));
+    EXPECT_EQ(h.trace->steps.size(), 3u);  // the placement and two splits, one operation
+    EXPECT_TRUE(Contains(h.Blocked(), {0, 1}));
+
+    h.spy->Clear();
+    EXPECT_TRUE(h.trace->DoBackStep(true));
+    auto after = h.FieldRopes();
+    EXPECT_EQ(after.size(), before.size());
+    for (const Rope& r : before) EXPECT_TRUE(h.HasRope(r)) << r.ToString();
+    EXPECT_TRUE(h.trace->steps.empty());
+    EXPECT_TRUE(h.field->steps.empty());
+    // The pegs are recomputed only once the frame has ended.
+    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 0);
+    EXPECT_TRUE(Contains(h.Blocked(), {0, 1}));
+    h.Frame(1);
+    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 1);
+    EXPECT_FALSE(Contains(h.Blocked(), {0, 1}));
+    EXPECT_TRUE(Contains(h.Blocked(), {2, 0}));  // still an end of a rope
+}
+
+TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, FourMoves());
+    h.Start("t", 1);
+    auto spec = FourMoves();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(spec.solution[static_cast<std::size_t>(i)].first, spec.solution[static_cast<std::size_t>(i)].second));
+    ASSERT_EQ(h.trace->steps.size(), 3u);
+
+    double t0 = h.engine.time();
+    h.trace->RestartLevel(1.5f);
+    EXPECT_TRUE(h.trace->IsWorking());
+    std::vector<double> undoTimes;
+    std::size_t last = h.field->steps.size();
+    EXPECT_EQ(last, 2u);  // the first undo is at once
+    undoTimes.push_back(0);
+    double workingUntil = -1;
+    while (h.engine.time() - t0 < 2.0) {
+        h.Frame();
+        if (h.field->steps.size() != last) {
+            last = h.field->steps.size();
+            undoTimes.push_back(h.engine.time() - t0);
+        }
+        if (workingUntil < 0 && !h.trace->IsWorking()) workingUntil = h.engine.time() - t0;
+    }
+    ASSERT_EQ(undoTimes.size(), 3u);
+    EXPECT_NEAR(undoTimes[1], 0.5, 1.0 / 30);
+    EXPECT_NEAR(undoTimes[2], 1.0, 1.0 / 30);
+    EXPECT_NEAR(workingUntil, 1.5, 1.0 / 30);
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
+
+    // A second request while one runs is ignored and counted once.
+    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
+    auto [hints0, restarts0] = h.field->listener().LogData();
+    h.trace->RestartLevel(1.5f);
+    h.trace->RestartLevel(1.5f);
+    EXPECT_EQ(h.field->listener().LogData().second, restarts0 + 1);
+    (void)hints0;
+}
+
+TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, FourMoves());
+    h.Start("t", 1);
+    auto spec = FourMoves();
+    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
+    ASSERT_TRUE(h.Drop(spec.solution[1].first, spec.solution[1].second));
+    StaticData::isHintActive = true;
+    engine::FindObjectOfType<BtnAction>()->ResetLevel();
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
+
+    // While a rope wobbles, the step-list back-step waits.
+    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
+    StaticData::moonwalkerBlocker = true;
+    engine::FindObjectOfType<Moonwalk>()->DoBackStep();
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    StaticData::moonwalkerBlocker = false;
+}
+
+TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
+    BoardHarness h;
+    h.WriteLevel("t", 3, FourMoves());
+    h.Start("t", 3);
+    auto spec = FourMoves();
+    for (std::size_t i = 0; i < spec.solution.size(); ++i) {
+        EXPECT_EQ(h.spy->Count("LevelCompleted"), 0) << "before move " << i + 1;
+        ASSERT_TRUE(h.Drop(spec.solution[i].first, spec.solution[i].second));
+    }
+    ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
+    const auto& args = h.spy->Last("LevelCompleted")->args;
+    EXPECT_EQ(Arg<std::string>(args, 0), "t");
+    EXPECT_EQ(Arg<int>(args, 1), 2);
+    EXPECT_EQ(Arg<int>(args, 2), 0);  // hints
+    EXPECT_EQ(Arg<int>(args, 3), 0);  // restarts
+    EXPECT_GE(Arg<int>(args, 4), 0);
+    // Five frames later the pegs are free again, their pictures unchanged.
+    h.Frame(6);
+    EXPECT_TRUE(h.Blocked().empty());
+}

@@ -1,0 +1,78 @@
+// The rope wobble: swing counts, the back-step blocker, and the rope's collider.
+#include <gtest/gtest.h>
+
+#include "board/RopeRelise.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "shared/StaticData.h"
+
+namespace {
+struct Wobble : ::testing::Test {
+    engine::Engine engine;
+    RopeRelise* animator = engine::GameObject::Create("field")->AddComponent<RopeRelise>();
+    engine::LineRenderer* rope = nullptr;
+    engine::PolygonCollider2D* collider = nullptr;
+    void SetUp() override {
+        StaticData::moonwalkerBlocker = false;
+        auto* go = engine::GameObject::Create("rope");
+        rope = go->AddComponent<engine::LineRenderer>();
+        rope->SetPositions({{0, 0, 0}, {2, 0, 0}});
+        collider = go->AddComponent<engine::PolygonCollider2D>();
+    }
+    // Frames until the rope lies straight again.
+    int Run(Vec2 point, int waves, bool* ended = nullptr) {
+        animator->RopeReleaseAnimationStart(rope, point, waves, [ended] {
+            if (ended) *ended = true;
+        });
+        int frames = 0;
+        while (StaticData::moonwalkerBlocker || !collider->enabled()) {
+            EXPECT_FALSE(collider->enabled());
+            engine.Step(1.0f / 60);
+            if (++frames > 1000) break;
+        }
+        return frames;
+    }
+};
+}  // namespace
+
+TEST_F(Wobble, SwingsBySevenFramesAndLiesStraightAfterwards) {
+    struct Case {
+        Vec2 point;
+        int waves;
+        int swings;
+    } cases[] = {
+        {{0.5f, 0.1f}, 6, 5},   // landing: six waves
+        {{1.0f, 2.3f}, 0, 7},   // 2.3 from the middle: 4 + 4
+        {{1.0f, 0.0f}, 0, 3},   // on the middle: 0 + 4
+    };
+    for (const auto& c : cases) {
+        bool ended = false;
+        EXPECT_EQ(Run(c.point, c.waves, &ended), c.swings * 7);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(collider->enabled());
+        EXPECT_EQ(rope->positionCount(), 2);
+        EXPECT_EQ(rope->GetPosition(1), Vec3(2, 0, 0));
+    }
+    EXPECT_EQ(RopeRelise::SetWaveCounter({0, 0}, {0, 2.3f}), 4);
+    EXPECT_EQ(RopeRelise::SetWaveCounter({0, 0}, {0, 1.5f}), 2);
+}
+
+TEST_F(Wobble, BlocksTheBackStepWhileItRunsAndDrawsACurve) {
+    animator->RopeReleaseAnimationStart(rope, {1, 1}, 6, nullptr);
+    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+    EXPECT_GT(rope->positionCount(), 2);
+    engine.Steps(10);
+    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+}
+
+TEST_F(Wobble, ADestroyedRopeStopsItWithoutTheEndActionAndLeavesTheBlockerSet) {
+    bool ended = false;
+    animator->RopeReleaseAnimationStart(rope, {1, 1}, 6, [&] { ended = true; });
+    engine.Steps(5);
+    engine::Destroy(rope->gameObject());
+    engine.Steps(60);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+}
