@@ -27,6 +27,8 @@ void AutoPlayer::OnDisable() {
 }
 
 void AutoPlayer::OnLevelCompleted(MessageParams& args) {
+    if (_movesMade < _movesTotal && onFailure)
+        onFailure(engine::Format("the level was complete after move {0} of {1}", _movesMade, _movesTotal));
     _levelDone = true;
     ++_completed;
     std::string line = engine::Format("LevelCompleted {0} {1} {2} {3} {4}", Arg<std::string>(args, 0), Arg<int>(args, 1),
@@ -68,6 +70,8 @@ bool AutoPlayer::FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const {
 engine::Routine AutoPlayer::Play() {
     _levelDone = false;
     const auto& moves = hints->data;
+    _movesMade = 0;
+    _movesTotal = static_cast<int>(moves.MoveCount());
     for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
         Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
         // The rope must lie still and be grabbable: its wobble has ended.
@@ -91,6 +95,7 @@ engine::Routine AutoPlayer::Play() {
         }
         co_await engine::NextFrame();
         std::size_t stepsBefore = field->steps.size();
+        _movesMade = static_cast<int>(i) + 1;  // a completion from here on comes from the last release
         PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerUp), peg);
         co_await engine::NextFrame();
         if (field->steps.size() != stepsBefore + 1) {

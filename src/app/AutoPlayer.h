@@ -32,6 +32,7 @@ public:
     std::function<void(const std::string&)> onFailure;
 
     int completedLevels() const { return _completed; }
+    int movesMade() const { return _movesMade; }
 
     void OnLevelCompleted(MessageParams& args);
     void OnLastRopeSpawned();
@@ -46,6 +47,8 @@ private:
     bool FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const;
 
     int _completed = 0;
+    int _movesMade = 0;
+    int _movesTotal = 0;
     bool _levelDone = false;
 };
 

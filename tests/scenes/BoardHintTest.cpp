@@ -1,7 +1,7 @@
 // Hints on the real board: trimming wrong moves, the expected move only, the edge.
 #include <gtest/gtest.h>
 
-#include "scenes/BoardHarness.h"
+#include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
 
 using testsupport::BoardHarness;

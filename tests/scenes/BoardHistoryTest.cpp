@@ -4,7 +4,7 @@
 #include "board/LevelActionListener.h"
 #include "board/Moonwalk.h"
 #include "engine/Find.h"
-#include "scenes/BoardHarness.h"
+#include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
 
 using testsupport::BoardHarness;

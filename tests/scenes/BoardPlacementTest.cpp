@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
-#include "scenes/BoardHarness.h"
+#include "scenesupport/BoardHarness.h"
 #include "screens/UIWindow.h"
 #include "shared/Variables.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/BoardHarness.h"
+#include "scenesupport/BoardHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ struct PrefsGuard {
 std::unique_ptr<PrefsGuard> g_prefs;
 }  // namespace
 
-BoardHarness::BoardHarness() {
+BoardHarness::BoardHarness(bool shippedLevels) {
     g_prefs.reset();  // the previous harness's store first: installing replaces nothing
     g_prefs = std::make_unique<PrefsGuard>();
     StaticData::isHintActive = false;
     StaticData::moonwalkerBlocker = false;
     Variables::isTutorial = false;
     Variables::isBlockRopeInput = false;
-    platform::Resources::SetAssetsFolder(assets.path());
+    platform::Resources::SetAssetsFolder(shippedLevels ? AssetsDir() : assets.path());
     engine.SetScreenSize(540, 960);
     engine.SetRenderer(&renderer);
     engine.scenes().RegisterScene("index", [](engine::Scene& s) { app::BuildGameScene(s, {}); });

@@ -44,7 +44,8 @@ struct LevelSpec {
 
 class BoardHarness {
 public:
-    BoardHarness();
+    // With `shippedLevels` the levels come from the game's own assets folder.
+    explicit BoardHarness(bool shippedLevels = false);
     ~BoardHarness();
 
     void WriteLevel(const std::string& pack, int number, const LevelSpec& spec);
