@@ -49,7 +49,17 @@ void AutoPlayer::PushPointer(int kind, Vec2 world) {
     e.PushInput(ev);
 }
 
-// A point of the rope's band that no other rope's band covers there.
+// A wobbling rope has its grab area switched off until it lies still. (The
+// back-step blocker is no sign: a wobble whose rope was split away leaves it set.)
+bool AutoPlayer::AnyRopeWobbling() const {
+    for (const auto& r : field->ropes) {
+        auto* c = r ? r->gameObject()->GetComponent<engine::PolygonCollider2D>() : nullptr;
+        if (c && !c->enabled()) return true;
+    }
+    return false;
+}
+
+// A point on the rope where a press takes this rope.
 bool AutoPlayer::FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
@@ -78,7 +88,7 @@ engine::Routine AutoPlayer::Play() {
         Vec2 press;
         int waited = 0;
         for (;;) {
-            if (!StaticData::moonwalkerBlocker && FindPressPoint(start, end, press)) break;
+            if (!AnyRopeWobbling() && FindPressPoint(start, end, press)) break;
             if (++waited > 600) {
                 if (onFailure) onFailure(engine::Format("move {0}: no grabbable rope from {1} to {2}", i + 1, start, end));
                 co_return;

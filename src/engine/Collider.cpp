@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/GameObject.h"
 
@@ -33,6 +34,31 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
     return ContainsLocal(local.xy());
 }
 
+float Collider2D::DistanceToMiddle(Vec2 world) const {
+    Vec3 local = gameObject()->transform().InverseTransformPoint(Vec3{world.x, world.y, 0});
+    return MiddleDistanceLocal(local.xy());
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    float len2 = d.SqrMagnitude();
+    float t = len2 > 0 ? math::Clamp01(Vec2::Dot(p - a, d) / len2) : 0;
+    return Vec2::Distance(p, a + d * t);
+}
+
+float PolygonCollider2D::MiddleDistanceLocal(Vec2 local) const {
+    if (_line.size() == 1) return Vec2::Distance(local, _line[0]);
+    if (_line.size() >= 2) {
+        float best = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i + 1 < _line.size(); ++i) best = std::min(best, DistanceToSegment(local, _line[i], _line[i + 1]));
+        return best;
+    }
+    if (paths.empty() || paths[0].empty()) return 0;
+    Vec2 c;
+    for (const Vec2& q : paths[0]) c += q;
+    return Vec2::Distance(local, c / static_cast<float>(paths[0].size()));
+}
+
 bool CircleCollider2D::ContainsLocal(Vec2 local) const { return (local - offset).SqrMagnitude() <= radius * radius; }
 
 bool BoxCollider2D::ContainsLocal(Vec2 local) const {
@@ -51,6 +77,7 @@ void PolygonCollider2D::SetFromLineBand(const std::vector<Vec3>& worldPoints, fl
     local.reserve(worldPoints.size());
     for (const Vec3& p : worldPoints) local.push_back(gameObject()->transform().InverseTransformPoint(p).xy());
     paths = LineBand(local, width);
+    _line = std::move(local);
 }
 
 bool PointInPolygon(Vec2 p, const std::vector<Vec2>& poly) {

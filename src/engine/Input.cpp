@@ -110,15 +110,23 @@ GameObject* PointerSystem::Hit(Vec2 screen, bool press) const {
     Vec2 world = cam->ScreenToWorldPoint(Vec3{screen.x, screen.y, 0}).xy();
     Collider2D* best = nullptr;
     float bestZ = std::numeric_limits<float>::infinity();
+    float bestMiddle = std::numeric_limits<float>::infinity();
     for (Collider2D* c : Collider2D::Enabled()) {
         GameObject* go = c->gameObject();
         if (go->destroyQueued()) continue;
         bool wants = press ? HasHandler<IPointerPressHandler>(go) : HasHandler<IPointerHoverHandler>(go);
         if (!wants || !c->OverlapPoint(world)) continue;
         float z = go->transform().position().z;
-        if (!best || z < bestZ - 1e-6f || (std::abs(z - bestZ) <= 1e-6f && c->order() > best->order())) {
+        float middle = c->DistanceToMiddle(world);
+        bool better = !best || z < bestZ - 1e-6f;
+        if (!better && std::abs(z - bestZ) <= 1e-6f) {
+            if (middle < bestMiddle - 1e-5f) better = true;
+            else if (std::abs(middle - bestMiddle) <= 1e-5f && c->order() > best->order()) better = true;
+        }
+        if (better) {
             best = c;
             bestZ = z;
+            bestMiddle = middle;
         }
     }
     return best ? best->gameObject() : nullptr;

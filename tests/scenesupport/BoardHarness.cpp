@@ -107,8 +107,8 @@ void BoardHarness::Start(const std::string& pack, int number) {
 }
 
 void BoardHarness::Settle() {
+    // A wobbling rope has its grab area off (the blocker flag may stay set after a split).
     auto busy = [&] {
-        if (StaticData::moonwalkerBlocker) return true;
         for (const auto& r : field->ropes) {
             auto* c = r ? r->gameObject()->GetComponent<engine::PolygonCollider2D>() : nullptr;
             if (c && !c->enabled()) return true;
