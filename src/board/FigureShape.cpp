@@ -55,6 +55,11 @@ bool FigureShape::HasPlainDirection(const Rope& rope) {
     return std::max(std::abs(dx), std::abs(dy)) <= 2;
 }
 
+bool FigureShape::IsStraightOrDiagonal(const Rope& rope) {
+    const auto [dx, dy] = Direction(rope);
+    return std::max(std::abs(dx), std::abs(dy)) <= 1;
+}
+
 bool FigureShape::IsConnected(const std::vector<Rope>& ropes) {
     if (ropes.empty()) return true;
     std::vector<int> parent(ropes.size());
@@ -147,17 +152,69 @@ int FigureShape::MaxDegree(const std::vector<Rope>& ropes) {
     return most;
 }
 
+double FigureShape::SmallestClearance(const std::vector<Rope>& ropes) {
+    auto pointToSegment = [](Vec2 p, const Rope& r) {
+        const double dx = r.end.x - r.start.x, dy = r.end.y - r.start.y;
+        double u = ((p.x - r.start.x) * dx + (p.y - r.start.y) * dy) / (dx * dx + dy * dy);
+        u = std::clamp(u, 0.0, 1.0);
+        return std::hypot(r.start.x + u * dx - p.x, r.start.y + u * dy - p.y);
+    };
+    double smallest = 1e9;
+    for (std::size_t i = 0; i < ropes.size(); ++i) {
+        for (std::size_t j = i + 1; j < ropes.size(); ++j) {
+            const Rope& a = ropes[i];
+            const Rope& b = ropes[j];
+            const double d = std::min({pointToSegment(a.start, b), pointToSegment(a.end, b), pointToSegment(b.start, a),
+                                       pointToSegment(b.end, a)});
+            if (d < 1e-6) continue;  // they meet
+            smallest = std::min(smallest, d);
+        }
+    }
+    return smallest;
+}
+
+bool FigureShape::HasStraightJoint(const std::vector<Rope>& ropes) {
+    return SmallestAngle(ropes) < 1.0 || [&] {
+        std::map<IPoint, std::vector<std::pair<int, int>>> out;
+        for (const Rope& r : ropes) {
+            const auto [dx, dy] = Direction(r);
+            out[ToPoint(r.start)].emplace_back(dx, dy);
+            out[ToPoint(r.end)].emplace_back(-dx, -dy);
+        }
+        for (const auto& [peg, dirs] : out) {
+            for (std::size_t i = 0; i < dirs.size(); ++i) {
+                for (std::size_t j = i + 1; j < dirs.size(); ++j) {
+                    if (dirs[i].first == -dirs[j].first && dirs[i].second == -dirs[j].second) return true;
+                }
+            }
+        }
+        return false;
+    }();
+}
+
+std::string FigureShape::JudgeStart(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
+    if (HasJunctionInside(ropes)) return "a rope runs through a joint";
+    if (SmallestAngle(ropes) < limits.minAngleDegrees) return "ropes too close together";
+    if (HasStraightJoint(ropes)) return "two ropes read as one";
+    if (SmallestClearance(ropes) < limits.minClearance) return "ropes too close together";
+    return {};
+}
+
 std::string FigureShape::Judge(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
     const int n = static_cast<int>(ropes.size());
     if (n < limits.minRopes) return "too few ropes";
     if (n > limits.maxRopes) return "too many ropes";
+    int steep = 0;
     for (const Rope& r : ropes) {
         if (!HasPlainDirection(r)) return "a rope at an awkward slope";
+        if (!IsStraightOrDiagonal(r)) ++steep;
     }
+    if (steep > limits.maxSteep) return "too many steep ropes";
     if (std::min(Width(ropes), Height(ropes)) < limits.minSpan) return "too small";
     if (HasJunctionInside(ropes)) return "a rope runs through a joint";
     if (MaxDegree(ropes) > limits.maxDegree) return "too many ropes at one peg";
     if (SmallestAngle(ropes) < limits.minAngleDegrees) return "ropes too close together";
+    if (SmallestClearance(ropes) < limits.minClearance) return "ropes too close together";
     if (!IsConnected(ropes)) return "in pieces";
     return {};
 }

@@ -10,16 +10,20 @@ namespace LevelGen {
 
 struct ShapeLimits {
     int minRopes = 2;
-    int maxRopes = 12;
+    int maxRopes = 10;
     int minSpan = 2;            // smallest width and height of the figure, in pegs
-    double minAngleDegrees = 26.0;
+    double minAngleDegrees = 40.0;
     int maxDegree = 4;          // ropes meeting at one peg
+    int maxSteep = 2;           // ropes at a slope of one in two (read less easily than straight or diagonal ones)
+    double minClearance = 0.75; // between ropes that do not meet (neighbouring parallel diagonals look cramped)
 };
 
 class FigureShape {
 public:
     // Steps along the rope in lowest terms have at most two pegs in either direction.
     static bool HasPlainDirection(const Rope& rope);
+    // Straight across, up or at 45 degrees.
+    static bool IsStraightOrDiagonal(const Rope& rope);
     // All ropes touch into one piece.
     static bool IsConnected(const std::vector<Rope>& ropes);
     // Smallest angle between two ropes that share a peg.
@@ -29,6 +33,13 @@ public:
     static int Width(const std::vector<Rope>& ropes);
     static int Height(const std::vector<Rope>& ropes);
     static int MaxDegree(const std::vector<Rope>& ropes);
+    // Smallest distance between two ropes that do not meet.
+    static double SmallestClearance(const std::vector<Rope>& ropes);
+    // Two ropes meet end to end in a straight line (they read as one rope).
+    static bool HasStraightJoint(const std::vector<Rope>& ropes);
+
+    // Starting ropes: fewer rules than a figure, but they must read clearly too.
+    static std::string JudgeStart(const std::vector<Rope>& ropes, const ShapeLimits& limits);
 
     // Empty when the figure passes, else the first reason it does not.
     static std::string Judge(const std::vector<Rope>& ropes, const ShapeLimits& limits);

@@ -28,10 +28,38 @@ struct Candidate {
     std::string levelKey;   // start and figure together, likewise
 };
 
+// A level placed in its pack.
+struct GeneratedLevel {
+    std::string pack;
+    int index = 0;  // 0-based level index
+    Candidate level;
+};
+
+struct GenerateStats {
+    std::size_t tried = 0;     // candidates drawn
+    std::size_t accepted = 0;  // candidates that passed every check
+    std::size_t distinct = 0;  // of those, distinct figures
+};
+
 class LevelGenerator {
 public:
+    // The packs in catalog order with their level counts.
+    static std::vector<std::pair<std::string, int>> Packs();
+
+    // Every level of every pack, the same for the same seed whatever the thread count.
+    // progress(done, total) is called from the calling thread.
+    static std::vector<GeneratedLevel> GenerateAll(std::uint64_t seed, int threads,
+                                                   const std::function<void(std::size_t, std::size_t)>& progress,
+                                                   GenerateStats* stats = nullptr);
+
+    // The first level of pack "1" teaches the move: this one rope, and two moves.
+    static std::vector<Rope> LessonStart();
+
     // One candidate from its own seed; nothing when the walk or the figure fails.
     static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidateSpec& spec);
+    // The same from a given start.
+    static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidateSpec& spec,
+                                                  const std::vector<Rope>& fixedStart);
 
     // The difficulty figure: deeper solutions, fewer good first moves and a wider
     // search all make a level harder.
