@@ -120,27 +120,26 @@ bool FigureShape::HasJunctionInside(const std::vector<Rope>& ropes) {
     });
 }
 
-int FigureShape::Width(const std::vector<Rope>& ropes) {
-    int lo = 99, hi = -99;
+namespace {
+// Extent of the ropes' ends along one axis.
+int Span(const std::vector<Rope>& ropes, int IPoint::*axis) {
+    int lo = 0, hi = 0;
+    bool first = true;
     for (const Rope& r : ropes) {
         for (Vec2 p : {r.start, r.end}) {
-            lo = std::min(lo, ToPoint(p).x);
-            hi = std::max(hi, ToPoint(p).x);
+            const int v = ToPoint(p).*axis;
+            lo = first ? v : std::min(lo, v);
+            hi = first ? v : std::max(hi, v);
+            first = false;
         }
     }
-    return ropes.empty() ? 0 : hi - lo;
+    return hi - lo;
 }
+}  // namespace
 
-int FigureShape::Height(const std::vector<Rope>& ropes) {
-    int lo = 99, hi = -99;
-    for (const Rope& r : ropes) {
-        for (Vec2 p : {r.start, r.end}) {
-            lo = std::min(lo, ToPoint(p).y);
-            hi = std::max(hi, ToPoint(p).y);
-        }
-    }
-    return ropes.empty() ? 0 : hi - lo;
-}
+int FigureShape::Width(const std::vector<Rope>& ropes) { return Span(ropes, &IPoint::x); }
+
+int FigureShape::Height(const std::vector<Rope>& ropes) { return Span(ropes, &IPoint::y); }
 
 int FigureShape::MaxDegree(const std::vector<Rope>& ropes) {
     std::map<IPoint, int> degree;

@@ -183,26 +183,18 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateAll(std::uint64_t seed, int 
     std::vector<std::optional<Candidate>> results(jobs.size());
     std::atomic<std::size_t> nextJob{0};
     std::atomic<std::size_t> doneJobs{0};
-    auto work = [&] {
-        for (;;) {
-            const std::size_t j = nextJob.fetch_add(1);
-            if (j >= jobs.size()) return;
+    // Runs jobs until none are left; the calling thread also reports progress.
+    auto work = [&](bool report) {
+        for (std::size_t j; (j = nextJob.fetch_add(1)) < jobs.size();) {
             results[j] = jobs[j].lesson ? MakeCandidate(jobs[j].seed, jobs[j].spec, LessonStart())
                                         : MakeCandidate(jobs[j].seed, jobs[j].spec);
-            doneJobs.fetch_add(1);
+            const std::size_t done = doneJobs.fetch_add(1) + 1;
+            if (report && progress) progress(done, jobs.size());
         }
     };
     std::vector<std::thread> pool;
-    for (int i = 1; i < std::max(1, threads); ++i) pool.emplace_back(work);
-    // The calling thread works too, and reports progress between its jobs.
-    for (;;) {
-        const std::size_t j = nextJob.fetch_add(1);
-        if (j >= jobs.size()) break;
-        results[j] = jobs[j].lesson ? MakeCandidate(jobs[j].seed, jobs[j].spec, LessonStart())
-                                    : MakeCandidate(jobs[j].seed, jobs[j].spec);
-        doneJobs.fetch_add(1);
-        if (progress) progress(doneJobs.load(), jobs.size());
-    }
+    for (int i = 1; i < std::max(1, threads); ++i) pool.emplace_back(work, false);
+    work(true);
     for (auto& t : pool) t.join();
     if (progress) progress(jobs.size(), jobs.size());
 

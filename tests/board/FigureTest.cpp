@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestNames.h"
+
 #include "board/Template.h"
 
 namespace {
@@ -50,13 +52,7 @@ TEST_P(LevelComplete, MatchesTheTable) {
     EXPECT_EQ(t.IsSameFigure(c.blocked, c.field), c.complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LevelComplete, ::testing::ValuesIn(FigureCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, LevelComplete, ::testing::ValuesIn(FigureCases), CaseName());
 
 TEST(LevelComplete, DiagonalsPartFollowsItsFourSteps) {
     const std::vector<Rope> straight = {Rope({0, 0}, {2, 0})};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestNames.h"
+
 #include <cmath>
 
 #include "board/Extention.h"
@@ -49,14 +51,7 @@ TEST_P(SegmentPairs, EveryPredicateAgreesWithTheTable) {
     EXPECT_EQ(Utilities::IsCrossingWithSmth(c.a.x, c.a.y, c.b.x, c.b.y, field), c.blocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SegmentPairs, ::testing::ValuesIn(PairCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, SegmentPairs, ::testing::ValuesIn(PairCases), CaseName());
 
 TEST(MathModule, ShortestDistanceClampsToTheSegmentAndIsUndefinedForAPoint) {
     EXPECT_DOUBLE_EQ(MathModule::shortestDistance(0, 0, 2, 0, 1, 1), 1.0);

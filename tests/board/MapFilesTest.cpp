@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestNames.h"
+
 #include <fstream>
 
 #include "board/MapDataRopes.h"
@@ -46,13 +48,7 @@ TEST_P(LevelMapErrors, AreReportedNotThrown) {
     EXPECT_EQ(loaded.error.rfind("level map: ", 0), 0u) << loaded.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LevelMapErrors, ::testing::ValuesIn(BadLevelMaps), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, LevelMapErrors, ::testing::ValuesIn(BadLevelMaps), CaseName());
 
 TEST(SolvedMapFile, ListsOfUnequalLengthOrAMissingListAreErrors) {
     auto a = SolvedMap::Parse(R"({"starts":[[0,0]],"ends":[[1,1]],"points":[]})");
