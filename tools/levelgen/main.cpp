@@ -200,7 +200,7 @@ int Stats(const Args& args) {
     });
     struct Summary {
         int count = 0, minMoves = 99, maxMoves = 0;
-        double moves = 0, score = 0, dead = 0, minScore = 1e9, maxScore = 0, ropes = 0;
+        double moves = 0, score = 0, dead = 0, minScore = 1e9, maxScore = 0, ropes = 0, good = 0, onto = 0, states = 0;
     };
     std::vector<std::pair<std::string, Summary>> summaries;
     std::string current;
@@ -229,12 +229,16 @@ int Stats(const Args& args) {
         s.maxScore = std::max(s.maxScore, score);
         s.dead += dead;
         s.ropes += static_cast<double>(l.map.starts.size());
+        s.good += r.goodFirstMoves;
+        s.onto += r.figureFirstMoves;
+        s.states += static_cast<double>(r.states);
     }
-    std::printf("\nsummary\n pack levels moves(min-mean-max) score(min-mean-max) figure-ropes dead-first-moves\n");
+    std::printf("\nsummary (means per level unless a range)\n pack levels moves(min-mean-max) score(min-mean-max) "
+                "figure-ropes dead-first-moves good/onto-figure positions\n");
     for (const auto& [pack, s] : summaries) {
-        std::printf(" %4s %6d %4d %5.1f %3d %7.1f %5.1f %5.1f %8.1f %10.1f\n", pack.c_str(), s.count, s.minMoves,
-                    s.moves / s.count, s.maxMoves, s.minScore, s.score / s.count, s.maxScore, s.ropes / s.count,
-                    s.dead / s.count);
+        std::printf(" %4s %6d %4d %5.1f %3d %7.1f %5.1f %5.1f %8.1f %10.1f %9.1f/%-5.1f %9.0f\n", pack.c_str(), s.count,
+                    s.minMoves, s.moves / s.count, s.maxMoves, s.minScore, s.score / s.count, s.maxScore,
+                    s.ropes / s.count, s.dead / s.count, s.good / s.count, s.onto / s.count, s.states / s.count);
     }
     return problems.empty() ? 0 : 1;
 }
