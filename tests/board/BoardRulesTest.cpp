@@ -123,6 +123,13 @@ TEST(Splitting, ThePassVisitsEachRopeOnceAndNotItsPieces) {
                                         Rope({0, 2}, {1, 2}), Rope({1, 2}, {2, 2})}));
 }
 
+TEST(Field, AfterAnUndoOnlyPegsWithARopeEndStayBlocked) {
+    // The drop on (2,1) is undone: its peg is free again; (1,3), shared by two ropes, stays blocked.
+    const std::vector<Rope> ropes = {Rope({3, 3}, {1, 3}), Rope({1, 3}, {1, 1})};
+    EXPECT_EQ(BoardRules::BlockedPegsOf(BoardRules::FieldPegs(), ropes), (std::vector<Vec2>{{1, 1}, {1, 3}, {3, 3}}));
+    EXPECT_EQ(BoardRules::BlockedPegsOf({{2, 1}, {3, 3}}, {Rope({3.0005f, 3}, {1, 3})}), (std::vector<Vec2>{{3, 3}}));
+}
+
 TEST(Field, StartBlocksBothEndsOfEveryRopeOnce) {
     const FieldState s = BoardRules::StartState({Rope({3, 3}, {1, 3}), Rope({1, 3}, {1, 1})});
     EXPECT_EQ(s.blocked, (std::vector<Vec2>{{3, 3}, {1, 3}, {1, 1}}));
