@@ -49,18 +49,18 @@ std::optional<std::vector<Rope>> RandomStart(LevelRandom& rng, int count) {
 
 }  // namespace
 
-std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const CandidateSpec& spec) {
-    return MakeCandidate(seed, spec, {});
+std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const CandidatePlan& plan) {
+    return MakeCandidate(seed, plan, {});
 }
 
-std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const CandidateSpec& spec,
+std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const CandidatePlan& plan,
                                                        const std::vector<Rope>& fixedStart) {
     LevelRandom rng(seed);
-    auto start = fixedStart.empty() ? RandomStart(rng, spec.startRopes) : std::optional(fixedStart);
+    auto start = fixedStart.empty() ? RandomStart(rng, plan.startRopes) : std::optional(fixedStart);
     if (!start) return std::nullopt;
 
     BoardRules::FieldState field = BoardRules::StartState(*start);
-    for (int step = 0; step < spec.walkMoves; ++step) {
+    for (int step = 0; step < plan.walkMoves; ++step) {
         // Straight and diagonal halves are drawn three times as often as steep ones.
         std::vector<LevelSolver::Successor> moves;
         std::vector<std::uint32_t> weights;
@@ -69,7 +69,7 @@ std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const
             const Rope h1(m.rope.start, m.peg);
             const Rope h2(m.peg, m.rope.end);
             if (!FigureShape::HasPlainDirection(h1) || !FigureShape::HasPlainDirection(h2)) continue;
-            if (static_cast<int>(m.result.size()) > spec.shape.maxRopes) continue;
+            if (static_cast<int>(m.result.size()) > plan.shape.maxRopes) continue;
             const std::uint32_t w = 1 + (FigureShape::IsStraightOrDiagonal(h1) ? 1 : 0) +
                                     (FigureShape::IsStraightOrDiagonal(h2) ? 1 : 0);
             moves.push_back(std::move(m));
@@ -87,7 +87,7 @@ std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const
         field = std::move(outcome->state);
     }
 
-    if (!FigureShape::Judge(field.ropes, spec.shape).empty()) return std::nullopt;
+    if (!FigureShape::Judge(field.ropes, plan.shape).empty()) return std::nullopt;
 
     Candidate c;
     c.start = *start;
@@ -157,26 +157,26 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateAll(std::uint64_t seed, int 
                                                         const std::function<void(std::size_t, std::size_t)>& progress,
                                                         GenerateStats* stats) {
     struct Job {
-        CandidateSpec spec;
+        CandidatePlan plan;
         std::uint64_t seed;
         bool lesson;
     };
     std::vector<Job> jobs;
     for (std::size_t k = 0; k < Tiers().size(); ++k) {
         const Tier& tier = Tiers()[k];
-        CandidateSpec spec;
-        spec.startRopes = tier.startRopes;
-        spec.walkMoves = tier.walkMoves;
-        spec.shape.maxRopes = tier.maxRopes;
-        spec.shape.minSpan = tier.minSpan;
+        CandidatePlan plan;
+        plan.startRopes = tier.startRopes;
+        plan.walkMoves = tier.walkMoves;
+        plan.shape.maxRopes = tier.maxRopes;
+        plan.shape.minSpan = tier.minSpan;
         for (int i = 0; i < tier.draws; ++i) {
-            jobs.push_back({spec, LevelRandom::Mix(LevelRandom::Mix(seed, k + 1), static_cast<std::uint64_t>(i)), false});
+            jobs.push_back({plan, LevelRandom::Mix(LevelRandom::Mix(seed, k + 1), static_cast<std::uint64_t>(i)), false});
         }
     }
     for (int i = 0; i < LessonDraws; ++i) {
-        CandidateSpec spec;
-        spec.walkMoves = 2;
-        jobs.push_back({spec, LevelRandom::Mix(LevelRandom::Mix(seed, 0), static_cast<std::uint64_t>(i)), true});
+        CandidatePlan plan;
+        plan.walkMoves = 2;
+        jobs.push_back({plan, LevelRandom::Mix(LevelRandom::Mix(seed, 0), static_cast<std::uint64_t>(i)), true});
     }
 
     // Each job depends only on its own seed, so threads only change the speed.
@@ -186,8 +186,8 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateAll(std::uint64_t seed, int 
     // Runs jobs until none are left; the calling thread also reports progress.
     auto work = [&](bool report) {
         for (std::size_t j; (j = nextJob.fetch_add(1)) < jobs.size();) {
-            results[j] = jobs[j].lesson ? MakeCandidate(jobs[j].seed, jobs[j].spec, LessonStart())
-                                        : MakeCandidate(jobs[j].seed, jobs[j].spec);
+            results[j] = jobs[j].lesson ? MakeCandidate(jobs[j].seed, jobs[j].plan, LessonStart())
+                                        : MakeCandidate(jobs[j].seed, jobs[j].plan);
             const std::size_t done = doneJobs.fetch_add(1) + 1;
             if (report && progress) progress(done, jobs.size());
         }

@@ -13,7 +13,7 @@
 
 namespace LevelGen {
 
-struct CandidateSpec {
+struct CandidatePlan {
     int startRopes = 1;
     int walkMoves = 3;
     ShapeLimits shape;
@@ -56,9 +56,9 @@ public:
     static std::vector<Rope> LessonStart();
 
     // One candidate from its own seed; nothing when the walk or the figure fails.
-    static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidateSpec& spec);
+    static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidatePlan& plan);
     // The same from a given start.
-    static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidateSpec& spec,
+    static std::optional<Candidate> MakeCandidate(std::uint64_t seed, const CandidatePlan& plan,
                                                   const std::vector<Rope>& fixedStart);
 
     // The difficulty figure: deeper solutions, fewer good first moves and a wider

@@ -74,10 +74,10 @@ std::vector<BoardRules::FieldState> RandomPositions(int count) {
     std::vector<BoardRules::FieldState> positions;
     LevelGen::LevelRandom rng(20240501);
     while (static_cast<int>(positions.size()) < count) {
-        LevelGen::CandidateSpec spec;
-        spec.startRopes = 1 + static_cast<int>(rng.Below(3));
-        spec.walkMoves = 1 + static_cast<int>(rng.Below(7));
-        auto c = LevelGen::LevelGenerator::MakeCandidate(rng.Next(), spec);
+        LevelGen::CandidatePlan plan;
+        plan.startRopes = 1 + static_cast<int>(rng.Below(3));
+        plan.walkMoves = 1 + static_cast<int>(rng.Below(7));
+        auto c = LevelGen::LevelGenerator::MakeCandidate(rng.Next(), plan);
         if (!c) continue;
         BoardRules::FieldState field = BoardRules::StartState(c->start);
         for (const auto& m : c->solve.moves) {
@@ -111,10 +111,10 @@ TEST(Solver, PruningChangesNothingButTheWork) {
     LevelGen::LevelRandom rng(99);
     int compared = 0;
     while (compared < 40) {
-        LevelGen::CandidateSpec spec;
-        spec.startRopes = 1 + static_cast<int>(rng.Below(3));
-        spec.walkMoves = 2 + static_cast<int>(rng.Below(4));
-        auto c = LevelGen::LevelGenerator::MakeCandidate(rng.Next(), spec);
+        LevelGen::CandidatePlan plan;
+        plan.startRopes = 1 + static_cast<int>(rng.Below(3));
+        plan.walkMoves = 2 + static_cast<int>(rng.Below(4));
+        auto c = LevelGen::LevelGenerator::MakeCandidate(rng.Next(), plan);
         if (!c) continue;
         LevelGen::SolveOptions full;
         full.degreeBound = false;
@@ -130,13 +130,13 @@ TEST(Solver, PruningChangesNothingButTheWork) {
 }
 
 TEST(Generator, TheSameSeedGivesTheSameLevel) {
-    LevelGen::CandidateSpec spec;
-    spec.startRopes = 2;
-    spec.walkMoves = 4;
+    LevelGen::CandidatePlan plan;
+    plan.startRopes = 2;
+    plan.walkMoves = 4;
     int made = 0;
     for (std::uint64_t seed = 1; seed < 200 && made < 5; ++seed) {
-        const auto a = LevelGen::LevelGenerator::MakeCandidate(seed, spec);
-        const auto b = LevelGen::LevelGenerator::MakeCandidate(seed, spec);
+        const auto a = LevelGen::LevelGenerator::MakeCandidate(seed, plan);
+        const auto b = LevelGen::LevelGenerator::MakeCandidate(seed, plan);
         ASSERT_EQ(a.has_value(), b.has_value());
         if (!a) continue;
         ++made;
@@ -153,11 +153,11 @@ TEST(Generator, TheSameSeedGivesTheSameLevel) {
 }
 
 TEST(Generator, DifferentSeedsGiveDifferentLevels) {
-    LevelGen::CandidateSpec spec;
-    spec.walkMoves = 4;
+    LevelGen::CandidatePlan plan;
+    plan.walkMoves = 4;
     std::vector<std::string> keys;
     for (std::uint64_t seed = 1; seed < 400 && keys.size() < 10; ++seed) {
-        if (auto c = LevelGen::LevelGenerator::MakeCandidate(seed, spec)) keys.push_back(c->levelKey);
+        if (auto c = LevelGen::LevelGenerator::MakeCandidate(seed, plan)) keys.push_back(c->levelKey);
     }
     ASSERT_EQ(keys.size(), 10u);
     std::sort(keys.begin(), keys.end());
