@@ -43,6 +43,17 @@ bool IsBlocked(const std::vector<Vec2>& blocked, Vec2 peg) {
     return std::any_of(blocked.begin(), blocked.end(), [&](Vec2 b) { return Rope::SameCoordinates(b, peg); });
 }
 
+std::vector<Vec2> BlockedPegsOf(const std::vector<Vec2>& pegs, const std::vector<Rope>& ropes) {
+    std::vector<Vec2> blocked;
+    for (const Vec2& peg : pegs) {
+        const bool used = std::any_of(ropes.begin(), ropes.end(), [&](const Rope& r) {
+            return Rope::SameCoordinates(r.start, peg) || Rope::SameCoordinates(r.end, peg);
+        });
+        if (used) blocked.push_back(peg);
+    }
+    return blocked;
+}
+
 void Block(std::vector<Vec2>& blocked, Vec2 peg) {
     if (!IsBlocked(blocked, peg)) blocked.push_back(peg);
 }

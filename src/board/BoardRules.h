@@ -43,6 +43,10 @@ struct MoveOutcome {
 FieldState StartState(const std::vector<Rope>& startingRopes);
 
 bool IsBlocked(const std::vector<Vec2>& blocked, Vec2 peg);
+
+// After an undo the blocked pegs are worked out afresh: the pegs (in the given
+// order) on which some rope starts or ends, each axis within 0.001.
+std::vector<Vec2> BlockedPegsOf(const std::vector<Vec2>& pegs, const std::vector<Rope>& ropes);
 void Block(std::vector<Vec2>& blocked, Vec2 peg);
 
 // The drop test once the pointer is over a peg: the last two entries of ropes are

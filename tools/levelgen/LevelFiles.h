@@ -1,0 +1,29 @@
+#pragma once
+// Level and solution maps of a maps folder, as the generator writes them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/LevelGenerator.h"
+#include "board/MapDataRopes.h"
+#include "board/SolvedMap.h"
+
+struct StoredLevel {
+    std::string pack;
+    int index = 0;
+    MapDataRopes map;
+    SolvedMap solution;
+
+    std::string Name() const { return pack + ":" + std::to_string(index + 1); }
+};
+
+// Writes both maps of every level; false with a message on the first failure.
+bool WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::GeneratedLevel>& levels,
+                 std::string& error);
+
+// Reads every level of every pack; what cannot be read is reported in problems.
+std::vector<StoredLevel> ReadLevels(const std::filesystem::path& dir, std::vector<std::string>& problems);
+
+// One pack's levels, or one level with index >= 0.
+std::vector<StoredLevel> ReadPack(const std::filesystem::path& dir, const std::string& pack, int count,
+                                  std::vector<std::string>& problems, int onlyIndex = -1);
