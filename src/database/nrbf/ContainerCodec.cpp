@@ -31,20 +31,24 @@ public:
         ByteReader::Fail(at ? at->offset : 0, reason);
     }
 
+    [[noreturn]] void Mismatch(const Object* at, const std::string& what, const std::string& expected, const Value& found) const {
+        Fail(at, what + ": expected " + expected + ", found " + Describe(found));
+    }
+
     std::string Describe(const Value& v) const {
         switch (v.GetKind()) {
             case Value::Kind::Null: return "null";
-            case Value::Kind::Primitive: return "a " + PrimitiveTypeName(v.GetPrimitiveType());
-            case Value::Kind::String: return "a String";
+            case Value::Kind::Primitive: return PrimitiveTypeName(v.GetPrimitiveType());
+            case Value::Kind::String: return "String";
             case Value::Kind::Object: break;
         }
-        if (const ClassObject* c = _g.ClassObjectAt(v)) return "a " + _g.ClassOf(*c).name;
-        return "an array";
+        if (const ClassObject* c = _g.ClassObjectAt(v)) return _g.ClassOf(*c).name;
+        return "array";
     }
 
     Node ClassValue(const Value& v, const std::string& className, const Object* holder, const std::string& what) const {
         const ClassObject* c = _g.ClassObjectAt(v);
-        if (!c || _g.ClassOf(*c).name != className) Fail(holder, what + " is " + Describe(v) + ", not a " + className);
+        if (!c || _g.ClassOf(*c).name != className) Mismatch(holder, what, className, v);
         return Node{&_g.ObjectAt(v), c};
     }
 
@@ -60,7 +64,7 @@ public:
 
     const Value& Primitive(Node n, const char* name, PrimitiveType type) const {
         const Value& v = Member(n, name);
-        if (!v.IsPrimitive(type)) Fail(n.object, MemberName(n, name) + " is " + Describe(v) + ", not a " + PrimitiveTypeName(type));
+        if (!v.IsPrimitive(type)) Mismatch(n.object, MemberName(n, name), PrimitiveTypeName(type), v);
         return v;
     }
 
@@ -71,7 +75,7 @@ public:
     NullableString String(Node n, const char* name) {
         const Value& v = Member(n, name);
         if (v.IsNull()) return std::nullopt;
-        if (!v.IsString()) Fail(n.object, MemberName(n, name) + " is " + Describe(v) + ", not a String");
+        if (!v.IsString()) Mismatch(n.object, MemberName(n, name), "String", v);
         const std::string& s = _g.StringAt(v);
         if (s.size() > _budget) Fail(n.object, "shared strings are copied past the decoding budget");
         _budget -= s.size();
@@ -86,11 +90,11 @@ public:
     // The first `_size` slots of a List<T>, each an object of the element class.
     std::vector<Node> List(const Value& v, const std::string& elementClass, const Object* holder, const std::string& what) const {
         const ClassObject* c = _g.ClassObjectAt(v);
-        if (!c || !_g.ClassOf(*c).name.starts_with(kListPrefix)) Fail(holder, what + " is " + Describe(v) + ", not a List");
+        if (!c || !_g.ClassOf(*c).name.starts_with(kListPrefix)) Mismatch(holder, what, "List", v);
         Node list{&_g.ObjectAt(v), c};
         const Value& items = Member(list, "_items");
         const ArrayObject* array = _g.ArrayAt(items);
-        if (!array) Fail(list.object, what + "._items is " + Describe(items) + ", not an array");
+        if (!array) Mismatch(list.object, what + "._items", "array", items);
         const std::int32_t size = Int32(list, "_size");
         if (size < 0 || size > array->length) {
             Fail(list.object, what + "._size " + std::to_string(size) + " is outside its " + std::to_string(array->length) + " slots");
@@ -100,14 +104,14 @@ public:
 
     std::vector<Node> Array(const Value& v, const std::string& elementClass, const std::string& what) const {
         const ArrayObject* array = _g.ArrayAt(v);
-        if (!array) Fail(nullptr, what + " is " + Describe(v) + ", not an array");
+        if (!array) Mismatch(nullptr, what, "array", v);
         return Elements(*array, array->length, elementClass, &_g.ObjectAt(v), what);
     }
 
     const Value& RootValue() const { return _g.root; }
 
     std::string RootString() const {
-        if (!_g.root.IsString()) Fail(nullptr, "the root is " + Describe(_g.root) + ", not a String");
+        if (!_g.root.IsString()) Mismatch(nullptr, "the root", "String", _g.root);
         return _g.StringAt(_g.root);
     }
 
@@ -121,7 +125,7 @@ private:
             const Value v = at < array.items.size() && array.items[at].index == i ? array.items[at].value : Value::Null();
             const ClassObject* c = _g.ClassObjectAt(v);
             if (!c || _g.ClassOf(*c).name != elementClass) {
-                Fail(holder, what + "[" + std::to_string(i) + "] is " + Describe(v) + ", not a " + elementClass);
+                Mismatch(holder, what + "[" + std::to_string(i) + "]", elementClass, v);
             }
             nodes.push_back(Node{&_g.ObjectAt(v), c});
         }
