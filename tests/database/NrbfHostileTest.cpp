@@ -39,8 +39,10 @@ Bytes OneMemberClass() {
     return b;
 }
 
-// Objects 1..count, each holding the next in member "a"; the offset of object `failAt` (0-based) is returned.
-Built ReferenceChain(int count, int failAt) {
+// `count` objects of class "C", each holding the next in member "a": top-level
+// records joined by references, or value-type records nested inline. Returns
+// the offset of object `failAt` (0-based).
+Built Chain(int count, int failAt, bool nestedInline) {
     Bytes b;
     b.Header().Library(2);
     std::size_t at = 0;
@@ -49,32 +51,18 @@ Built ReferenceChain(int count, int failAt) {
         if (i == 0) {
             b.U8(kClassWithMembersAndTypes).I32(1).Str("C").I32(1).Str("a").U8(kObjectType).I32(2);
         } else {
-            b.U8(kClassWithId).I32(i + 1).I32(1);
+            b.U8(kClassWithId).I32(nestedInline ? -i - 1 : i + 1).I32(1);
         }
-        if (i + 1 < count) {
-            b.U8(kReference).I32(i + 2);
-        } else {
-            b.U8(kNull);
+        if (!nestedInline) {
+            if (i + 1 < count) {
+                b.U8(kReference).I32(i + 2);
+            } else {
+                b.U8(kNull);
+            }
         }
     }
+    if (nestedInline) b.U8(kNull);
     b.End();
-    return {b, at};
-}
-
-// Value-type records nested inline `count` deep in one member chain.
-Built InlineNesting(int count, int failAt) {
-    Bytes b;
-    b.Header().Library(2);
-    std::size_t at = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i == failAt) at = b.Size();
-        if (i == 0) {
-            b.U8(kClassWithMembersAndTypes).I32(1).Str("C").I32(1).Str("a").U8(kObjectType).I32(2);
-        } else {
-            b.U8(kClassWithId).I32(-i - 1).I32(1);
-        }
-    }
-    b.U8(kNull).End();
     return {b, at};
 }
 
@@ -189,8 +177,8 @@ const std::vector<HostileCase>& Cases() {
          [] { Bytes b; b.Header().U8(kArrayObject).I32(1).I32(1).U8(kMemberPrimitiveTyped).U8(3); std::size_t at = b.Size();
               b.U8(0xFF).End(); return Built{b, at}; },
          "not a UTF-8 character"},
-        {"inline nesting 100000 deep", [] { return InlineNesting(100000, 64); }, "objects nest deeper than 64 levels"},
-        {"reference chain 100000 long", [] { return ReferenceChain(100000, 64); }, "objects nest deeper than 64 levels"},
+        {"inline nesting 100000 deep", [] { return Chain(100000, 64, true); }, "objects nest deeper than 64 levels"},
+        {"reference chain 100000 long", [] { return Chain(100000, 64, false); }, "objects nest deeper than 64 levels"},
     };
     return cases;
 }

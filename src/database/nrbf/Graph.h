@@ -84,7 +84,7 @@ public:
     std::vector<ClassInfo> classes;
     std::vector<Object> objects;
     std::vector<std::string> strings;
-    std::size_t sourceSize = 0;  // bytes of the stream it was read from
+    std::size_t sourceSize = 0;  // bytes the stream used, up to and including its message end
 
     Index AddString(std::string text);
     Index AddClass(ClassInfo info);

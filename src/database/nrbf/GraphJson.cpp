@@ -1,6 +1,8 @@
 #include "database/nrbf/GraphJson.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "database/nrbf/ByteReader.h"
@@ -30,7 +32,18 @@ std::string Utf8(char32_t cp) {
 
 class JsonBuilder {
 public:
-    JsonBuilder(const Graph& graph, const JsonLimits& limits) : _g(graph), _limits(limits) {}
+    JsonBuilder(const Graph& graph, const JsonLimits& limits)
+        : _g(graph), _limits(limits), _memo(graph.objects.size()) {}
+
+    // What printing would cost, found before anything is built: shared objects
+    // are counted once per use, memoized, so a doubling DAG costs one pass.
+    void CheckCost() {
+        const Cost c = Measure(_g.root, 0);
+        if (c.nodes > _limits.maxNodes || c.text > _limits.maxTextBytes) {
+            ByteReader::Fail(_g.root.IsObject() ? _g.ObjectAt(_g.root).offset : 0,
+                             "the graph expands past the printing limit (shared objects repeat at each use)");
+        }
+    }
 
     Json Convert(const Value& v, const Object* at, int depth) {
         Spend(1, 0, at);
@@ -46,21 +59,11 @@ public:
         }
         const Object& o = _g.ObjectAt(v);
         if (depth >= kMaxDepth) ByteReader::Fail(o.offset, "objects nest too deep to print");
-        if (const ArrayObject* a = o.AsArray()) return Array(*a, a->length, o, depth);
-
+        const Shape shape = ShapeOf(o);
+        if (shape.array) return Array(*shape.array, shape.count, *shape.arrayObject, depth);
         const ClassObject& c = *o.AsClass();
+        if (shape.isEnum) return Primitive(c.values[0], &o);
         const ClassInfo& cls = _g.ClassOf(c);
-        if (cls.memberNames.size() == 1 && cls.memberNames[0] == "value__" && c.values.size() == 1 && c.values[0].IsPrimitive()) {
-            return Primitive(c.values[0], &o);
-        }
-        if (cls.name.starts_with("System.Collections.Generic.List`1")) {
-            const Value* items = _g.Member(c, "_items");
-            const Value* size = _g.Member(c, "_size");
-            const ArrayObject* a = items ? _g.ArrayAt(*items) : nullptr;
-            if (a && size && size->IsPrimitive(PrimitiveType::Int32) && size->AsInt32() >= 0 && size->AsInt32() <= a->length) {
-                return Array(*a, size->AsInt32(), _g.ObjectAt(*items), depth);
-            }
-        }
         Json out = Json::object();
         Spend(0, cls.name.size(), &o);
         out["$type"] = cls.name;
@@ -72,6 +75,75 @@ public:
     }
 
 private:
+    struct Cost {
+        std::size_t nodes = 0;
+        std::size_t text = 0;
+    };
+
+    // How an object prints: an array (an array object, or a List's first
+    // `_size` items), an enum's integer, or a class object with its members.
+    struct Shape {
+        const ArrayObject* array = nullptr;
+        const Object* arrayObject = nullptr;
+        std::int32_t count = 0;
+        bool isEnum = false;
+    };
+
+    Shape ShapeOf(const Object& o) const {
+        if (const ArrayObject* a = o.AsArray()) return Shape{a, &o, a->length, false};
+        const ClassObject& c = *o.AsClass();
+        const ClassInfo& cls = _g.ClassOf(c);
+        if (cls.memberNames.size() == 1 && cls.memberNames[0] == "value__" && c.values.size() == 1 && c.values[0].IsPrimitive()) {
+            return Shape{nullptr, nullptr, 0, true};
+        }
+        if (cls.name.starts_with("System.Collections.Generic.List`1")) {
+            const Value* items = _g.Member(c, "_items");
+            const Value* size = _g.Member(c, "_size");
+            const ArrayObject* a = items ? _g.ArrayAt(*items) : nullptr;
+            if (a && size && size->IsPrimitive(PrimitiveType::Int32) && size->AsInt32() >= 0 && size->AsInt32() <= a->length) {
+                return Shape{a, &_g.ObjectAt(*items), size->AsInt32(), false};
+            }
+        }
+        return Shape{};
+    }
+
+    static std::size_t Add(std::size_t a, std::size_t b) {
+        constexpr std::size_t cap = std::size_t{1} << 62;
+        return a + b > cap || a + b < a ? cap : a + b;
+    }
+
+    Cost Measure(const Value& v, int depth) {
+        if (v.IsString()) return Cost{1, _g.StringAt(v).size()};
+        if (v.IsPrimitive(PrimitiveType::Decimal)) return Cost{1, _g.StringAt(v).size()};
+        if (!v.IsObject()) return Cost{1, 0};
+        const Index index = v.ObjectIndex();
+        const Object& o = _g.ObjectAt(v);
+        if (_memo.at(index)) return *_memo[index];
+        if (depth >= kMaxDepth) ByteReader::Fail(o.offset, "objects nest too deep to print");
+        Cost cost{1, 0};
+        const Shape shape = ShapeOf(o);
+        if (shape.array) {
+            cost.nodes = Add(cost.nodes, 2 * static_cast<std::size_t>(shape.count));
+            for (const ArrayItem& item : shape.array->items) {
+                if (item.index >= shape.count) break;
+                const Cost c = Measure(item.value, depth + 1);
+                cost.nodes = Add(cost.nodes, c.nodes);
+                cost.text = Add(cost.text, c.text);
+            }
+        } else if (!shape.isEnum) {
+            const ClassObject& c = *o.AsClass();
+            const ClassInfo& cls = _g.ClassOf(c);
+            cost.text = cls.name.size();
+            for (std::size_t i = 0; i < c.values.size() && i < cls.memberNames.size(); ++i) {
+                const Cost m = Measure(c.values[i], depth + 1);
+                cost.nodes = Add(cost.nodes, m.nodes);
+                cost.text = Add(Add(cost.text, m.text), cls.memberNames[i].size());
+            }
+        }
+        _memo[index] = cost;
+        return cost;
+    }
+
     void Spend(std::size_t nodes, std::size_t text, const Object* at) {
         _nodes += nodes;
         _text += text;
@@ -128,6 +200,7 @@ private:
 
     const Graph& _g;
     JsonLimits _limits;
+    std::vector<std::optional<Cost>> _memo;
     std::size_t _nodes = 0;
     std::size_t _text = 0;
 };
@@ -136,7 +209,9 @@ private:
 
 Result<std::string> GraphJson::Dump(const Graph& graph, int indent, const JsonLimits& limits) {
     try {
-        Json json = JsonBuilder(graph, limits).Convert(graph.root, nullptr, 0);
+        JsonBuilder builder(graph, limits);
+        builder.CheckCost();
+        Json json = builder.Convert(graph.root, nullptr, 0);
         return json.dump(indent, ' ', false, Json::error_handler_t::replace);
     } catch (const StreamFault& fault) {
         return fault.Error();

@@ -14,7 +14,7 @@ namespace Scripts::Database::Nrbf {
 struct JsonLimits {
     // Sharing lets a small stream stand for a huge tree; past these the dump
     // stops with an error instead of filling memory.
-    std::size_t maxNodes = std::size_t{1} << 22;
+    std::size_t maxNodes = std::size_t{1} << 20;
     std::size_t maxTextBytes = std::size_t{64} << 20;
 };
 
