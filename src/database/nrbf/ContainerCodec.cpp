@@ -83,8 +83,10 @@ public:
     }
 
     std::int32_t Enum(Node n, const char* name, const std::string& enumName) const {
-        Node e = ClassValue(Member(n, name), enumName, n.object, MemberName(n, name));
-        return Int32(e, "value__");
+        const Value& v = Member(n, name);
+        const ClassObject* c = _g.ClassObjectAt(v);
+        if (!c || _g.ClassOf(*c).name != enumName) Mismatch(n.object, MemberName(n, name), enumName, v);
+        return Int32(Node{&_g.ObjectAt(v), c}, "value__");
     }
 
     // The first `_size` slots of a List<T>, each an object of the element class.

@@ -356,7 +356,8 @@ private:
             array.items.reserve(static_cast<std::size_t>(array.length));
             for (std::int32_t i = 0; i < array.length; ++i) array.items.push_back(ArrayItem{i, ReadPrimitive(p)});
         } else {
-            array.items.reserve(std::min(static_cast<std::size_t>(array.length), _in.Remaining()));
+            // Only non-null elements are kept, and the smallest of those records takes three bytes.
+            array.items.reserve(std::min(static_cast<std::size_t>(array.length), _in.Remaining() / 3));
             std::int32_t i = 0;
             while (i < array.length) {
                 ValueSlot slot = ReadValueSlot(depth, true);
