@@ -1,0 +1,61 @@
+// Fuzzes the remoting-format reader with everything built on it. Besides not
+// crashing, a stream that reads must write and read back to the same graph,
+// and every typed decoder must either decode it or refuse it cleanly.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "database/nrbf/ContainerCodec.h"
+#include "database/nrbf/GraphJson.h"
+#include "database/nrbf/Reader.h"
+#include "database/nrbf/Writer.h"
+
+namespace Nrbf = Scripts::Database::Nrbf;
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+template <typename T>
+void DecodeAs(const Nrbf::Graph& g, std::size_t size) {
+    auto r = Nrbf::ContainerCodec::Decode<T>(g);
+    if (!r) Check(!r.Error().reason.empty() && r.Error().offset <= size);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto graph = Nrbf::Reader::Read({data, size});
+    if (!graph) {
+        Check(!graph.Error().reason.empty() && graph.Error().offset <= size);
+        return 0;
+    }
+    const Nrbf::Graph& g = graph.Get();
+    Check(g.sourceSize <= size);
+
+    DecodeAs<Nrbf::ProgressContainerData>(g, size);
+    DecodeAs<Nrbf::UserDataContainerData>(g, size);
+    DecodeAs<Nrbf::SkinsContainerData>(g, size);
+    DecodeAs<Nrbf::CakesContainerData>(g, size);
+    DecodeAs<Nrbf::RewardPackData>(g, size);
+    DecodeAs<Nrbf::RewardListData>(g, size);
+    DecodeAs<Nrbf::LegacyUserData>(g, size);
+
+    const Nrbf::JsonLimits limits{std::size_t{1} << 16, std::size_t{1} << 20};
+    auto json = Nrbf::GraphJson::Dump(g, -1, limits);
+
+    std::vector<std::uint8_t> written;
+    try {
+        written = Nrbf::Writer::Write(g, {std::size_t{1} << 22});
+    } catch (const std::length_error&) {
+        return 0;  // value types copied at each use outgrew the cap
+    }
+    auto again = Nrbf::Reader::Read(written);
+    Check(again.IsOk());
+    Check(Nrbf::Writer::Write(again.Get()) == written);
+    auto jsonAgain = Nrbf::GraphJson::Dump(again.Get(), -1, limits);
+    if (json && jsonAgain) Check(json.Get() == jsonAgain.Get());
+    return 0;
+}

@@ -1,0 +1,226 @@
+// Typed decoding of the game's files: members found by name whatever their
+// order, and every misfit (wrong file, wrong class, wrong kind, list shapes
+// that do not hold) reported with the offset of the object at fault.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "database/NrbfTestSupport.h"
+#include "database/nrbf/ContainerCodec.h"
+#include "database/nrbf/GameSchema.h"
+#include "database/nrbf/GraphBuilder.h"
+#include "database/nrbf/Reader.h"
+#include "database/nrbf/Writer.h"
+
+namespace Nrbf = Scripts::Database::Nrbf;
+using Nrbf::GameSchema;
+using Nrbf::GraphBuilder;
+using Nrbf::TypeRef;
+using Nrbf::Value;
+
+namespace {
+
+const std::string kLib = GameSchema::Library;
+
+// A List<T> with the slots and `_size` given, whatever they are.
+Value RawList(GraphBuilder& b, const std::string& element, const std::vector<Value>& slots, std::int32_t size) {
+    Value items = b.ClassArray(element, kLib, slots);
+    Nrbf::ClassInfo list;
+    list.name = GraphBuilder::ListTypeName(element, kLib);
+    list.memberNames = {"_items", "_size", "_version"};
+    list.memberTypes = {TypeRef::Class(element + "[]", kLib), TypeRef::Primitive(Nrbf::PrimitiveType::Int32),
+                        TypeRef::Primitive(Nrbf::PrimitiveType::Int32)};
+    return b.Object(b.Class(list), {items, Value::Int32(size), Value::Int32(size)});
+}
+
+std::vector<std::uint8_t> Finish(GraphBuilder& b, const Nrbf::ClassInfo& container, Value list) {
+    Value root = b.Object(b.Class(container), {list});
+    return Nrbf::Writer::Write(b.Finish(root));
+}
+
+Value GoodRecord(GraphBuilder& b, const std::string& id) {
+    return b.Object(b.Class(GameSchema::ProgressRecordClass()), {b.String(id), Value::Bool(false), Value::Bool(true), Value::Int32(3)});
+}
+
+// A ProgressRecord class with the members (and types) given, as an older or odd writer might use.
+Nrbf::ClassInfo RecordClass(std::vector<std::pair<std::string, TypeRef>> members) {
+    Nrbf::ClassInfo c;
+    c.name = GameSchema::ProgressRecord;
+    c.library = kLib;
+    for (auto& [name, type] : members) {
+        c.memberNames.push_back(name);
+        c.memberTypes.push_back(type);
+    }
+    return c;
+}
+
+const TypeRef kBool = TypeRef::Primitive(Nrbf::PrimitiveType::Boolean);
+const TypeRef kInt = TypeRef::Primitive(Nrbf::PrimitiveType::Int32);
+
+TEST(ContainerCodec, MembersAreFoundByNameInAnyOrder) {
+    GraphBuilder b;
+    const auto cls = b.Class(RecordClass({{"completed", kInt}, {"extra", TypeRef::String()}, {"isOpened", kBool},
+                                           {"isBonus", kBool}, {"packID", TypeRef::String()}}));
+    Value record = b.Object(cls, {Value::Int32(12), b.String("ignored"), Value::Bool(true), Value::Bool(false), b.String("b2")});
+    auto bytes = Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {record}, 1));
+    auto data = Nrbf::ContainerCodec::Read<Nrbf::ProgressContainerData>(bytes);
+    ASSERT_TRUE(data) << data.Error().ToString();
+    const Nrbf::ProgressContainerData expected{{{"b2", false, true, 12}}};
+    EXPECT_EQ(data.Get(), expected);
+}
+
+struct MisfitCase {
+    const char* name;
+    std::function<Nrbf::ReadError()> decode;
+    const char* reason;
+};
+
+template <typename T>
+Nrbf::ReadError ErrorOf(const std::vector<std::uint8_t>& bytes) {
+    auto r = Nrbf::ContainerCodec::Read<T>(bytes);
+    if (r) return Nrbf::ReadError{0, "<decoded without error>"};
+    return r.Error();
+}
+
+const std::vector<MisfitCase>& Misfits() {
+    static const std::vector<MisfitCase> cases = {
+        {"progress file read as skins",
+         [] { return ErrorOf<Nrbf::SkinsContainerData>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.ProgressContainer.bytes")); },
+         "the root: expected _Scripts.Database.Containers.SkinsContainer, found _Scripts.Database.Containers.ProgressContainer"},
+        {"container read as the legacy save",
+         [] { return ErrorOf<Nrbf::LegacyUserData>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.CakesContainer.bytes")); },
+         "the root: expected String, found _Scripts.Database.Containers.CakesContainer"},
+        {"claimed list read as the pack",
+         [] { return ErrorOf<Nrbf::RewardPackData>(nrbftest::LoadFixture("lootbox/rewards.bin")); },
+         "the root: expected array, found System.Collections.Generic.List`1"},
+        {"pack read as the claimed list",
+         [] { return ErrorOf<Nrbf::RewardListData>(nrbftest::LoadFixture("lootbox/rewardspack.bin")); },
+         "the root: expected List, found array"},
+        {"list size past its slots",
+         [] {
+             GraphBuilder b;
+             Value r = GoodRecord(b, "1");
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r, {}, {}, {}}, 5)));
+         },
+         "records._size 5 is outside its 4 slots"},
+        {"negative list size",
+         [] {
+             GraphBuilder b;
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {}, -1)));
+         },
+         "records._size -1 is outside its 0 slots"},
+        {"null record inside the list",
+         [] {
+             GraphBuilder b;
+             Value r0 = GoodRecord(b, "1");
+             Value r2 = GoodRecord(b, "2");
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r0, {}, r2, {}}, 3)));
+         },
+         "records[1]: expected _Scripts.Database.Containers.ProgressContainer+ProgressRecord, found null"},
+        {"record of another class",
+         [] {
+             GraphBuilder b;
+             Value cake = b.Object(b.Class(GameSchema::CakeRecordClass()), {b.String("0"), Value::Int32(4), Value::Int32(0)});
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {cake}, 1)));
+         },
+         "records[0]: expected _Scripts.Database.Containers.ProgressContainer+ProgressRecord, found "
+         "_Scripts.Database.Containers.CakesContainer+CakeRecord"},
+        {"list that is a string",
+         [] {
+             GraphBuilder b;
+             Value s = b.String("records");
+             return ErrorOf<Nrbf::ProgressContainerData>(Finish(b, GameSchema::ProgressContainerClass(), s));
+         },
+         "records: expected List, found String"},
+        {"count held as text",
+         [] {
+             GraphBuilder b;
+             const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool},
+                                                   {"completed", TypeRef::String()}}));
+             Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true), b.String("40")});
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+         },
+         "_Scripts.Database.Containers.ProgressContainer+ProgressRecord.completed: expected Int32, found String"},
+        {"id held as a number",
+         [] {
+             GraphBuilder b;
+             const auto cls = b.Class(RecordClass({{"packID", kInt}, {"isBonus", kBool}, {"isOpened", kBool}, {"completed", kInt}}));
+             Value r = b.Object(cls, {Value::Int32(1), Value::Bool(false), Value::Bool(true), Value::Int32(0)});
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+         },
+         "ProgressRecord.packID: expected String, found Int32"},
+        {"member missing",
+         [] {
+             GraphBuilder b;
+             const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool}}));
+             Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true)});
+             return ErrorOf<Nrbf::ProgressContainerData>(
+                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+         },
+         "_Scripts.Database.Containers.ProgressContainer+ProgressRecord has no member 'completed'"},
+        {"enum written as a bare Int32",
+         [] {
+             GraphBuilder b;
+             Nrbf::ClassInfo skin = GameSchema::SkinRecordClass();
+             skin.memberTypes[0] = kInt;
+             Value r = b.Object(b.Class(skin), {Value::Int32(1), b.String("4")});
+             return ErrorOf<Nrbf::SkinsContainerData>(
+                 Finish(b, GameSchema::SkinsContainerClass(), RawList(b, GameSchema::SkinRecord, {r}, 1)));
+         },
+         "SkinRecord._type: expected _Scripts.LootBox.Reward+Prize, found Int32"},
+        {"enum of another enumeration",
+         [] {
+             GraphBuilder b;
+             Value r = b.Object(b.Class(GameSchema::SkinRecordClass()), {b.Enum(GameSchema::Currency, kLib, 1), b.String("4")});
+             return ErrorOf<Nrbf::SkinsContainerData>(
+                 Finish(b, GameSchema::SkinsContainerClass(), RawList(b, GameSchema::SkinRecord, {r}, 1)));
+         },
+         "SkinRecord._type: expected _Scripts.LootBox.Reward+Prize, found Bank+Currency"},
+    };
+    return cases;
+}
+
+TEST(ContainerCodec, MisfitsAreReportedWithTheReason) {
+    for (const MisfitCase& c : Misfits()) {
+        const Nrbf::ReadError e = c.decode();
+        EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.name << ": " << e.reason;
+    }
+}
+
+TEST(ContainerCodec, MisfitOffsetPointsAtTheObjectAtFault) {
+    GraphBuilder b;
+    Value r0 = GoodRecord(b, "1");
+    const auto bytes =
+        Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r0, {}, {}, {}}, 2));
+    auto graph = Nrbf::Reader::Read(bytes);
+    ASSERT_TRUE(graph);
+    std::size_t arrayOffset = 0;
+    for (const auto& o : graph.Get().objects) {
+        if (o.AsArray()) arrayOffset = o.offset;
+    }
+    ASSERT_GT(arrayOffset, 0u);
+    auto data = Nrbf::ContainerCodec::Decode<Nrbf::ProgressContainerData>(graph.Get());
+    ASSERT_FALSE(data);
+    EXPECT_EQ(data.Error().offset, arrayOffset) << data.Error().reason;
+    EXPECT_EQ(bytes.at(arrayOffset), 7);  // the BinaryArray record
+}
+
+TEST(ContainerCodec, NullStringsStayNull) {
+    const Nrbf::TimerData timer{1, std::nullopt};
+    const Nrbf::CakeRecordData cake{std::nullopt, 4, 1};
+    const Nrbf::UserDataContainerData user{{}, {timer}};
+    const Nrbf::CakesContainerData cakes{{cake}};
+    auto userBack = Nrbf::ContainerCodec::Read<Nrbf::UserDataContainerData>(Nrbf::ContainerCodec::Write(user));
+    auto cakesBack = Nrbf::ContainerCodec::Read<Nrbf::CakesContainerData>(Nrbf::ContainerCodec::Write(cakes));
+    ASSERT_TRUE(userBack && cakesBack);
+    EXPECT_EQ(userBack.Get(), user);
+    EXPECT_EQ(cakesBack.Get(), cakes);
+}
+
+}  // namespace

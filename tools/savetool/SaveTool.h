@@ -1,0 +1,13 @@
+#pragma once
+// quenby-save: inspects the game's save and lootbox files.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace savetool {
+
+// args excludes the program name. Exit codes: 0 done, 1 a file could not be
+// read, 2 bad usage.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace savetool
