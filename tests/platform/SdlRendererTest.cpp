@@ -14,6 +14,16 @@ namespace {
 
 using platform::sdl::SdlRenderer;
 
+bool HasDisplay() {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL driver keeps one-time allocations and is unloaded before the leak
+    // check, so they cannot be told apart from ours: draw the window in software.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 TEST(SdlRenderer, SoftwareTargetScreenshotShowsWhatWasDrawn) {
     auto renderer = SdlRenderer::CreateSoftware(rendertest::Width, rendertest::Height);
     ASSERT_TRUE(renderer);
@@ -30,7 +40,7 @@ TEST(SdlRenderer, SoftwareTargetScreenshotShowsWhatWasDrawn) {
 }
 
 TEST(SdlRenderer, WindowScreenshotShowsWhatWasDrawn) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
     platform::sdl::SdlPlatform::Options options;
     options.width = rendertest::Width;
     options.height = rendertest::Height;
@@ -51,7 +61,7 @@ TEST(SdlRenderer, WindowScreenshotShowsWhatWasDrawn) {
 }
 
 TEST(SdlRenderer, WindowPumpDeliversEngineEvents) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
     platform::sdl::SdlPlatform::Options options;
     options.width = 200;
     options.height = 300;

@@ -28,6 +28,7 @@ public:
     // Nothing (and a log line) when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderer> CreateSoftware(int width, int height, Options options);
     static std::unique_ptr<SdlRenderer> CreateSoftware(int width, int height) { return CreateSoftware(width, height, {}); }
+    // The renderer must go before its window does.
     static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, Options options);
     static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window) { return CreateForWindow(window, {}); }
     ~SdlRenderer() override;
