@@ -47,6 +47,7 @@ std::vector<std::string> AllPacks() {
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, ShippedPack, ::testing::ValuesIn(AllPacks()));
+INSTANTIATE_TEST_SUITE_P(Packs, ShippedPack, ::testing::ValuesIn(AllPacks()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "pack_" + info.param; });
 
 }  // namespace

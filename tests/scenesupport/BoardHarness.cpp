@@ -38,18 +38,10 @@ const EventSpy::Heard* EventSpy::Last(const std::string& name) const {
     return nullptr;
 }
 
-namespace {
-// Preferences in memory for the harness's lifetime.
-struct PrefsGuard {
-    PrefsGuard() { platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()); }
-    ~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
-};
-std::unique_ptr<PrefsGuard> g_prefs;
-}  // namespace
+BoardHarness::PrefsGuard::PrefsGuard() { platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()); }
+BoardHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
 
 BoardHarness::BoardHarness(bool shippedLevels) {
-    g_prefs.reset();  // the previous harness's store first: installing replaces nothing
-    g_prefs = std::make_unique<PrefsGuard>();
     StaticData::isHintActive = false;
     StaticData::moonwalkerBlocker = false;
     Variables::isTutorial = false;

@@ -70,6 +70,11 @@ public:
     bool HasRope(const Rope& r) const;  // same direction
     std::vector<Vec2> Blocked() const;
 
+    // Preferences in memory, installed first and removed last.
+    struct PrefsGuard {
+        PrefsGuard();
+        ~PrefsGuard();
+    } prefs;
     engine::Engine engine;
     engine::NullRenderer renderer;
     TempDir assets;

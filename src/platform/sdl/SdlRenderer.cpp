@@ -188,10 +188,22 @@ void SdlRenderer::Draw(const engine::RenderFrame& frame) {
     SDL_Color clear = ToSdl(frame.clearColor);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    bool clipping = false;
     for (const auto& command : frame.commands) {
+        // Scroll views draw only inside their viewport.
+        if (command.clipped) {
+            SDL_Rect r{static_cast<int>(std::floor(command.clip.x)), static_cast<int>(std::floor(command.clip.y)),
+                       static_cast<int>(std::ceil(command.clip.width)), static_cast<int>(std::ceil(command.clip.height))};
+            SDL_RenderSetClipRect(_renderer, &r);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            clipping = false;
+        }
         if (command.kind == engine::DrawCommand::Kind::Triangles) DrawTriangles(command);
         else DrawText(command);
     }
+    if (clipping) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void SdlRenderer::DrawTriangles(const engine::DrawCommand& command) {
