@@ -251,3 +251,27 @@ TEST(TextRenderer, WrapsAtSpacesAndKeepsLineBreaks) {
 }
 
 }  // namespace
+
+TEST(SdlRenderer, ClippedCommandsDrawOnlyInsideTheirRectangle) {
+    auto renderer = SdlRenderer::CreateSoftware(20, 20);
+    engine::RenderFrame frame;
+    frame.width = 20;
+    frame.height = 20;
+    frame.clearColor = engine::Color::Black();
+    engine::DrawCommand c;
+    c.texture = engine::Texture::White();
+    c.vertices = {{0, 0, engine::Color::White(), 0, 0}, {20, 0, engine::Color::White(), 1, 0},
+                  {20, 20, engine::Color::White(), 1, 1}, {0, 20, engine::Color::White(), 0, 1}};
+    c.indices = {0, 1, 2, 0, 2, 3};
+    c.clipped = true;
+    c.clip = {5, 5, 10, 10};
+    frame.commands.push_back(c);
+    renderer->Render(frame);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+    auto red = [&](int x, int y) { return rgba[static_cast<std::size_t>((y * w + x) * 4)]; };
+    EXPECT_EQ(red(10, 10), 255);  // inside
+    EXPECT_EQ(red(2, 2), 0);      // outside
+    EXPECT_EQ(red(17, 10), 0);
+}
