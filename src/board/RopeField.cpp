@@ -238,8 +238,7 @@ engine::GameObject* RopeField::GetPointForDelimeter() const {
     auto* sr = marker->AddComponent<engine::SpriteRenderer>();
     if (source) {
         sr->sprite = source->sprite;
-        sr->color = source->color;
-        sr->sortingOrder = source->sortingOrder;
+        sr->sortingOrder = source->sortingOrder + 2;  // above the halves it joins
     }
     if (SkinSystem* skins = SkinSystem::Instance())
         if (auto skin = skins->GetPointSkinById()) sr->sprite = skin;

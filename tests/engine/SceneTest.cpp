@@ -63,15 +63,18 @@ TEST_F(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilPermitted) {
 TEST_F(Scenes, LoadRequestedDuringAFrameHappensAtItsEnd) {
     engine.scenes().LoadScene("a");
     struct Loader : Component {
-        bool stillInA = false;
+        bool* stillInA = nullptr;
         void Update() override {
             Engine::Current().scenes().LoadScene("b");
-            stillInA = FindObject("inA") != nullptr;
+            *stillInA = FindObject("inA") != nullptr;
         }
     };
-    auto* loader = GameObject::Create("loader")->AddComponent<Loader>();
+    bool stillInA = false;
+    Handle<Loader> loader = GameObject::Create("loader")->AddComponent<Loader>();
+    loader->stillInA = &stillInA;
     engine.Step(1.0f / 60);
-    EXPECT_TRUE(loader->stillInA);
+    EXPECT_TRUE(stillInA);
+    EXPECT_FALSE(loader);  // it went with scene "a"
     EXPECT_EQ(FindObject("inA"), nullptr);
     EXPECT_NE(FindObject("inB"), nullptr);
 }
