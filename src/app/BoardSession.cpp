@@ -1,6 +1,8 @@
 #include "app/BoardSession.h"
 
 #include "board/HintSystem.h"
+#include "database/GlobalDatabase.h"
+#include "engine/TweenShortcuts.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
 #include "engine/Debug.h"
@@ -9,11 +11,46 @@
 
 namespace app {
 
-void BoardSession::OnEnable() { EventManager::StartListening(Variables::E_StartGame, this, &BoardSession::StartGame); }
+namespace {
+const Scripts::Database::GlobalDatabase::GlobalPackRecord* FindPack(const std::string& id) {
+    for (const auto& p : Scripts::Database::GlobalDatabase::PacksData())
+        if (p.PackID == id) return &p;
+    return nullptr;
+}
+}  // namespace
 
-void BoardSession::OnDisable() { EventManager::StopListening(Variables::E_StartGame, this, &BoardSession::StartGame); }
+void BoardSession::OnEnable() {
+    EventManager::StartListening(Variables::E_StartGame, this, &BoardSession::StartGame);
+    EventManager::StartListening(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
+}
+
+void BoardSession::OnDisable() {
+    EventManager::StopListening(Variables::E_StartGame, this, &BoardSession::StartGame);
+    EventManager::StopListening(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
+}
+
+void BoardSession::OnLevelCompleted(MessageParams& args) {
+    StartRoutine(ShowAndGoOn(Arg<std::string>(args, 0), Arg<int>(args, 1)));
+}
+
+engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
+    if (banner) {
+        banner->SetActive(true);
+        banner->transform().SetLocalScale({0.6f, 0.6f, 1});
+        engine::Tweens::Scale(banner->transform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
+    }
+    co_await engine::Wait(advanceDelay);
+    if (banner) banner->SetActive(false);
+    if (!advanceAfterCompletion) co_return;
+    const auto* record = FindPack(pack);
+    // After a pack's last level the same level stays on the board.
+    if (!record || level + 1 >= record->TotalLevels) co_return;
+    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, level + 1, true});
+}
 
 void BoardSession::StartGame(MessageParams& args) {
+    if (banner) banner->SetActive(false);
+    StopAllRoutines();
     EventManager::TriggerEvent(Variables::E_BoardReset);
     _failed = !templateView->StartGame(args);
     if (_failed) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Routine.h"
 #include "frame/EventManager.h"
 
 class RopeField;
@@ -20,8 +22,13 @@ public:
     HintSystem* hints = nullptr;
     TemplateView* templateView = nullptr;
     engine::Text* title = nullptr;
+    // Shown over the board when the figure is done; the next level follows.
+    engine::GameObject* banner = nullptr;
+    bool advanceAfterCompletion = true;
+    float advanceDelay = 1.6f;
 
     void StartGame(MessageParams& args);
+    void OnLevelCompleted(MessageParams& args);
     // The last "StartGame" could not load its level (its map is missing or bad).
     bool lastStartFailed() const { return _failed; }
     const std::string& lastError() const { return _error; }
@@ -31,6 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Routine ShowAndGoOn(std::string pack, int level);
     bool _failed = false;
     std::string _error;
 };

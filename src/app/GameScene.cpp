@@ -236,7 +236,26 @@ void BuildGameScene(engine::Scene&, const GameSceneOptions& options) {
     hint->AddListener([hints] { hints->StartHint([] {}); });
     hints->hintButton = hint;
 
+    GameObject* banner = GameObject::Create("WellDone", &canvasGo->transform());
+    banner->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -420}, {760, 240});
+    {
+        auto* img = banner->AddComponent<engine::Image>();
+        img->sprite = art.panel;
+        img->type = engine::Image::Type::Sliced;
+        img->raycastTarget = false;
+        GameObject* text = GameObject::Create("label", &banner->transform());
+        text->AddComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
+        auto* t = text->AddComponent<engine::Text>();
+        t->text = "Sweet! \xF0\x9F\x8D\xAC";
+        t->fontSize = 92;
+        t->bold = true;
+        t->color = Color::Hex(0xe84a83);
+    }
+    banner->SetActive(false);
+
     auto* session = GameObject::Create("BoardSession")->AddComponent<BoardSession>();
+    session->banner = banner;
+    session->advanceAfterCompletion = !options.autoplay;
     session->field = field;
     session->hints = hints;
     session->templateView = templateView;
