@@ -7,24 +7,12 @@
 using testsupport::BoardHarness;
 using testsupport::LevelSpec;
 
-namespace {
-LevelSpec FourMoves() {
-    LevelSpec spec;
-    spec.start = {Rope({0, 0}, {2, 0})};
-    spec.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
-                     {Rope({0, 0}, {1, 1}), {0, 1}},
-                     {Rope({1, 1}, {2, 0}), {2, 1}},
-                     {Rope({0, 1}, {1, 1}), {1, 2}}};
-    spec.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
-    return spec;
-}
-}  // namespace
 
 TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
     BoardHarness h;
-    h.WriteLevel("t", 1, FourMoves());
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    auto spec = FourMoves();
+    auto spec = testsupport::FourMoveLevel();
     ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));    // right
     ASSERT_TRUE(h.Drop(Rope({1, 1}, {2, 0}), {3, 1}));                       // wrong
     int paid = 0;
@@ -64,10 +52,10 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
 }
 
 TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) {
-    auto spec = FourMoves();
+    auto spec = testsupport::FourMoveLevel();
     {
         BoardHarness h;
-        h.WriteLevel("t", 1, FourMoves());
+        h.WriteLevel("t", 1, testsupport::FourMoveLevel());
         h.Start("t", 1);
         ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
         ASSERT_TRUE(h.Drop(spec.solution[2].first, spec.solution[2].second));  // move 3 played second
@@ -77,7 +65,7 @@ TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) 
         EXPECT_EQ(h.field->steps.size(), 1u);
     }
     BoardHarness h2;
-    h2.WriteLevel("t", 1, FourMoves());
+    h2.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h2.Start("t", 1);
     ASSERT_TRUE(h2.Drop(spec.solution[0].first, spec.solution[0].second));
     ASSERT_TRUE(h2.Drop(spec.solution[1].first, spec.solution[1].second));

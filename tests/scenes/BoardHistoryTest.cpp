@@ -13,22 +13,11 @@ using testsupport::LevelSpec;
 namespace {
 bool Contains(const std::vector<Vec2>& v, Vec2 p) { return std::find(v.begin(), v.end(), p) != v.end(); }
 
-// Four moves from one rope; the figure is what they leave.
-LevelSpec FourMoves() {
-    LevelSpec spec;
-    spec.start = {Rope({0, 0}, {2, 0})};
-    spec.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
-                     {Rope({0, 0}, {1, 1}), {0, 1}},
-                     {Rope({1, 1}, {2, 0}), {2, 1}},
-                     {Rope({0, 1}, {1, 1}), {1, 2}}};
-    spec.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
-    return spec;
-}
 }  // namespace
 
 TEST(BoardHistory, UndoWithoutPlacementDoesNothing) {
     BoardHarness h;
-    h.WriteLevel("t", 1, FourMoves());
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
     EXPECT_FALSE(h.trace->DoBackStep(true));
     h.Frame(2);
@@ -69,9 +58,9 @@ TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
 
 TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
     BoardHarness h;
-    h.WriteLevel("t", 1, FourMoves());
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    auto spec = FourMoves();
+    auto spec = testsupport::FourMoveLevel();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(spec.solution[static_cast<std::size_t>(i)].first, spec.solution[static_cast<std::size_t>(i)].second));
     ASSERT_EQ(h.trace->steps.size(), 3u);
 
@@ -108,9 +97,9 @@ TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
 
 TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) {
     BoardHarness h;
-    h.WriteLevel("t", 1, FourMoves());
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    auto spec = FourMoves();
+    auto spec = testsupport::FourMoveLevel();
     ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
     ASSERT_TRUE(h.Drop(spec.solution[1].first, spec.solution[1].second));
     StaticData::isHintActive = true;
@@ -129,9 +118,9 @@ TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) 
 
 TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
     BoardHarness h;
-    h.WriteLevel("t", 3, FourMoves());
+    h.WriteLevel("t", 3, testsupport::FourMoveLevel());
     h.Start("t", 3);
-    auto spec = FourMoves();
+    auto spec = testsupport::FourMoveLevel();
     for (std::size_t i = 0; i < spec.solution.size(); ++i) {
         EXPECT_EQ(h.spy->Count("LevelCompleted"), 0) << "before move " << i + 1;
         ASSERT_TRUE(h.Drop(spec.solution[i].first, spec.solution[i].second));

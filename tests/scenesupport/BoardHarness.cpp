@@ -22,6 +22,17 @@
 
 namespace testsupport {
 
+LevelSpec FourMoveLevel() {
+    LevelSpec spec;
+    spec.start = {Rope({0, 0}, {2, 0})};
+    spec.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
+                     {Rope({0, 0}, {1, 1}), {0, 1}},
+                     {Rope({1, 1}, {2, 0}), {2, 1}},
+                     {Rope({0, 1}, {1, 1}), {1, 2}}};
+    spec.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
+    return spec;
+}
+
 void EventSpy::Listen(const std::string& name) {
     Listener l = Listener::Owned(this, [this, name](MessageParams& args) { heard.push_back({name, args}); });
     EventManager::StartListening(name, l);

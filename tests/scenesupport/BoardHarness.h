@@ -42,6 +42,10 @@ struct LevelSpec {
     std::vector<std::pair<Rope, Vec2>> solution;
 };
 
+// Four moves from one rope: (0,0)-(2,0) onto (1,1), (0,0)-(1,1) onto (0,1),
+// (1,1)-(2,0) onto (2,1), (0,1)-(1,1) onto (1,2); the figure is what they leave.
+LevelSpec FourMoveLevel();
+
 class BoardHarness {
 public:
     // With `shippedLevels` the levels come from the game's own assets folder.
