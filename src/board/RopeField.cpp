@@ -144,8 +144,11 @@ void RopeField::TouchMagnitude() {
     Vec3 pointer = cam->ScreenToWorldPoint(Vec3{engine::Input::mousePosition(), 0});
     float d = Utilities::GetDistance(Vec3{closestPointCoor, 0}, Vec3{pointer.x, pointer.y, 0}, true, true, false);
     if (d < TouchMagnitudeDistance) {
-        if (_isNear) return;
+        // Snapped already, to this peg. (A quick drag can reach the next peg's
+        // circle without a frame in between; the snap must follow it there.)
+        if (_isNear && _nearPeg == closestPointCoor) return;
         _isNear = true;
+        _nearPeg = closestPointCoor;
         if (pointForDelimeter) pointForDelimeter->transform().SetPosition({closestPointCoor.x, closestPointCoor.y, 0});
         EventManager::TriggerEvent(Variables::E_SetDelimeterInput,
                                    MessageParams{Vec3{closestPointCoor.x, closestPointCoor.y, 0}, true});

@@ -99,5 +99,6 @@ private:
 
     std::unique_ptr<LevelActionListener> _listener;
     bool _isNear = false;
+    Vec2 _nearPeg;  // the peg the held rope snapped to
     std::unique_ptr<std::map<engine::LineRenderer*, engine::Handle<engine::GameObject>>> _startDots;
 };

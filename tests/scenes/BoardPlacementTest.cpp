@@ -132,3 +132,20 @@ TEST(BoardPlacement, SnappingToTheHoveredPeg) {
     EXPECT_EQ(platform::Vibrator::RequestCount(), 1);
     h.Release({1.2f, 1});
 }
+
+TEST(BoardPlacement, ASnapFollowsAQuickDragIntoTheNextPegsCircle) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {4, 0})}, kUnreachable, {}});
+    h.Start("t", 1);
+    h.Hold(Rope({0, 0}, {4, 0}), {2.1f, 0.3f});  // snapped to (2,0)
+    h.spy->Clear();
+    h.Move({2.1f, 0.75f});                        // straight into (2,1)'s circle
+    ASSERT_EQ(h.spy->Count("SetDelimeterInput"), 1);
+    EXPECT_EQ(Arg<Vec3>(h.spy->Last("SetDelimeterInput")->args, 0), Vec3(2, 1, 0));
+    h.Move({2.1f, 0.75f});
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 1})));  // the halves meet where the snap is
+    h.Release({2.1f, 0.75f});
+    h.Settle();
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_TRUE(h.HasRope(Rope({2, 1}, {4, 0})));
+}
