@@ -86,7 +86,7 @@ void BuildRope(GameObject& go) {
     go.AddComponent<engine::PolygonCollider2D>();
     go.AddComponent<AddCollider>();
     auto* cross = go.AddComponent<RopeCross>();
-    cross->cross = Prefab("cross", [](GameObject& c) { AddSprite(&c, BoardArt::Get().cross, 10, 0.9f); });
+    cross->cross = Prefab("cross", [](GameObject& c) { AddSprite(&c, BoardArt::Get().cross, 10, 1.5f); });
     cross->materialSwapper.redRopeMaterial = art.redRope;
     go.AddComponent<Delimeter>()->ropePrefab = Prefab("rope", &BuildRope);
 }
