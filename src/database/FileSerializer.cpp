@@ -127,9 +127,28 @@ platform::FileStatus FileSerializer::WriteToBinaryFile(const fs::path& filePath,
     return platform::WriteFileAtomic(filePath, bytes);
 }
 
+namespace {
+
+// What interrupted saves leave behind: temporary files that never became the
+// file. A load runs before any save of this run, so none of them is in use.
+void RemoveStaleTemporaries(const fs::path& filePath) {
+    const std::string name = filePath.filename().string();
+    const std::string prefixes[] = {"." + name + ".tmp-", "." + name + ".bak.tmp"};
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(filePath.parent_path().empty() ? "." : filePath.parent_path(), ec)) {
+        const std::string other = entry.path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            if (other.starts_with(prefix)) fs::remove(entry.path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
 template <typename T>
 FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool repair) {
     Loaded<T> loaded;
+    if (repair) RemoveStaleTemporaries(filePath);
     auto note = [&](const std::string& line, bool error) {
         loaded.problems.push_back(line);
         if (!repair) return;

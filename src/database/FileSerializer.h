@@ -59,8 +59,9 @@ public:
     static ReadResult<T> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
     // The file, or else its previous copy. With repair, files that do not read
-    // are set aside and every problem is logged; without, nothing on disk
-    // changes (for inspecting a data folder).
+    // are set aside, temporary files left by interrupted saves are removed, and
+    // every problem is logged; without, nothing on disk changes (for
+    // inspecting a data folder).
     template <typename T>
     static Loaded<T> Load(const std::filesystem::path& filePath, bool repair);
 
