@@ -130,15 +130,20 @@ platform::FileStatus FileSerializer::WriteToBinaryFile(const fs::path& filePath,
 namespace {
 
 // What interrupted saves leave behind: temporary files that never became the
-// file. A load runs before any save of this run, so none of them is in use.
+// file. A save takes milliseconds, so one that has not been touched for a
+// while is not being written by anyone.
 void RemoveStaleTemporaries(const fs::path& filePath) {
     const std::string name = filePath.filename().string();
     const std::string prefixes[] = {"." + name + ".tmp-", "." + name + ".bak.tmp"};
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::seconds(10);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(filePath.parent_path().empty() ? "." : filePath.parent_path(), ec)) {
         const std::string other = entry.path().filename().string();
         for (const std::string& prefix : prefixes) {
-            if (other.starts_with(prefix)) fs::remove(entry.path(), ec);
+            if (!other.starts_with(prefix)) continue;
+            std::error_code timeError;
+            const auto written = fs::last_write_time(entry.path(), timeError);
+            if (!timeError && written < stale) fs::remove(entry.path(), ec);
         }
     }
 }

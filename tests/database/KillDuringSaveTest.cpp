@@ -76,7 +76,7 @@ TEST(KillDuringSave, TheFileAlwaysReads) {
             ASSERT_LE(before, now);
         }
         for (const auto& e : fs::directory_iterator(file.parent_path()))
-            if (e.path().filename().string().find(".tmp") != std::string::npos) ++temporaries;
+            if (e.path().filename().string().find(".tmp-") != std::string::npos) ++temporaries;
         auto loaded = FileSerializer::Load<Data>(file, true);
         ASSERT_EQ(loaded.state, FileSerializer::LoadState::Good) << "after kill " << k;
         if (now > last) ++advanced;
@@ -85,8 +85,14 @@ TEST(KillDuringSave, TheFileAlwaysReads) {
     // The kills fell in the middle of the work, not only before it.
     EXPECT_GT(advanced, kills / 3);
     EXPECT_TRUE(FileSerializer::SetAsideCopies(file).empty());
-    // Some kills landed inside the write itself; the loads cleared what they left.
+    // Some kills landed inside the write itself. What they left is cleared by
+    // the next load once it is old enough not to be a save in progress.
     EXPECT_GT(temporaries, 0);
+    for (const auto& e : fs::directory_iterator(file.parent_path())) {
+        if (e.path().filename().string().find(".tmp") != std::string::npos)
+            fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+    (void)FileSerializer::Load<Data>(file, true);
     for (const auto& e : fs::directory_iterator(file.parent_path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     platform::Application::SetPersistentDataPath({});
