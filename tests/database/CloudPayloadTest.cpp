@@ -2,6 +2,8 @@
 // byte for byte, and its reading back in both the current and the legacy form.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "database/CloudExtention.h"
 #include "database/JsonText.h"
 #include "database/LocalDatabaseCloudContainer.h"
@@ -162,6 +164,44 @@ TEST(CloudPayload, LegacyRecordAsBytes) {
     const std::string text = S(Extention::ToByteArray(d));
     EXPECT_TRUE(text.starts_with(R"({"_candieAmount":3,"_cakeAmount":0,"_hintAmount":0,"timeFurnaceNext":"?",)")) << text;
     EXPECT_EQ(Extention::ToUserData(B(text))->CandieAmount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes from another device are outside input: mangled copies must read as
+// something or as nothing, never fault.
+TEST(CloudPayload, MangledCopiesNeverBreakTheReader) {
+    std::mt19937 random(7);
+    const auto good = Extention::ToByteArray(Fresh());
+    const auto legacy = Extention::ToByteArray(SOUserData::StartingValues());
+    int readable = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<std::uint8_t> bytes = i % 2 ? good : legacy;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !bytes.empty(); ++e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 4) {
+                case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
+                case 1: bytes.resize(at); break;
+                case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>("{}[]\",:\\0u9"[random() % 11])); break;
+                case 3: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            }
+        }
+        EXPECT_NO_THROW({
+            auto record = Extention::ToUserData(bytes);
+            auto cloud = Extention::ToLocalDatabaseCloudContainer(bytes);
+            if (cloud) {
+                (void)cloud->GetContainerSafe<ProgressContainer>();
+                (void)cloud->GetContainerSafe<UserDataContainer>();
+                (void)cloud->GetContainerSafe<SkinsContainer>();
+                (void)cloud->GetContainerSafe<CakesContainer>();
+            }
+            if (record || cloud) ++readable;
+        });
+    }
+    EXPECT_GT(readable, 0);
 }
 
 }  // namespace

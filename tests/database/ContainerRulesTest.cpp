@@ -6,6 +6,11 @@
 #include <sys/stat.h>
 
 #include "database/CakesContainer.h"
+#include "database/FileSerializer.h"
+#include "database/LocalDatabase.h"
+#include "database/LocalDatabaseCloudContainer.h"
+#include "database/nrbf/ContainerCodec.h"
+#include "database/nrbf/ContainerData.h"
 #include "database/PlayerDataHarness.h"
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
@@ -208,6 +213,87 @@ TEST_F(ContainerRules, MergeReplacesTheListsWithoutSaving) {
     EXPECT_EQ(user.GetCurrencyValue(Currency::Candies), 5);
     EXPECT_EQ(user.GetNextTimer(TimeRewardType::Furnace), "x");
     EXPECT_FALSE(fs::exists(dir.path() / ".databases"));
+}
+
+}  // namespace
+
+namespace {
+
+class LocalDatabaseRules : public ContainerRules {
+protected:
+    void SetUp() override {
+        ContainerRules::SetUp();
+        db = engine::GameObject::Create("db")->AddComponent<Scripts::Database::LocalDatabase>();
+    }
+    Scripts::Database::LocalDatabase* db = nullptr;
+};
+
+TEST_F(LocalDatabaseRules, DefaultProgressTable) {
+    struct Case {
+        int openedPacks, closedPacks, candies;
+        bool expected;
+    };
+    const Case cases[] = {{0, 0, 100, true}, {1, 0, 100, true}, {1, 3, 100, true}, {1, 0, 101, false}, {2, 0, 100, false}, {0, 0, 0, false}};
+    for (const Case& c : cases) {
+        auto& records = db->ProgressContainer().Records();
+        records.clear();
+        for (int i = 0; i < c.openedPacks; ++i) records.emplace_back(std::to_string(i + 1), true, 0, false);
+        for (int i = 0; i < c.closedPacks; ++i) records.emplace_back("b" + std::to_string(i + 1), false, 0, true);
+        db->UserDataContainer().currencyItems = {{Currency::Candies, c.candies}};
+        EXPECT_EQ(db->IsDefaultProgress(), c.expected) << c.openedPacks << " open, " << c.candies << " candies";
+    }
+}
+
+TEST_F(LocalDatabaseRules, FromCloudTakesWhatTheCopyHasAndKeepsWhatItLacks) {
+    ProgressContainer& progress = db->ProgressContainer();  // references stay good across a restore
+    progress.Records() = {{"1", true, 3, false}};
+    db->SkinsContainer().skins = {{Prize::Rope, "0"}};
+
+    ProgressContainer cloudProgress;
+    cloudProgress.Records() = {{"1", true, 40, false}, {"2", true, 5, false}};
+    UserDataContainer cloudUser;
+    cloudUser.currencyItems = {{Currency::Candies, 900}};
+    cloudUser.timers = {{TimeRewardType::Lootbox, "x"}};
+    Scripts::Database::LocalDatabaseCloudContainer cloud;
+    cloud.AddContainer(cloudProgress).AddContainer(cloudUser);  // no skins, no cakes
+
+    engine::LogCapture log;
+    db->FromCloud(cloud);
+    EXPECT_EQ(progress.GetCompletedLevelAmount(), 45);
+    EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Currency::Candies), 900);
+    EXPECT_EQ(db->SkinsContainer().skins.size(), 1u);
+    EXPECT_TRUE(log.Contains("From cloud ProgressContainer False 2"));
+    EXPECT_TRUE(log.Contains("From cloud UserDataContainer False 1"));
+    EXPECT_TRUE(log.Contains("From cloud SkinsContainer True 1"));
+    EXPECT_TRUE(log.Contains("From cloud CakesContainer True 0"));
+    // And everything was saved.
+    EXPECT_EQ(ProgressContainer().Load().GetCompletedLevelAmount(), 45);
+    EXPECT_EQ(SkinsContainer().Load().skins.size(), 1u);
+    EXPECT_TRUE(fs::exists(CakesContainer().GetFilePath()));
+}
+
+TEST_F(LocalDatabaseRules, CloudContainerAndClearSave) {
+    db->ProgressContainer().Records() = {{"1", true, 3, false}};
+    const auto cloud = db->CloudContainer();
+    ASSERT_EQ(cloud.Count(), 4);
+    EXPECT_EQ(cloud.Jsons()[0], db->ProgressContainer().ToJson());
+    EXPECT_EQ(cloud.Jsons()[3], db->CakesContainer().ToJson());
+    db->Save();
+    EXPECT_TRUE(fs::exists(dir.path() / ".databases"));
+    db->ClearSave();
+    EXPECT_FALSE(fs::exists(dir.path() / ".databases"));
+}
+
+TEST_F(LocalDatabaseRules, AppendedObjectsFollowTheFirst) {
+    using Scripts::Database::FileSerializer;
+    namespace Nrbf = Scripts::Database::Nrbf;
+    const fs::path file = dir.path() / "rewards.bin";
+    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, Nrbf::RewardListData{{{5, 0, 0}}}));
+    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, Nrbf::RewardListData{{{3, 1, 2}}}, true));
+    auto first = FileSerializer::ReadFromBinaryFile<Nrbf::RewardListData>(file);
+    ASSERT_EQ(first.status, FileSerializer::ReadStatus::Ok);
+    EXPECT_EQ(first.value->rewards.at(0).prize, 5);
+    EXPECT_GT(fs::file_size(file), Nrbf::ContainerCodec::Write(Nrbf::RewardListData{{{5, 0, 0}}}).size());
 }
 
 }  // namespace

@@ -107,7 +107,20 @@ TEST_F(FolderGames, RequestsThatCannotBeServed) {
     SignIn(p);
     for (const char* bad : {"", "../quenbySave", "a/b", ".hidden", "white space"}) Open(p, bad, SavedGameStatus::BadInputError);
 
-    std::ofstream(dir / "cloud" / "broken.savedgame") << "QSG1 but short";
+    // A saved game cut short anywhere is an error, never a wrong read.
+    {
+        bool committed = false;
+        p.CommitUpdate(Open(p, "whole"), "device-a", std::vector<std::uint8_t>(50, 7),
+                       [&](SavedGameStatus s, const std::optional<SavedGameMetadata>&) { committed = s == SavedGameStatus::Success; });
+        Until([&] { return committed; });
+    }
+    std::ifstream in(dir / "cloud" / "whole.savedgame", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{11}, std::size_t{17}, whole.size() - 1}) {
+        std::ofstream(dir / "cloud" / "broken.savedgame", std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+        Open(p, "broken", SavedGameStatus::InternalError);
+    }
+    std::ofstream(dir / "cloud" / "broken.savedgame", std::ios::binary | std::ios::trunc) << whole << "x";
     Open(p, "broken", SavedGameStatus::InternalError);
 
     FolderGamesPlatform noSaves(dir / "cloud");

@@ -29,7 +29,8 @@ int CandiesIn(const fs::path& file) {
     return r.status == FileSerializer::ReadStatus::Ok ? r.value->currencyItems.at(0).amount : -1;
 }
 
-[[noreturn]] void SaveForever(int from) {
+// Saves with growing candies until killed; says so on `ready` after the first save.
+[[noreturn]] void SaveForever(int from, int ready) {
     UserDataContainer c;
     c.currencyItems.emplace_back(Bank::Currency::Candies, from);
     // A timer text that changes length, so the files differ in size too.
@@ -38,6 +39,10 @@ int CandiesIn(const fs::path& file) {
         c.currencyItems[0].amount = i;
         c.timers[0].nextRecord = std::string(static_cast<std::size_t>(i % 97), 'x');
         c.Save();
+        if (i == from) {
+            const char one = 1;
+            (void)!::write(ready, &one, 1);
+        }
     }
 }
 
@@ -54,13 +59,19 @@ TEST(KillDuringSave, TheFileAlwaysReads) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayUs(0, 4000);
     int last = 0;
-    int advanced = 0;
     int temporaries = 0;  // left by kills between writing a temporary file and renaming it
     const int kills = 300;
     for (int k = 0; k < kills; ++k) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(last + 1);
+        if (child == 0) SaveForever(last + 1, ready[1]);
+        // The kill falls at a random moment of the saves that follow the first.
+        char one = 0;
+        ASSERT_EQ(::read(ready[0], &one, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
         ::usleep(static_cast<useconds_t>(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -68,7 +79,7 @@ TEST(KillDuringSave, TheFileAlwaysReads) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const int now = CandiesIn(file);
-        ASSERT_GE(now, last) << "after kill " << k << " the file does not read or went back";
+        ASSERT_GT(now, last) << "after kill " << k << " the file does not read or went back";
         const fs::path previous = FileSerializer::PreviousCopyPath(file);
         if (fs::exists(previous)) {
             const int before = CandiesIn(previous);
@@ -79,11 +90,8 @@ TEST(KillDuringSave, TheFileAlwaysReads) {
             if (e.path().filename().string().find(".tmp-") != std::string::npos) ++temporaries;
         auto loaded = FileSerializer::Load<Data>(file, true);
         ASSERT_EQ(loaded.state, FileSerializer::LoadState::Good) << "after kill " << k;
-        if (now > last) ++advanced;
         last = now;
     }
-    // The kills fell in the middle of the work, not only before it.
-    EXPECT_GT(advanced, kills / 3);
     EXPECT_TRUE(FileSerializer::SetAsideCopies(file).empty());
     // Some kills landed inside the write itself. What they left is cleared by
     // the next load once it is old enough not to be a save in progress.
