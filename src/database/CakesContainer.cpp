@@ -78,10 +78,9 @@ std::string CakesContainer::ToJson() const {
 }
 
 std::optional<CakesContainer> CakesContainer::FromJson(std::string_view json) {
-    nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    nlohmann::json object;
     std::vector<const nlohmann::json*> elements;
-    if (!JsonText::Objects(object, "cakeRecords", elements)) return std::nullopt;
+    if (!JsonText::ObjectList(json, "cakeRecords", elements, object)) return std::nullopt;
     CakesContainer c;
     for (const nlohmann::json* e : elements) {
         CakeRecord r;

@@ -170,6 +170,13 @@ bool JsonText::Read(const nlohmann::json& object, const char* name, std::optiona
     return true;
 }
 
+bool JsonText::ObjectList(std::string_view json, const char* name, std::vector<const nlohmann::json*>& elements,
+                          nlohmann::json& parsed) {
+    parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    return Objects(parsed, name, elements);
+}
+
 bool JsonText::Objects(const nlohmann::json& object, const char* name, std::vector<const nlohmann::json*>& elements) {
     elements.clear();
     auto it = object.find(name);

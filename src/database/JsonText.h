@@ -38,6 +38,10 @@ public:
     static bool Read(const nlohmann::json& object, const char* name, std::int32_t& field);
     static bool Read(const nlohmann::json& object, const char* name, bool& field);
     static bool Read(const nlohmann::json& object, const char* name, std::optional<std::string>& field);
+    // The array member of a JSON object text, its elements in `elements`;
+    // false when the text is not an object or the member not such an array.
+    static bool ObjectList(std::string_view json, const char* name, std::vector<const nlohmann::json*>& elements,
+                           nlohmann::json& parsed);
     // The elements of an array member (empty when absent or null); false when
     // it is something else or holds anything but objects.
     static bool Objects(const nlohmann::json& object, const char* name, std::vector<const nlohmann::json*>& elements);

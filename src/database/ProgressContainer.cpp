@@ -79,10 +79,9 @@ std::string ProgressContainer::ToJson() const {
 }
 
 std::optional<ProgressContainer> ProgressContainer::FromJson(std::string_view json) {
-    nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    nlohmann::json object;
     std::vector<const nlohmann::json*> elements;
-    if (!JsonText::Objects(object, "Records", elements)) return std::nullopt;
+    if (!JsonText::ObjectList(json, "Records", elements, object)) return std::nullopt;
     ProgressContainer c;
     for (const nlohmann::json* e : elements) {
         ProgressRecord r;

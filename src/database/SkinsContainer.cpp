@@ -85,10 +85,9 @@ std::string SkinsContainer::ToJson() const {
 }
 
 std::optional<SkinsContainer> SkinsContainer::FromJson(std::string_view json) {
-    nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    nlohmann::json object;
     std::vector<const nlohmann::json*> elements;
-    if (!JsonText::Objects(object, "skins", elements)) return std::nullopt;
+    if (!JsonText::ObjectList(json, "skins", elements, object)) return std::nullopt;
     SkinsContainer c;
     for (const nlohmann::json* e : elements) {
         std::optional<std::string> id;
