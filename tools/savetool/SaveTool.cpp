@@ -1,11 +1,14 @@
 #include "SaveTool.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 
+#include "database/FileSerializer.h"
+#include "database/nrbf/ContainerData.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
 
@@ -18,6 +21,9 @@ namespace Nrbf = Scripts::Database::Nrbf;
 constexpr int kOk = 0;
 constexpr int kUnreadable = 1;
 constexpr int kUsage = 2;
+constexpr int kRecovered = 3;
+
+using Scripts::Database::FileSerializer;
 
 struct Command {
     const char* name;
@@ -59,9 +65,70 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kOk;
 }
 
+// How one file of a data folder stands, as the game would load it.
+struct FileReport {
+    enum class State { Good, Missing, Recovered, Damaged } state;
+    std::vector<std::string> lines;
+};
+
+template <typename T>
+FileReport Inspect(const std::filesystem::path& file) {
+    auto loaded = FileSerializer::Load<T>(file, false);
+    const auto setAside = FileSerializer::SetAsideCopies(file);
+    FileReport report;
+    switch (loaded.state) {
+        case FileSerializer::LoadState::Good: report.state = FileReport::State::Good; break;
+        case FileSerializer::LoadState::Recovered: report.state = FileReport::State::Recovered; break;
+        case FileSerializer::LoadState::Damaged: report.state = FileReport::State::Damaged; break;
+        case FileSerializer::LoadState::Missing:
+            // Gone, but the game set a damaged copy aside: what it held was lost.
+            report.state = setAside.empty() ? FileReport::State::Missing : FileReport::State::Damaged;
+            break;
+    }
+    report.lines = loaded.problems;
+    for (const auto& p : setAside) report.lines.push_back("set aside earlier: " + p.filename().string());
+    return report;
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    namespace Nrbf = Scripts::Database::Nrbf;
+    const std::filesystem::path dir = args[0];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << dir.string() << ": not a folder\n";
+        return kUnreadable;
+    }
+    const std::string containers = ".databases/_Scripts.Database.Containers.";
+    const std::vector<std::pair<std::string, std::function<FileReport(const std::filesystem::path&)>>> files = {
+        {containers + "ProgressContainer.bytes", Inspect<Nrbf::ProgressContainerData>},
+        {containers + "UserDataContainer.bytes", Inspect<Nrbf::UserDataContainerData>},
+        {containers + "SkinsContainer.bytes", Inspect<Nrbf::SkinsContainerData>},
+        {containers + "CakesContainer.bytes", Inspect<Nrbf::CakesContainerData>},
+        {"rewardspack.bin", Inspect<Nrbf::RewardPackData>},
+        {"rewards.bin", Inspect<Nrbf::RewardListData>},
+        {"userdata.pso", Inspect<Nrbf::LegacyUserData>},
+    };
+    bool recovered = false;
+    bool damaged = false;
+    for (const auto& [name, inspect] : files) {
+        FileReport r = inspect(dir / name);
+        static const char* words[] = {"good", "missing", "recovered from its previous copy", "damaged"};
+        out << name << ": " << words[static_cast<int>(r.state)] << "\n";
+        for (const std::string& line : r.lines) out << "    " << line << "\n";
+        recovered = recovered || r.state == FileReport::State::Recovered;
+        damaged = damaged || r.state == FileReport::State::Damaged;
+    }
+    return damaged ? kUnreadable : recovered ? kRecovered : kOk;
+}
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"dump", "FILE", "print a save or lootbox file's object graph as JSON", 1, Dump},
+        {"check", "DIR",
+         "read every player-data and lootbox file of the data folder DIR as the game\n"
+         "      would, and report each as good, missing, recovered from its previous\n"
+         "      copy (\"<file>.bak\"), or damaged; nothing on disk is changed",
+         1, Check},
     };
     return commands;
 }
@@ -69,6 +136,12 @@ const std::vector<Command>& Commands() {
 void Usage(std::ostream& s) {
     s << "usage: quenby-save COMMAND ARGS...\n\ncommands:\n";
     for (const Command& c : Commands()) s << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
+    s << "\nexit codes:\n"
+         "  0  done; for check: every file is good (or missing)\n"
+         "  1  a file could not be read; for check: a file is damaged and its previous\n"
+         "     copy does not read either (or DIR is not a folder)\n"
+         "  2  bad usage\n"
+         "  3  check only: nothing is damaged, but a file is used from its previous copy\n";
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace savetool {
 
 // args excludes the program name. Exit codes: 0 done, 1 a file could not be
-// read, 2 bad usage.
+// read (check: a file is damaged), 2 bad usage, 3 check found a file that
+// only its previous copy holds.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace savetool

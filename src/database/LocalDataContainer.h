@@ -1,0 +1,63 @@
+#pragma once
+// Base of the four player-data containers: where their files live, and the
+// save every container does after a change (write the file, then ask the
+// cloud save for a write).
+#include <optional>
+#include <string>
+
+namespace Scripts::Database {
+
+// A container can tell whether its file is there and where it is.
+class IContainerExist {
+public:
+    virtual ~IContainerExist() = default;
+    virtual bool IsDatabaseContainerExist() const = 0;
+    virtual std::string GetFilePath() const = 0;
+};
+
+// A container saves itself, and loads the copy to use from its file.
+template <typename T>
+class ILocalSave {
+public:
+    virtual ~ILocalSave() = default;
+    virtual void Save() = 0;
+    virtual T Load() const = 0;
+};
+
+class LocalDataContainer : public IContainerExist {
+public:
+    // "<persistent data path>/.databases"
+    static std::string DatabasePath();
+    static std::string DatabaseExtension() { return ".bytes"; }
+
+    bool IsDatabaseDirectoryExist() const;
+    void CreateDatabaseDirectory() const;
+
+    // The class name the file is named after and the stream carries,
+    // "_Scripts.Database.Containers.ProgressContainer" and so on.
+    virtual const std::string& FullClassName() const = 0;
+    // The text form the cloud copy carries.
+    virtual std::string ToJson() const = 0;
+
+    // Save() that tells whether the file was written.
+    virtual bool TrySave() = 0;
+
+    std::string GetFilePath() const override;
+    bool IsDatabaseContainerExist() const override;
+
+protected:
+    // Creates the folder, writes the file, then requests a cloud write. A
+    // failed write is logged and not thrown: the data stays in memory and the
+    // next save writes it (the cloud write still carries it).
+    // True when the file was written.
+    template <typename Data>
+    bool SaveData(const Data& data) const;
+
+    // The file's data, its previous copy's when the file does not read, or
+    // nothing (a new empty container): silently when there is no folder yet,
+    // with the error line "new <class>" otherwise.
+    template <typename Data>
+    std::optional<Data> LoadData() const;
+};
+
+}  // namespace Scripts::Database

@@ -1,0 +1,244 @@
+#include "platform/FolderGamesPlatform.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "<name>.savedgame": magic, modification time, description, data.
+constexpr std::uint8_t kMagic[4] = {'Q', 'S', 'G', '1'};
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void PutI64(std::vector<std::uint8_t>& out, std::int64_t v) {
+    auto u = static_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct FolderGamesPlatform::Stored {
+    std::int64_t modifiedMs = 0;
+    std::string description;
+    std::vector<std::uint8_t> data;
+
+    std::vector<std::uint8_t> Encode() const {
+        std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+        PutI64(out, modifiedMs);
+        PutU32(out, static_cast<std::uint32_t>(description.size()));
+        out.insert(out.end(), description.begin(), description.end());
+        PutU32(out, static_cast<std::uint32_t>(data.size()));
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    }
+
+    // Every length must add up to the file's size exactly.
+    static std::optional<Stored> Decode(const std::vector<std::uint8_t>& in) {
+        std::size_t at = 0;
+        auto take = [&](std::size_t n) { return in.size() - at >= n; };
+        auto u32 = [&] {
+            std::uint32_t v = 0;
+            for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
+            at += 4;
+            return v;
+        };
+        if (!take(4) || std::memcmp(in.data(), kMagic, 4) != 0) return std::nullopt;
+        at = 4;
+        if (!take(8)) return std::nullopt;
+        std::uint64_t ms = 0;
+        for (int i = 0; i < 8; ++i) ms |= static_cast<std::uint64_t>(in[at + i]) << (8 * i);
+        at += 8;
+        Stored s;
+        s.modifiedMs = static_cast<std::int64_t>(ms);
+        if (!take(4)) return std::nullopt;
+        std::uint32_t descLength = u32();
+        if (!take(descLength)) return std::nullopt;
+        s.description.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + descLength));
+        at += descLength;
+        if (!take(4)) return std::nullopt;
+        std::uint32_t dataLength = u32();
+        if (in.size() - at != dataLength) return std::nullopt;
+        s.data.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.end());
+        return s;
+    }
+};
+
+FolderGamesPlatform::FolderGamesPlatform(fs::path folder, std::string userId)
+    : _folder(std::move(folder)), _userId(std::move(userId)) {}
+
+FolderGamesPlatform::~FolderGamesPlatform() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    // Queued writes still reach the folder; their answers have nobody to go to.
+    if (_worker.joinable()) _worker.join();
+    *_alive = false;
+}
+
+fs::path FolderGamesPlatform::FolderFromEnvironment(const fs::path& dataFolder) {
+    const char* value = std::getenv("QUENBY_CLOUD_DIR");
+    if (value && *value) return fs::path(value);
+    return dataFolder / "cloud";
+}
+
+std::string FolderGamesPlatform::DefaultUserId() {
+    const char* user = std::getenv("USER");
+    return std::string("local:") + (user && *user ? user : "player");
+}
+
+bool FolderGamesPlatform::IsValidName(const std::string& filename) {
+    if (filename.empty() || filename.size() > 100 || filename[0] == '.') return false;
+    for (char c : filename) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+fs::path FolderGamesPlatform::FileOf(const std::string& filename) const { return _folder / (filename + ".savedgame"); }
+
+void FolderGamesPlatform::Initialize(const SavedGamesConfiguration& configuration) { _savedGames = configuration.enableSavedGames; }
+
+void FolderGamesPlatform::Submit(std::function<std::function<void()>()> work) {
+    engine::Scheduler* scheduler = &engine::Engine::Current().scheduler();
+    std::shared_ptr<bool> alive = _alive;
+    auto job = [work = std::move(work), scheduler, alive] {
+        std::function<void()> completion = work();
+        scheduler->PostToMainThread([completion = std::move(completion), alive] {
+            if (*alive) completion();
+        });
+    };
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
+    }
+    _wake.notify_one();
+}
+
+void FolderGamesPlatform::WorkerLoop() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_jobs.empty()) return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        job();
+    }
+}
+
+void FolderGamesPlatform::Authenticate(AuthCallback callback) {
+    fs::path folder = _folder;
+    Submit([this, folder, callback = std::move(callback)]() -> std::function<void()> {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const bool ok = !ec && fs::is_directory(folder, ec);
+        std::string message = ok ? "saved games in " + folder.string()
+                                 : "cannot use the saved-games folder " + folder.string() + ": " + (ec ? ec.message() : "not a folder");
+        return [this, ok, message, callback] {
+            _signedIn = ok;
+            if (callback) callback(ok, message);
+        };
+    });
+}
+
+void FolderGamesPlatform::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource, ConflictResolutionStrategy,
+                                                              OpenCallback callback) {
+    SavedGameStatus refused = !_signedIn ? SavedGameStatus::AuthenticationError
+                              : !_savedGames ? SavedGameStatus::InternalError
+                              : !IsValidName(filename) ? SavedGameStatus::BadInputError
+                                                       : SavedGameStatus::Success;
+    fs::path file = refused == SavedGameStatus::Success ? FileOf(filename) : fs::path();
+    Submit([file, filename, refused, callback = std::move(callback)]() -> std::function<void()> {
+        if (refused != SavedGameStatus::Success) return [callback, refused] { callback(refused, std::nullopt); };
+        SavedGameMetadata meta;
+        meta.filename = filename;
+        meta.isOpen = true;
+        std::error_code ec;
+        if (fs::exists(file, ec)) {
+            FileBytes bytes = ReadFile(file);
+            std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
+            if (!stored) {
+                std::string why = bytes ? file.string() + " is damaged" : bytes.error;
+                return [callback, why] {
+                    engine::Debug::LogError("Saved game: " + why);
+                    callback(SavedGameStatus::InternalError, std::nullopt);
+                };
+            }
+            meta.description = stored->description;
+            meta.lastModifiedMs = stored->modifiedMs;
+        } else if (ec) {
+            return [callback] { callback(SavedGameStatus::InternalError, std::nullopt); };
+        }
+        return [callback, meta] { callback(SavedGameStatus::Success, meta); };
+    });
+}
+
+void FolderGamesPlatform::ReadBinaryData(const SavedGameMetadata& game, ReadCallback callback) {
+    const bool usable = _signedIn && game.isOpen && IsValidName(game.filename);
+    fs::path file = usable ? FileOf(game.filename) : fs::path();
+    Submit([file, usable, callback = std::move(callback)]() -> std::function<void()> {
+        if (!usable) return [callback] { callback(SavedGameStatus::BadInputError, {}); };
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            SavedGameStatus status = ec ? SavedGameStatus::InternalError : SavedGameStatus::Success;
+            return [callback, status] { callback(status, {}); };
+        }
+        FileBytes bytes = ReadFile(file);
+        std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
+        if (!stored) return [callback] { callback(SavedGameStatus::InternalError, {}); };
+        return [callback, data = std::move(stored->data)] { callback(SavedGameStatus::Success, data); };
+    });
+}
+
+void FolderGamesPlatform::CommitUpdate(const SavedGameMetadata& game, const std::string& description,
+                                       const std::vector<std::uint8_t>& data, CommitCallback callback) {
+    const bool usable = _signedIn && game.isOpen && IsValidName(game.filename);
+    fs::path file = usable ? FileOf(game.filename) : fs::path();
+    Stored stored{NowMs(), description, data};
+    SavedGameMetadata meta{game.filename, description, false, stored.modifiedMs};
+    Submit([file, usable, stored = std::move(stored), meta, callback = std::move(callback)]() -> std::function<void()> {
+        if (!usable) return [callback] { if (callback) callback(SavedGameStatus::BadInputError, std::nullopt); };
+        FileStatus written = WriteFileAtomic(file, stored.Encode());
+        if (!written) {
+            return [callback, error = written.error] {
+                engine::Debug::LogError("Saved game: " + error);
+                if (callback) callback(SavedGameStatus::InternalError, std::nullopt);
+            };
+        }
+        return [callback, meta] { if (callback) callback(SavedGameStatus::Success, meta); };
+    });
+}
+
+void FolderGamesPlatform::Delete(const SavedGameMetadata& game) {
+    if (!_signedIn || !IsValidName(game.filename)) return;
+    fs::path file = FileOf(game.filename);
+    Submit([file]() -> std::function<void()> {
+        std::error_code ec;
+        fs::remove(file, ec);
+        return [] {};
+    });
+}
+
+}  // namespace platform

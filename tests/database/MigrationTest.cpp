@@ -1,0 +1,200 @@
+// The legacy record: its JSON form, the starting values of a new installation,
+// the conversion rules, and the one-time migration into the four containers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "database/DatabaseMigrator.h"
+#include "database/LocalDatabase.h"
+#include "database/LvlSelectorControl.h"
+#include "database/MigrationRules.h"
+#include "database/NrbfTestSupport.h"
+#include "database/PlayerDataHarness.h"
+#include "database/SOUserData.h"
+#include "database/UserData.h"
+#include "database/nrbf/ContainerCodec.h"
+#include "database/nrbf/ContainerData.h"
+#include "engine/Debug.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/PlayerPrefs.h"
+#include "shared/StaticData.h"
+
+namespace fs = std::filesystem;
+using namespace Scripts::Database;
+using namespace Scripts::Database::Containers;
+using Nrbf::ContainerCodec;
+
+namespace {
+
+using Progress = ProgressContainer::ProgressRecord;
+using Skin = SkinsContainer::SkinRecord;
+using Cake = CakesContainer::CakeRecord;
+using Item = UserDataContainer::CurrencyItem;
+using Timer = UserDataContainer::Timer;
+
+TEST(Migration, StartingValuesAreExactlyTheFreshFixtures) {
+    const SOUserData start = SOUserData::StartingValues();
+    ProgressContainer progress;
+    UserDataContainer user;
+    SkinsContainer skins;
+    CakesContainer cakes;
+    progress.Migrate(start);
+    user.Migrate(start);
+    skins.Migrate(start);
+    cakes.Migrate(start);
+    const std::string fresh = "fresh/_Scripts.Database.Containers.";
+    EXPECT_EQ(ContainerCodec::Write(progress.ToData()), nrbftest::LoadFixture(fresh + "ProgressContainer.bytes"));
+    EXPECT_EQ(ContainerCodec::Write(user.ToData()), nrbftest::LoadFixture(fresh + "UserDataContainer.bytes"));
+    EXPECT_EQ(ContainerCodec::Write(skins.ToData()), nrbftest::LoadFixture(fresh + "SkinsContainer.bytes"));
+    EXPECT_EQ(ContainerCodec::Write(cakes.ToData()), nrbftest::LoadFixture(fresh + "CakesContainer.bytes"));
+}
+
+TEST(Migration, PackNumbersTable) {
+    struct Case {
+        int legacy;
+        std::optional<std::string> id;
+    };
+    const Case cases[] = {{0, "1"},  {9, "10"},  {10, "b1"}, {12, "b3"},        {17, "b8"},
+                          {18, "19"}, {19, "20"}, {20, {}},  {-1, {}}};
+    for (const Case& c : cases) EXPECT_EQ(MigrationRules::GetNewID(c.legacy), c.id) << c.legacy;
+    EXPECT_EQ(MigrationRules::ids().size(), 28u);
+}
+
+TEST(Migration, RecordsFromTheLegacyRecord) {
+    SOUserData d;
+    d._candieAmount = 7;
+    d.timeLootboxNext = "L";
+    d.timeFurnaceNext.reset();
+    d.packProgress = {{true, 12, 8, 5}, {false, 2, 40, 9}, {true, 9, 40, 3}, {true, 18, 8, 1}, {true, 44, 8, 2}};
+    d.ropeSkins = {{3, true}, {4, false}};
+    d.pointSkins = {{3, true}};
+    d.cakesProgress = {{0, 4, 0}};
+
+    const std::vector<Progress> progress = {
+        {"b3", true, 5, true}, {"10", true, 3, false}, {"19", true, 1, true}, {std::nullopt, true, 2, true}};
+    EXPECT_EQ(DatabaseMigrator::MigrateProgressRecords(d), progress);
+    const std::vector<Item> items = {{Bank::Currency::Candies, 7}, {Bank::Currency::Cake, 0}, {Bank::Currency::Hint, 0}};
+    EXPECT_EQ(DatabaseMigrator::MigrateUserCurrencyItems(d), items);
+    const std::vector<Timer> timers = {{TimeRewardType::Lootbox, "L"}, {TimeRewardType::Furnace, std::nullopt}};
+    EXPECT_EQ(DatabaseMigrator::MigrateUserTimes(d), timers);
+    const std::vector<Skin> skins = {{Reward::Prize::Rope, "3"}, {Reward::Prize::Point, "3"}};
+    EXPECT_EQ(DatabaseMigrator::MigrateSkins(d), skins);
+    EXPECT_EQ(DatabaseMigrator::MigrateCakes(d), (std::vector<Cake>{{"0", 4, 0}}));
+}
+
+TEST(Migration, JsonOverwritesOnlyTheMembersItHas) {
+    SOUserData d = SOUserData::StartingValues();
+    std::string error;
+    ASSERT_TRUE(d.OverwriteFromJson(R"({"_hintAmount":9,"ropeSkins":[{"id":5,"isOpened":true}],"unknown":1})", error));
+    EXPECT_EQ(d._hintAmount, 9);
+    EXPECT_EQ(d._candieAmount, 100);
+    EXPECT_EQ(d.ropeSkins, (std::vector<SkinData>{{5, true}}));
+    EXPECT_EQ(d.cakesProgress.size(), 8u);
+
+    const SOUserData before = d;
+    for (const char* bad : {"[1]", "{\"_candieAmount\":\"many\"}", "{\"packProgress\":{}}", "{\"_cakeAmount\":1e20}", "not json"}) {
+        EXPECT_FALSE(d.OverwriteFromJson(bad, error)) << bad;
+        EXPECT_EQ(d, before) << bad;
+    }
+}
+
+TEST(Migration, JsonFormRoundTrips) {
+    SOUserData d = SOUserData::StartingValues();
+    d.timeLootboxNext = "21.12.2026 08:00:00 \xe2\x82\xac";
+    SOUserData copy;
+    std::string error;
+    ASSERT_TRUE(copy.OverwriteFromJson(d.ToJson(), error)) << error;
+    EXPECT_EQ(copy, d);
+    EXPECT_TRUE(d.ToJson().starts_with(R"({"_candieAmount":100,"_cakeAmount":0,"_hintAmount":3,"timeFurnaceNext":"",)"));
+}
+
+class MigrationStart : public testing::Test {
+protected:
+    void PutLegacy(const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(h.folder / "userdata.pso", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    datatest::PlayerDataHarness h;
+};
+
+TEST_F(MigrationStart, LegacyFileFillsTheFourContainers) {
+    PutLegacy(nrbftest::LoadFixture("legacy/userdata.pso"));
+    h.Start();
+    LocalDatabase* db = h.Local();
+    const std::vector<Progress> progress = {
+        {"1", true, 40, false}, {"2", true, 12, false}, {"b3", true, 5, true}, {"19", true, 1, true}};
+    EXPECT_EQ(db->ProgressContainer().Records(), progress);
+    const std::vector<Item> items = {{Bank::Currency::Candies, 250}, {Bank::Currency::Cake, 3}, {Bank::Currency::Hint, 4}};
+    EXPECT_EQ(db->UserDataContainer().currencyItems, items);
+    EXPECT_EQ(db->UserDataContainer().GetNextTimer(TimeRewardType::Lootbox), "21.12.2026 08:00:00");
+    EXPECT_EQ(db->UserDataContainer().GetNextTimer(TimeRewardType::Furnace), "");
+    const std::vector<Skin> skins = {{Reward::Prize::Rope, "0"}, {Reward::Prize::Rope, "3"}, {Reward::Prize::Point, "0"},
+                                     {Reward::Prize::Point, "3"}};
+    EXPECT_EQ(db->SkinsContainer().skins, skins);
+    EXPECT_EQ(db->CakesContainer().cakeRecords, (std::vector<Cake>{{"0", 4, 4}, {"1", 4, 0}}));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
+
+    // What was saved is what the next start reads.
+    EXPECT_EQ(ProgressContainer().Load().Records(), progress);
+    EXPECT_EQ(SkinsContainer().Load().skins, skins);
+    EXPECT_TRUE(fs::exists(h.folder / "userdata.pso")) << "the legacy file stays";
+}
+
+TEST_F(MigrationStart, AlreadyMigratedLeavesTheFilesAlone) {
+    h.CopyFixtures("midgame");
+    platform::PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+    h.Start();
+    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), 8u);
+    std::ifstream in(h.ContainerFile("ProgressContainer"), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              nrbftest::LoadFixture("midgame/_Scripts.Database.Containers.ProgressContainer.bytes"));
+    EXPECT_FALSE(fs::exists(h.DatabaseDir() / "_Scripts.Database.Containers.ProgressContainer.bytes.bak"));
+}
+
+TEST_F(MigrationStart, DamagedLegacyFileLeavesTheMigrationForALaterStart) {
+    auto bytes = nrbftest::LoadFixture("legacy/userdata.pso");
+    bytes.resize(bytes.size() - 20);
+    PutLegacy(bytes);
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_TRUE(log.ContainsPart("the migration waits"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    EXPECT_FALSE(fs::exists(h.DatabaseDir())) << "the starting values must not bury the legacy data";
+    EXPECT_EQ(fs::file_size(h.folder / "userdata.pso"), bytes.size());
+}
+
+TEST_F(MigrationStart, LegacyStringThatIsNotTheRecordAlsoWaits) {
+    PutLegacy(ContainerCodec::Write(Nrbf::LegacyUserData{"{\"_candieAmount\":[]}"}));
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_TRUE(log.ContainsPart("Cannot read the legacy record"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+}
+
+TEST_F(MigrationStart, AFailedSaveIsNotMarkedDone) {
+    std::ofstream(h.folder / ".databases") << "x";  // a file where the folder should be
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    EXPECT_TRUE(log.ContainsPart("runs again at the next start"));
+    // The starting values are still in memory for this run.
+    EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100);
+}
+
+TEST(LegacyLevelGrid, LastCompletedPerLegacyPack) {
+    platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+    StaticData::currentPack = 3;
+    EXPECT_EQ(LvlSelectorControl::GetLastCompletedInCurrentPack(), -1);
+    LvlSelectorControl::SaveLastCompleted(4);
+    engine::LogCapture log;
+    LvlSelectorControl::SaveLastCompleted(2);
+    EXPECT_TRUE(log.Contains("already completed level"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("pack_3_lastCompleted", -1), 4);
+    StaticData::currentPack = 4;
+    EXPECT_EQ(LvlSelectorControl::GetLastCompletedInCurrentPack(), -1);
+    StaticData::currentPack = 0;
+    platform::PlayerPrefs::Uninstall();
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// quenby-save check: each file of a data folder reported as the game would
+// find it, and nothing on disk touched.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SaveTool.h"
+#include "support/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kProgress = ".databases/_Scripts.Database.Containers.ProgressContainer.bytes";
+
+class Check : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir / ".databases");
+        for (const auto& e : fs::directory_iterator(testsupport::FixturesDir() / "nrbf/fresh"))
+            fs::copy_file(e.path(), dir / ".databases" / e.path().filename());
+    }
+    int Run() {
+        out.str("");
+        err.str("");
+        return savetool::Run({"check", dir.path().string()}, out, err);
+    }
+    void Put(const std::string& name, const std::string& bytes) { std::ofstream(dir / name, std::ios::binary) << bytes; }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::string Line(const std::string& name) {
+        std::istringstream lines(out.str());
+        for (std::string l; std::getline(lines, l);)
+            if (l.starts_with(name + ": ")) return l.substr(name.size() + 2);
+        return "<not reported>";
+    }
+
+    testsupport::TempDir dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(Check, AGoodFolder) {
+    fs::copy_file(testsupport::FixturesDir() / "nrbf/lootbox/rewards.bin", dir / "rewards.bin");
+    fs::copy_file(testsupport::FixturesDir() / "nrbf/lootbox/rewardspack.bin", dir / "rewardspack.bin");
+    fs::copy_file(testsupport::FixturesDir() / "nrbf/legacy/userdata.pso", dir / "userdata.pso");
+    EXPECT_EQ(Run(), 0) << out.str();
+    for (const char* c : {"Progress", "UserData", "Skins", "Cakes"})
+        EXPECT_EQ(Line(std::string(".databases/_Scripts.Database.Containers.") + c + "Container.bytes"), "good");
+    EXPECT_EQ(Line("rewards.bin"), "good");
+    EXPECT_EQ(Line("rewardspack.bin"), "good");
+    EXPECT_EQ(Line("userdata.pso"), "good");
+}
+
+TEST_F(Check, MissingLootboxFilesAreNoFault) {
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Line("rewards.bin"), "missing");
+}
+
+TEST_F(Check, ADamagedFileWithAGoodPreviousCopyIsRecovered) {
+    const std::string good = Read(kProgress);
+    Put(std::string(kProgress) + ".bak", good);
+    Put(kProgress, good.substr(0, good.size() - 5));
+    EXPECT_EQ(Run(), 3) << out.str();
+    EXPECT_EQ(Line(kProgress), "recovered from its previous copy");
+    EXPECT_NE(out.str().find("Cannot read"), std::string::npos);
+    EXPECT_EQ(Read(kProgress), good.substr(0, good.size() - 5)) << "check changes nothing";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / ".databases"), fs::directory_iterator()), 5);
+}
+
+TEST_F(Check, ADamagedFileWithoutAGoodCopyIsDamaged) {
+    Put(kProgress, "not a stream");
+    Put(std::string(kProgress) + ".bak", "");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Line(kProgress), "damaged");
+    Put(std::string(kProgress) + ".bak", Read(".databases/_Scripts.Database.Containers.SkinsContainer.bytes"));
+    EXPECT_EQ(Run(), 1) << "a copy of another container is no copy of this one";
+}
+
+TEST_F(Check, AFileTheGameHasSetAsideIsReported) {
+    fs::rename(dir / kProgress, dir / (std::string(kProgress) + ".damaged-20260101T000000Z"));
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Line(kProgress), "damaged");
+    EXPECT_NE(out.str().find("set aside earlier: _Scripts.Database.Containers.ProgressContainer.bytes.damaged-"), std::string::npos);
+}
+
+TEST_F(Check, NotAFolder) {
+    std::ostringstream o, e;
+    EXPECT_EQ(savetool::Run({"check", (dir / "nothing").string()}, o, e), 1);
+    EXPECT_NE(e.str().find("not a folder"), std::string::npos);
+    EXPECT_EQ(savetool::Run({"check"}, o, e), 2);
+}
+
+}  // namespace
