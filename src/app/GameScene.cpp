@@ -5,6 +5,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
 #include "app/BoardSession.h"
+#include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
@@ -93,8 +94,9 @@ void BuildRope(GameObject& go) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene&, const GameSceneOptions& options) {
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     const BoardArt& art = BoardArt::Get();
+    AddPlayerData(scene);
 
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     {

@@ -21,6 +21,7 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
+    Engine::CallbackScope scope;
     _enabled = value;
     if (_awaitingBuild || !_gameObject) return;
     if (value) {

@@ -250,8 +250,16 @@ void Engine::StopTask(const RoutineRef& ref) {
         if (r.state() == state) r.Stop();
 }
 
+Engine::CallbackScope::CallbackScope() { ++Current()._callbackDepth; }
+
+Engine::CallbackScope::~CallbackScope() {
+    Engine& e = Current();
+    if (--e._callbackDepth == 0 && !e.inFrame() && e._buildDepth == 0) e.FlushDestroyed();
+}
+
 void Engine::EndBuild() {
     if (_buildDepth <= 0) throw std::logic_error("EndBuild without BeginBuild");
+    CallbackScope scope;
     if (--_buildDepth > 0) return;
     while (!_pendingAwake.empty()) {
         auto batch = std::move(_pendingAwake);
@@ -263,7 +271,7 @@ void Engine::EndBuild() {
             c->_awaitingBuild = false;
             if (c->_gameObject->activeInHierarchy() && !c->_destroyQueued) {
                 c->RunAwake();
-                if (c->_enabled && c->_gameObject->activeInHierarchy()) c->RunEnable();
+                if (c->_enabled && !c->_destroyQueued && c->_gameObject->activeInHierarchy()) c->RunEnable();
             }
         }
     }
@@ -291,6 +299,13 @@ void Engine::QueueDestroy(Component* c) {
 }
 
 void Engine::FlushDestroyed() {
+    // Destroying runs callbacks that may destroy more; the outer loop takes those.
+    if (_flushing) return;
+    _flushing = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{_flushing};
     while (!_destroyQueue.empty() || !_destroyComponentQueue.empty()) {
         auto comps = std::move(_destroyComponentQueue);
         _destroyComponentQueue.clear();

@@ -90,6 +90,17 @@ public:
     void BeginBuild() { ++_buildDepth; }
     void EndBuild();
 
+    // Engine callbacks (Awake, OnEnable, ...) run inside one of these; outside a
+    // frame, objects destroyed meanwhile go when the outermost one ends, never
+    // while code that may still use them runs.
+    class CallbackScope {
+    public:
+        CallbackScope();
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
+
     // Routines that belong to no object; stopped by their ref or when the engine goes.
     RoutineRef StartTask(Routine routine);
     void StopTask(const RoutineRef& ref);
@@ -145,6 +156,8 @@ private:
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
+    int _callbackDepth = 0;
+    bool _flushing = false;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _destroyComponentQueue;
 

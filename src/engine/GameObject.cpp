@@ -27,6 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    Engine::CallbackScope scope;
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
@@ -39,7 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     if (_activeInHierarchy && !_destroyQueued) {
         c->RunAwake();
-        if (c->_enabled && _activeInHierarchy) c->RunEnable();
+        if (c->_enabled && !c->_destroyQueued && _activeInHierarchy) c->RunEnable();
     }
 }
 
@@ -65,6 +66,7 @@ void CollectActivation(GameObject* go, bool activating, std::vector<GameObject*>
 }  // namespace
 
 void GameObject::PropagateActivation(GameObject* root, bool nowActive) {
+    Engine::CallbackScope scope;
     std::vector<GameObject*> subtree;
     CollectActivation(root, nowActive, subtree);
     std::vector<Handle<GameObject>> handles(subtree.begin(), subtree.end());
@@ -93,14 +95,14 @@ void Destroy(GameObject* object) {
     if (!object) return;
     Engine& e = Engine::Current();
     e.QueueDestroy(object);
-    if (!e.inFrame()) e.FlushDestroyed();
+    if (!e.inFrame() && e._callbackDepth == 0 && e._buildDepth == 0) e.FlushDestroyed();
 }
 
 void Destroy(Component* component) {
     if (!component) return;
     Engine& e = Engine::Current();
     e.QueueDestroy(component);
-    if (!e.inFrame()) e.FlushDestroyed();
+    if (!e.inFrame() && e._callbackDepth == 0 && e._buildDepth == 0) e.FlushDestroyed();
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -151,3 +151,23 @@ TEST_F(FrameOrder, ObjectsCreatedDuringUpdateStartNextFrameAndChangingTheTreeIsS
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.Start"), 50);
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.Update"), 50);
 }
+
+TEST_F(FrameOrder, DestroyingFromAwakeOutsideAFrameWaitsUntilTheCallbackIsOver) {
+    struct SelfDestruct : Component {
+        void Awake() override { Destroy(gameObject()); }
+        void OnEnable() override { Note("enabled"); }
+    };
+    log.clear();
+    Handle<GameObject> go(GameObject::Create("doomed"));
+    go->AddComponent<SelfDestruct>();
+    EXPECT_FALSE(go);  // gone once the engine's call was over
+    {
+        BuildScope scope;
+        Handle<GameObject> built(GameObject::Create("built"));
+        built->AddComponent<SelfDestruct>();
+        go = built;
+    }
+    EXPECT_FALSE(go);
+    // Each was enabled after its Awake and disabled when it went.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enabled"), 2);
+}

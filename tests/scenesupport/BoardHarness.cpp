@@ -14,6 +14,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "platform/Application.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
@@ -58,6 +59,7 @@ BoardHarness::BoardHarness(bool shippedLevels) {
     Variables::isTutorial = false;
     Variables::isBlockRopeInput = false;
     platform::Resources::SetAssetsFolder(shippedLevels ? AssetsDir() : assets.path());
+    platform::Application::SetPersistentDataPath(data.path());
     engine.SetScreenSize(540, 960);
     engine.SetRenderer(&renderer);
     engine.scenes().RegisterScene("index", [](engine::Scene& s) { app::BuildGameScene(s, {}); });
@@ -73,7 +75,10 @@ BoardHarness::BoardHarness(bool shippedLevels) {
     engine.Step(1.0f / 60);
 }
 
-BoardHarness::~BoardHarness() { platform::Resources::SetAssetsFolder({}); }
+BoardHarness::~BoardHarness() {
+    platform::Resources::SetAssetsFolder({});
+    platform::Application::SetPersistentDataPath({});
+}
 
 void BoardHarness::WriteLevel(const std::string& pack, int number, const LevelSpec& spec) {
     MapDataRopes map;

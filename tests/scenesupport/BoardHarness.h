@@ -79,9 +79,10 @@ public:
         PrefsGuard();
         ~PrefsGuard();
     } prefs;
+    TempDir assets;
+    TempDir data;  // the player's files: never the real data folder
     engine::Engine engine;
     engine::NullRenderer renderer;
-    TempDir assets;
     RopeField* field = nullptr;
     HintSystem* hints = nullptr;
     TraceSystem* trace = nullptr;
