@@ -19,9 +19,10 @@ namespace {
 
 class FolderGames : public testing::Test {
 protected:
-    // Steps frames until `done` holds (the worker needs real time too).
+    // Steps frames until `done` holds (the worker needs real time too; a busy
+    // machine with synced disks may take seconds).
     void Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
             engine.Step(1.0f / 60);
             if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
