@@ -1,17 +1,14 @@
 #include "app/AutoPlayer.h"
 
+#include "app/PointerDriver.h"
+
 #include "board/HintSystem.h"
-#include "board/LineViews.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
 #include "database/GlobalDatabase.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 namespace app {
@@ -38,45 +35,6 @@ void AutoPlayer::OnLevelCompleted(MessageParams& args) {
 
 void AutoPlayer::OnLastRopeSpawned() { StartRoutine(Play()); }
 
-void AutoPlayer::PushPointer(int kind, Vec2 world) {
-    engine::Camera* cam = engine::Camera::main();
-    engine::Engine& e = engine::Engine::Current();
-    Vec3 s = cam->WorldToScreenPoint(Vec3{world, 0});
-    engine::InputEvent ev;
-    ev.kind = static_cast<engine::InputEvent::Kind>(kind);
-    ev.position = {s.x, static_cast<float>(e.screenHeight()) - s.y};
-    ev.touchCount = kind == static_cast<int>(engine::InputEvent::Kind::PointerUp) ? 0 : 1;
-    e.PushInput(ev);
-}
-
-// A wobbling rope has its grab area switched off until it lies still. (The
-// back-step blocker is no sign: a wobble whose rope was split away leaves it set.)
-bool AutoPlayer::AnyRopeWobbling() const {
-    for (const auto& r : field->ropes) {
-        auto* c = r ? r->gameObject()->GetComponent<engine::PolygonCollider2D>() : nullptr;
-        if (c && !c->enabled()) return true;
-    }
-    return false;
-}
-
-// A point on the rope where a press takes this rope.
-bool AutoPlayer::FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return false;
-    engine::Engine& e = engine::Engine::Current();
-    for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.25f, 0.75f, 0.2f, 0.8f}) {
-        Vec2 p = Vec2::Lerp(start, end, t);
-        Vec3 s = cam->WorldToScreenPoint(Vec3{p, 0});
-        engine::GameObject* hit = e.pointer().PressTargetAt(s.xy());
-        auto* line = hit ? hit->GetComponent<engine::LineRenderer>() : nullptr;
-        if (line && Extention::IsSameAs(*line, start, end)) {
-            world = p;
-            return true;
-        }
-    }
-    return false;
-}
-
 engine::Routine AutoPlayer::Play() {
     _levelDone = false;
     const auto& moves = hints->data;
@@ -88,25 +46,26 @@ engine::Routine AutoPlayer::Play() {
         Vec2 press;
         int waited = 0;
         for (;;) {
-            if (!AnyRopeWobbling() && FindPressPoint(start, end, press)) break;
+            // A wobbling rope cannot be grabbed until it lies still.
+            if (!field->ropeScriptAnimator->IsAnimating() && FindPressPoint(Rope(start, end), press)) break;
             if (++waited > 600) {
                 if (onFailure) onFailure(engine::Format("move {0}: no grabbable rope from {1} to {2}", i + 1, start, end));
                 co_return;
             }
             co_await engine::NextFrame();
         }
-        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerMove), press);
+        PushPointerAt(engine::InputEvent::Kind::PointerMove, press);
         co_await engine::NextFrame();
-        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerDown), press);
+        PushPointerAt(engine::InputEvent::Kind::PointerDown, press);
         co_await engine::NextFrame();
         for (int f = 1; f <= dragFrames; ++f) {
-            PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerMove), Vec2::Lerp(press, peg, f / static_cast<float>(dragFrames)));
+            PushPointerAt(engine::InputEvent::Kind::PointerMove, Vec2::Lerp(press, peg, f / static_cast<float>(dragFrames)));
             co_await engine::NextFrame();
         }
         co_await engine::NextFrame();
         std::size_t stepsBefore = field->steps.size();
         _movesMade = static_cast<int>(i) + 1;  // a completion from here on comes from the last release
-        PushPointer(static_cast<int>(engine::InputEvent::Kind::PointerUp), peg);
+        PushPointerAt(engine::InputEvent::Kind::PointerUp, peg);
         co_await engine::NextFrame();
         if (field->steps.size() != stepsBefore + 1) {
             if (onFailure) onFailure(engine::Format("move {0}: the drop of {1}-{2} on {3} was not taken", i + 1, start, end, peg));
@@ -120,8 +79,8 @@ engine::Routine AutoPlayer::Play() {
     }
     if (!continueToNextLevel) co_return;
     const MapNumbers& numbers = templateView->mapNumbers;
-    const auto& pack = Scripts::Database::GlobalDatabase::GetPackRecordById(numbers.packID);
-    if (numbers.level + 1 >= pack.TotalLevels) {
+    const auto* pack = Scripts::Database::GlobalDatabase::FindPackRecord(numbers.packID);
+    if (!pack || numbers.level + 1 >= pack->TotalLevels) {
         if (onPackDone) onPackDone();
         co_return;
     }

@@ -43,9 +43,6 @@ protected:
 
 private:
     engine::Routine Play();
-    void PushPointer(int kind, Vec2 world);
-    bool FindPressPoint(Vec2 start, Vec2 end, Vec2& world) const;
-    bool AnyRopeWobbling() const;
 
     int _completed = 0;
     int _movesMade = 0;

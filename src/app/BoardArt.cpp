@@ -260,7 +260,6 @@ const BoardArt& BoardArt::Get() {
                                              platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.25f)});
             a.panel = ToSprite(c, "panel", 100, 40);
         }
-        (void)kMint;
         return a;
     }();
     return art;

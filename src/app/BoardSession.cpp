@@ -11,13 +11,6 @@
 
 namespace app {
 
-namespace {
-const Scripts::Database::GlobalDatabase::GlobalPackRecord* FindPack(const std::string& id) {
-    for (const auto& p : Scripts::Database::GlobalDatabase::PacksData())
-        if (p.PackID == id) return &p;
-    return nullptr;
-}
-}  // namespace
 
 void BoardSession::OnEnable() {
     EventManager::StartListening(Variables::E_StartGame, this, &BoardSession::StartGame);
@@ -42,7 +35,7 @@ engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
     co_await engine::Wait(advanceDelay);
     if (banner) banner->SetActive(false);
     if (!advanceAfterCompletion) co_return;
-    const auto* record = FindPack(pack);
+    const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
     // After a pack's last level the same level stays on the board.
     if (!record || level + 1 >= record->TotalLevels) co_return;
     EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, level + 1, true});

@@ -128,8 +128,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     zone->border = {-0.95f, 4.95f, 4.95f, -0.95f};
     auto* trace = fieldGo->AddComponent<TraceSystem>();
     auto* moonwalk = fieldGo->AddComponent<Moonwalk>();
-    auto* btnAction = fieldGo->AddComponent<BtnAction>();
-    (void)btnAction;
+    fieldGo->AddComponent<BtnAction>();
     auto* hints = fieldGo->AddComponent<HintSystem>();
     auto* templateView = fieldGo->AddComponent<TemplateView>();
     auto* holder = fieldGo->AddComponent<TemplateHolder>();
@@ -171,7 +170,6 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
 
     trace->Field = field;
     moonwalk->field = field;
-    moonwalk->ropePrefab = ropePrefab;
 
     // ---- the target figure ---------------------------------------------------
     templateView->template_ = templ;

@@ -31,16 +31,16 @@ int Fail(int code, const std::string& message) {
 }
 
 bool KnownLevel(const std::string& pack, int number, std::string& error) {
-    for (const auto& p : Scripts::Database::GlobalDatabase::PacksData()) {
-        if (p.PackID != pack) continue;
-        if (number > p.TotalLevels) {
-            error = "pack " + pack + " has " + std::to_string(p.TotalLevels) + " levels, not " + std::to_string(number);
-            return false;
-        }
-        return true;
+    const auto* p = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
+    if (!p) {
+        error = "there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)";
+        return false;
     }
-    error = "there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)";
-    return false;
+    if (number > p->TotalLevels) {
+        error = "pack " + pack + " has " + std::to_string(p->TotalLevels) + " levels, not " + std::to_string(number);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
@@ -169,8 +170,8 @@ void HintSystem::Update() {
     if (_isAnimated) {
         if (_line1) Extention::SetEnd(*_line1, d.xy());
         if (_line2) Extention::SetStart(*_line2, d.xy());
-        if (_line1) Extention::TileTexture(*_line1, 2.0f);
-        if (_line2) Extention::TileTexture(*_line2, 2.0f);
+        if (_line1) Extention::TileTexture(*_line1, Line::Multiplier);
+        if (_line2) Extention::TileTexture(*_line2, Line::Multiplier);
     }
     if (_isHandAnimated && hintHand) hintHand->transform().SetPosition({d.x, d.y, -0.5f});
 }

@@ -1,10 +1,6 @@
 #include "board/Moonwalk.h"
 
-#include "board/AddCollider.h"
-#include "board/Line.h"
-#include "board/LineViews.h"
 #include "board/RopeField.h"
-#include "economy/SkinSystem.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "shared/StaticData.h"
@@ -39,24 +35,12 @@ void Moonwalk::DoBackStep() {
     destroyExact(s.newRope1);
     destroyExact(s.newRope2);
 
-    engine::GameObject* go = ropePrefab ? ropePrefab.Instantiate(field->ropesContainer) : nullptr;
-    auto* line = go ? go->GetComponent<engine::LineRenderer>() : nullptr;
-    if (line) {
-        line->SetPositions({Vec3{s.oldRope.start, 0}, Vec3{s.oldRope.end, 0}});
-        if (SkinSystem* skins = SkinSystem::Instance())
-            if (auto m = skins->GetRopeSkinById()) line->material = m;
-        Extention::TileTexture(*line, Line::Multiplier);
-        if (auto* c = go->GetComponent<AddCollider>()) c->CastCollider();
-        field->ropes.emplace_back(line);
-    }
+    // A field rope as every other: it wears the selected skin, is tiled and grabbable.
+    field->CreateRope(s.oldRope, "parentLine");
     field->steps.pop_back();
-    StartRoutine(BackStepDoneAtEndOfFrame());
+    StartRoutine(TriggerAtEndOfFrame(Variables::E_BackStepDone));
 }
 
-engine::Routine Moonwalk::BackStepDoneAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    EventManager::TriggerEvent(Variables::E_BackStepDone);
-}
 
 void BtnAction::ResetLevel() {
     StaticData::isHintActive = false;

@@ -2,16 +2,13 @@
 // The step-list back-step used by the reset control: it puts back the grabbed
 // rope of the last placement. Splits stay as they are.
 #include "engine/Component.h"
-#include "engine/Prefab.h"
-#include "engine/Routine.h"
 #include "frame/EventManager.h"
 
 class RopeField;
 
 class Moonwalk : public engine::Component {
 public:
-    RopeField* field = nullptr;
-    engine::Prefab ropePrefab;
+    RopeField* field = nullptr;  // its rope template makes the rope put back
 
     void ResetLvl(MessageParams& args);
     void DoBackStep();
@@ -19,9 +16,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    engine::Routine BackStepDoneAtEndOfFrame();
 };
 
 // The reset control's action.

@@ -28,6 +28,12 @@ void RopeRelise::RopeReleaseAnimationStart(engine::LineRenderer* rope, Vec2 poin
 engine::Routine RopeRelise::Wobble(engine::Handle<engine::LineRenderer> rope, Vec3 e, int waves,
                                    std::function<void()> endAction) {
     if (!rope) co_return;
+    // Counted while the frame lives, however the routine ends.
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(_running);
     Vec3 s = rope->GetPosition(0);
     Vec3 t = rope->GetPosition(rope->positionCount() - 1);
     Vec3 m = (s + t) / 2;

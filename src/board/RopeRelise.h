@@ -30,8 +30,12 @@ public:
                                    std::function<void()> endAction) override;
     // n = distance rounded up; n when even, n + 1 when odd.
     static int SetWaveCounter(Vec2 middle, Vec2 point);
+    // Some rope still wobbles (and so cannot be grabbed). Unlike the back-step
+    // blocker, this is false again when a wobbling rope was taken off the field.
+    bool IsAnimating() const { return _running > 0; }
 
 private:
+    int _running = 0;
     engine::Routine Wobble(engine::Handle<engine::LineRenderer> rope, Vec3 extremum, int waves,
                            std::function<void()> endAction);
 };

@@ -62,15 +62,11 @@ bool TraceSystem::DoBackStep(bool isFromBtn) {
         }
         std::erase_if(steps, [&](const TraceStep& s) { return s.operationId == id; });
     }
-    StartRoutine(BackStepDoneAtEndOfFrame());
+    StartRoutine(TriggerAtEndOfFrame(Variables::E_BackStepDone));
     if (isFromBtn) BackStepDoneAudio();
     return true;
 }
 
-engine::Routine TraceSystem::BackStepDoneAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    EventManager::TriggerEvent(Variables::E_BackStepDone);
-}
 
 void TraceSystem::RestartLevel(float time) {
     engine::Debug::Log("Clicked");

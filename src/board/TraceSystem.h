@@ -40,6 +40,5 @@ protected:
 
 private:
     engine::Routine RestartRoutine(float delay);
-    engine::Routine BackStepDoneAtEndOfFrame();
     bool isWorking = false;
 };

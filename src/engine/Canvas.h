@@ -1,6 +1,8 @@
 #pragma once
 // Root of a user-interface tree, drawn over the world. It scales the reference
 // resolution (portrait 1080 x 1920 units) to fit the screen.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -16,8 +18,17 @@ public:
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor(); }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor(); }
 
+    // The enabled root canvases (not nested in another) in drawing order: by
+    // sorting order, then in the order they were enabled.
+    static std::vector<Canvas*> RootsInDrawingOrder();
+
 protected:
     void OnAttached() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::vector<Canvas*>& Enabled();
 };
 
 // Alpha for a subtree, and whether it takes pointer input.

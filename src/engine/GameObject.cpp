@@ -110,26 +110,7 @@ void DontDestroyOnLoad(GameObject* object) {
     Engine& e = Engine::Current();
     GameObject* root = object;
     while (root->transform().parent()) root = root->transform().parent()->gameObject();
-    Scene* target = e.scenes().dontDestroyScene();
-    std::vector<GameObject*> subtree;
-    std::function<void(GameObject*)> collect = [&](GameObject* go) {
-        subtree.push_back(go);
-        for (Transform* c : go->transform().children()) collect(c->gameObject());
-    };
-    collect(root);
-    for (GameObject* go : subtree) {
-        Scene* from = go->_scene;
-        if (from == target) continue;
-        auto& objs = from->_objects;
-        for (auto it = objs.begin(); it != objs.end(); ++it) {
-            if (it->get() == go) {
-                target->_objects.push_back(std::move(*it));
-                objs.erase(it);
-                break;
-            }
-        }
-        go->_scene = target;
-    }
+    Scene::MoveSubtree(root, e.scenes().dontDestroyScene());
 }
 
 }  // namespace engine

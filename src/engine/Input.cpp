@@ -7,7 +7,6 @@
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/PointerHandlers.h"
@@ -93,12 +92,9 @@ Vec2 ToCanvas(GameObject* element, Vec2 screen) {
 }  // namespace
 
 GameObject* PointerSystem::UiTargetAt(Vec2 screen) const {
-    auto canvases = FindObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    for (Canvas* c : canvases) {
-        if (c->gameObject()->transform().parent() && c->gameObject()->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
-            continue;  // nested canvases are walked with their root
+    auto canvases = Canvas::RootsInDrawingOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {  // topmost first
+        Canvas* c = *it;
         if (GameObject* hit = UiHitIn(c->gameObject(), c->ScreenToCanvas(screen))) return hit;
     }
     return nullptr;

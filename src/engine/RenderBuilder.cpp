@@ -6,7 +6,6 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LineRenderer.h"
@@ -292,12 +291,7 @@ void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
         }
     }
 
-    auto canvases = FindObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) {
-        Transform* p = c->gameObject()->transform().parent();
-        if (p && p->gameObject()->GetComponentInParent<Canvas>()) continue;
+    for (Canvas* c : Canvas::RootsInDrawingOrder()) {
         UiContext ctx{c->scaleFactor(), static_cast<float>(frame.height), 1.0f, false, {}};
         DrawUiTree(c->gameObject(), ctx, frame);
     }

@@ -18,6 +18,26 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+void Scene::MoveSubtree(GameObject* root, Scene* to) {
+    std::vector<GameObject*> pending{root};
+    while (!pending.empty()) {
+        GameObject* go = pending.back();
+        pending.pop_back();
+        for (Transform* c : go->transform().children()) pending.push_back(c->gameObject());
+        Scene* from = go->_scene;
+        if (from == to) continue;
+        auto& objs = from->_objects;
+        for (auto it = objs.begin(); it != objs.end(); ++it) {
+            if (it->get() == go) {
+                to->_objects.push_back(std::move(*it));
+                objs.erase(it);
+                break;
+            }
+        }
+        go->_scene = to;
+    }
+}
+
 SceneManager::SceneManager(Engine& engine) : _engine(engine), _dontDestroy(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() = default;

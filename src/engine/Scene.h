@@ -33,6 +33,8 @@ private:
     friend class GameObject;
     friend class Transform;
     friend void DontDestroyOnLoad(GameObject*);
+    // Hands `root` and everything under it over to `to`.
+    static void MoveSubtree(GameObject* root, Scene* to);
     std::string _name;
     bool _loaded = true;
     std::vector<std::unique_ptr<GameObject>> _objects;  // every object of the scene, in creation order
@@ -60,6 +62,7 @@ enum class LoadSceneMode { Single, Additive };
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    ~SceneManager();
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const { return _builders.count(name) > 0; }
@@ -86,9 +89,6 @@ private:
         LoadSceneMode mode;
     };
     explicit SceneManager(class Engine& engine);
-public:
-    ~SceneManager();
-private:
     void AdvanceBackgroundLoads();  // once per frame
     void ApplyPendingLoads();       // end of frame
     void DoLoad(const std::string& name, LoadSceneMode mode);

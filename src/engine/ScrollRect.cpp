@@ -51,11 +51,10 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(
 void ScrollRect::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, normalizedPosition().y}); }
 
 void ScrollRect::Clamp() {
-    Vec2 n = normalizedPosition();
     RectTransform* c = content.get();
     RectTransform* v = View();
     if (!c || !v) return;
-    // Re-apply the clamped normalized position; keeps content covering the view.
+    // Keep the content covering the view.
     Rect cr = c->CanvasRect(), vr = v->CanvasRect();
     Vec2 o = Overflow();
     Vec2 shift;
@@ -69,7 +68,6 @@ void ScrollRect::Clamp() {
         if (cr.y < minY) shift.y = minY - cr.y;
         if (cr.y > maxY) shift.y = maxY - cr.y;
     }
-    (void)n;
     if (shift.x != 0 || shift.y != 0) {
         c->anchoredPosition += shift;
         if (shift.x != 0) _velocity.x = 0;

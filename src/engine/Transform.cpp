@@ -119,26 +119,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) parent->_children.push_back(this);
 
     // A child lives in its parent's scene.
-    if (parent && parent->_gameObject->_scene != _gameObject->_scene) {
-        Scene* to = parent->_gameObject->_scene;
-        std::vector<GameObject*> subtree;
-        std::function<void(GameObject*)> collect = [&](GameObject* go) {
-            subtree.push_back(go);
-            for (Transform* c : go->transform()._children) collect(c->_gameObject);
-        };
-        collect(_gameObject);
-        for (GameObject* go : subtree) {
-            auto& objs = go->_scene->_objects;
-            for (auto it = objs.begin(); it != objs.end(); ++it) {
-                if (it->get() == go) {
-                    to->_objects.push_back(std::move(*it));
-                    objs.erase(it);
-                    break;
-                }
-            }
-            go->_scene = to;
-        }
-    }
+    if (parent && parent->_gameObject->_scene != _gameObject->_scene)
+        Scene::MoveSubtree(_gameObject, parent->_gameObject->_scene);
 
     if (worldPositionStays && !_rect) {
         SetPosition(worldPos);

@@ -54,6 +54,11 @@ void EventManager::TriggerEvent(const std::string& eventName, MessageParams&& me
     TriggerEvent(eventName, messageParams);
 }
 
+engine::Routine TriggerAtEndOfFrame(std::string eventName) {
+    co_await engine::EndOfFrame();
+    EventManager::TriggerEvent(eventName);
+}
+
 void EventManager::TriggerEvent(const std::string& eventName) {
     static MessageParams empty;
     TriggerEvent(eventName, empty);

@@ -13,6 +13,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
+#include "engine/Routine.h"
 #include "shared/Types.h"
 
 class TraceStep;
@@ -75,3 +76,7 @@ public:
 
     static engine::Handle<EventManager> eventManager;
 };
+
+// Triggers an event without arguments at the end of the current frame; start it
+// on the component whose life it belongs to.
+engine::Routine TriggerAtEndOfFrame(std::string eventName);

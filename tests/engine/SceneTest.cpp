@@ -36,7 +36,12 @@ TEST_F(Scenes, SingleLoadReplacesTheSceneButKeepsSurvivors) {
     Handle<GameObject> inA(FindObject("inA"));
     ASSERT_TRUE(inA);
 
+    // An object of scene "a" put under the survivor goes with it.
+    Handle<GameObject> adopted(GameObject::Create("adopted"));
+    adopted->transform().SetParent(&keeper->transform());
+
     engine.scenes().LoadScene("b");
+    EXPECT_TRUE(adopted);
     EXPECT_FALSE(inA);
     EXPECT_EQ(Marker::destroyed, 1);
     EXPECT_NE(FindObject("keeper"), nullptr);

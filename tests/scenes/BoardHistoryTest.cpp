@@ -88,11 +88,10 @@ TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
 
     // A second request while one runs is ignored and counted once.
     ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
-    auto [hints0, restarts0] = h.field->listener().LogData();
+    int restarts0 = h.field->listener().LogData().second;
     h.trace->RestartLevel(1.5f);
     h.trace->RestartLevel(1.5f);
     EXPECT_EQ(h.field->listener().LogData().second, restarts0 + 1);
-    (void)hints0;
 }
 
 TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) {
@@ -135,4 +134,29 @@ TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
     // Five frames later the pegs are free again, their pictures unchanged.
     h.Frame(6);
     EXPECT_TRUE(h.Blocked().empty());
+}
+
+TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheLast) {
+    BoardHarness h;
+    auto spec = testsupport::FourMoveLevel();
+    h.WriteLevel("b1", 1, spec);
+    h.WriteLevel("b1", 2, spec);
+    h.WriteLevel("b1", 8, spec);
+    auto play = [&] {
+        for (const auto& [rope, peg] : spec.solution) ASSERT_TRUE(h.Drop(rope, peg));
+        ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
+    };
+    h.Start("b1", 1);
+    play();
+    h.engine.RunSeconds(1.0f);
+    EXPECT_EQ(h.templateView->SelectedLevel(), 0);  // the banner is still up
+    h.engine.RunSeconds(1.0f);
+    EXPECT_EQ(h.templateView->SelectedLevel(), 1);
+    EXPECT_TRUE(h.field->steps.empty());  // a fresh board for it
+    EXPECT_EQ(h.field->defRopes, spec.start);
+
+    h.Start("b1", 8);  // the pack's last level
+    play();
+    h.engine.RunSeconds(3.0f);
+    EXPECT_EQ(h.templateView->SelectedLevel(), 7);
 }

@@ -51,6 +51,7 @@ TEST_F(Wobble, SwingsBySevenFramesAndLiesStraightAfterwards) {
         bool ended = false;
         EXPECT_EQ(Run(c.point, c.waves, &ended), c.swings * 7);
         EXPECT_TRUE(ended);
+        EXPECT_FALSE(animator->IsAnimating());
         EXPECT_TRUE(collider->enabled());
         EXPECT_EQ(rope->positionCount(), 2);
         EXPECT_EQ(rope->GetPosition(1), Vec3(2, 0, 0));
@@ -71,8 +72,10 @@ TEST_F(Wobble, ADestroyedRopeStopsItWithoutTheEndActionAndLeavesTheBlockerSet) {
     bool ended = false;
     animator->RopeReleaseAnimationStart(rope, {1, 1}, 6, [&] { ended = true; });
     engine.Steps(5);
+    EXPECT_TRUE(animator->IsAnimating());
     engine::Destroy(rope->gameObject());
     engine.Steps(60);
     EXPECT_FALSE(ended);
     EXPECT_TRUE(StaticData::moonwalkerBlocker);
+    EXPECT_FALSE(animator->IsAnimating());  // nothing wobbles any more
 }

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "app/GameScene.h"
+#include "app/PointerDriver.h"
 #include "board/LineViews.h"
 #include "board/MapDataRopes.h"
 #include "board/Point.h"
 #include "board/SolvedMap.h"
 #include "engine/Camera.h"
-#include "engine/Collider.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -115,26 +115,12 @@ void BoardHarness::Start(const std::string& pack, int number) {
 }
 
 void BoardHarness::Settle() {
-    // A wobbling rope has its grab area off (the blocker flag may stay set after a split).
-    auto busy = [&] {
-        for (const auto& r : field->ropes) {
-            auto* c = r ? r->gameObject()->GetComponent<engine::PolygonCollider2D>() : nullptr;
-            if (c && !c->enabled()) return true;
-        }
-        return false;
-    };
-    for (int i = 0; i < 600 && busy(); ++i) engine.Step(1.0f / 60);
+    for (int i = 0; i < 600 && field->ropeScriptAnimator->IsAnimating(); ++i) engine.Step(1.0f / 60);
     engine.Step(1.0f / 60);
 }
 
 void BoardHarness::Push(engine::InputEvent::Kind kind, Vec2 world) {
-    engine::Camera* cam = engine::Camera::main();
-    Vec3 s = cam->WorldToScreenPoint(Vec3{world, 0});
-    engine::InputEvent e;
-    e.kind = kind;
-    e.position = {s.x, static_cast<float>(engine.screenHeight()) - s.y};
-    e.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
-    engine.PushInput(e);
+    app::PushPointerAt(kind, world);
     engine.Step(1.0f / 60);
 }
 
@@ -143,15 +129,12 @@ void BoardHarness::Press(Vec2 world) { Push(engine::InputEvent::Kind::PointerDow
 void BoardHarness::Release(Vec2 world) { Push(engine::InputEvent::Kind::PointerUp, world); }
 
 Vec2 BoardHarness::PressPoint(const Rope& rope) const {
-    engine::Camera* cam = engine::Camera::main();
-    for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f}) {
-        Vec2 p = Vec2::Lerp(rope.start, rope.end, t);
-        engine::GameObject* hit = const_cast<engine::Engine&>(engine).pointer().PressTargetAt(cam->WorldToScreenPoint(Vec3{p, 0}).xy());
-        auto* line = hit ? hit->GetComponent<engine::LineRenderer>() : nullptr;
-        if (line && Extention::IsSameAs(*line, rope.start, rope.end)) return p;
+    Vec2 p;
+    if (!app::FindPressPoint(rope, p)) {
+        ADD_FAILURE() << "no grabbable rope " << rope.ToString();
+        p = Vec2::Lerp(rope.start, rope.end, 0.5f);
     }
-    ADD_FAILURE() << "no grabbable rope " << rope.ToString();
-    return Vec2::Lerp(rope.start, rope.end, 0.5f);
+    return p;
 }
 
 bool BoardHarness::Hold(const Rope& rope, Vec2 to) {

@@ -1,0 +1,40 @@
+#include "app/PointerDriver.h"
+
+#include "board/LineViews.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/LineRenderer.h"
+
+namespace app {
+
+void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    engine::Engine& e = engine::Engine::Current();
+    Vec3 s = cam->WorldToScreenPoint(Vec3{world, 0});
+    engine::InputEvent ev;
+    ev.kind = kind;
+    ev.position = {s.x, static_cast<float>(e.screenHeight()) - s.y};  // platforms count y down
+    ev.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
+    e.PushInput(ev);
+}
+
+bool FindPressPoint(const Rope& rope, Vec2& world) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    engine::Engine& e = engine::Engine::Current();
+    for (float t : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.25f, 0.75f, 0.2f, 0.8f}) {
+        Vec2 p = Vec2::Lerp(rope.start, rope.end, t);
+        engine::GameObject* hit = e.pointer().PressTargetAt(cam->WorldToScreenPoint(Vec3{p, 0}).xy());
+        auto* line = hit ? hit->GetComponent<engine::LineRenderer>() : nullptr;
+        if (line && Extention::IsSameAs(*line, rope.start, rope.end)) {
+            world = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Driving the board's pointer in world coordinates, as a finger would: what the
+// built-in player and the scene tests use.
+#include "engine/InputEvent.h"
+#include "shared/Rope.h"
+#include "shared/Types.h"
+
+namespace app {
+
+// Queues a pointer event at a world point of the main camera (taken in the next frame).
+void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world);
+
+// A point on the rope's line where a press takes exactly that rope (same
+// direction); false when there is none (the rope is not grabbable now).
+bool FindPressPoint(const Rope& rope, Vec2& world);
+
+}  // namespace app
