@@ -27,17 +27,19 @@ void BoardSession::OnLevelCompleted(MessageParams& args) {
 }
 
 engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
+    const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
+    bool packDone = record && level + 1 >= record->TotalLevels;
+    if (bannerText) bannerText->text = packDone ? "Pack complete! \xF0\x9F\x8E\x89" : "Sweet! \xF0\x9F\x8D\xAC";
     if (banner) {
         banner->SetActive(true);
         banner->transform().SetLocalScale({0.6f, 0.6f, 1});
         engine::Tweens::Scale(banner->transform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
     }
+    // After a pack's last level the board and the banner stay.
+    if (packDone) co_return;
     co_await engine::Wait(advanceDelay);
     if (banner) banner->SetActive(false);
-    if (!advanceAfterCompletion) co_return;
-    const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
-    // After a pack's last level the same level stays on the board.
-    if (!record || level + 1 >= record->TotalLevels) co_return;
+    if (!advanceAfterCompletion || !record) co_return;
     EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, level + 1, true});
 }
 

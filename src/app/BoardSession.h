@@ -24,6 +24,7 @@ public:
     engine::Text* title = nullptr;
     // Shown over the board when the figure is done; the next level follows.
     engine::GameObject* banner = nullptr;
+    engine::Text* bannerText = nullptr;
     bool advanceAfterCompletion = true;
     float advanceDelay = 1.6f;
 

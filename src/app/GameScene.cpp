@@ -237,6 +237,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     hints->hintButton = hint;
 
     GameObject* banner = GameObject::Create("WellDone", &canvasGo->transform());
+    engine::Text* bannerText = nullptr;
     banner->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -420}, {760, 240});
     {
         auto* img = banner->AddComponent<engine::Image>();
@@ -245,16 +246,17 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
         img->raycastTarget = false;
         GameObject* text = GameObject::Create("label", &banner->transform());
         text->AddComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
-        auto* t = text->AddComponent<engine::Text>();
-        t->text = "Sweet! \xF0\x9F\x8D\xAC";
-        t->fontSize = 92;
-        t->bold = true;
-        t->color = Color::Hex(0xe84a83);
+        bannerText = text->AddComponent<engine::Text>();
+        bannerText->fontSize = 92;
+        bannerText->bestFit = true;
+        bannerText->bold = true;
+        bannerText->color = Color::Hex(0xe84a83);
     }
     banner->SetActive(false);
 
     auto* session = GameObject::Create("BoardSession")->AddComponent<BoardSession>();
     session->banner = banner;
+    session->bannerText = bannerText;
     session->advanceAfterCompletion = !options.autoplay;
     session->field = field;
     session->hints = hints;

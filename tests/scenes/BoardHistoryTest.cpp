@@ -4,6 +4,8 @@
 #include "board/LevelActionListener.h"
 #include "board/Moonwalk.h"
 #include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
 
@@ -159,4 +161,7 @@ TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheL
     play();
     h.engine.RunSeconds(3.0f);
     EXPECT_EQ(h.templateView->SelectedLevel(), 7);
+    engine::GameObject* banner = engine::FindObject("Canvas/WellDone");
+    ASSERT_NE(banner, nullptr);  // it stays, saying so
+    EXPECT_EQ(banner->GetComponentInChildren<engine::Text>()->text.rfind("Pack complete!", 0), 0u);
 }
