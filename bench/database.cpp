@@ -18,14 +18,13 @@
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
-#include "database/nrbf/ContainerCodec.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/nrbf/RecordCodec.h"
 #include "engine/Debug.h"
 #include "platform/Application.h"
 
 namespace fs = std::filesystem;
 using namespace Scripts::Database::Containers;
-using Scripts::Database::Nrbf::ContainerCodec;
+using Scripts::Database::Nrbf::RecordCodec;
 
 namespace {
 
@@ -85,25 +84,25 @@ void EncodeFour(benchmark::State& state) {
     MidgameFolder folder;
     Four four = Four::Load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ContainerCodec::Write(four.progress.ToData()));
-        benchmark::DoNotOptimize(ContainerCodec::Write(four.user.ToData()));
-        benchmark::DoNotOptimize(ContainerCodec::Write(four.skins.ToData()));
-        benchmark::DoNotOptimize(ContainerCodec::Write(four.cakes.ToData()));
+        benchmark::DoNotOptimize(RecordCodec::Write(four.progress));
+        benchmark::DoNotOptimize(RecordCodec::Write(four.user));
+        benchmark::DoNotOptimize(RecordCodec::Write(four.skins));
+        benchmark::DoNotOptimize(RecordCodec::Write(four.cakes));
     }
 }
 
 void DecodeFour(benchmark::State& state) {
     MidgameFolder folder;
     Four four = Four::Load();
-    const auto p = ContainerCodec::Write(four.progress.ToData());
-    const auto u = ContainerCodec::Write(four.user.ToData());
-    const auto s = ContainerCodec::Write(four.skins.ToData());
-    const auto c = ContainerCodec::Write(four.cakes.ToData());
+    const auto p = RecordCodec::Write(four.progress);
+    const auto u = RecordCodec::Write(four.user);
+    const auto s = RecordCodec::Write(four.skins);
+    const auto c = RecordCodec::Write(four.cakes);
     for (auto _ : state) {
-        auto progress = ProgressContainer::FromData(ContainerCodec::Read<Scripts::Database::Nrbf::ProgressContainerData>(p).Get());
-        auto user = UserDataContainer::FromData(ContainerCodec::Read<Scripts::Database::Nrbf::UserDataContainerData>(u).Get());
-        auto skins = SkinsContainer::FromData(ContainerCodec::Read<Scripts::Database::Nrbf::SkinsContainerData>(s).Get());
-        auto cakes = CakesContainer::FromData(ContainerCodec::Read<Scripts::Database::Nrbf::CakesContainerData>(c).Get());
+        auto progress = RecordCodec::Read<ProgressContainer>(p).Get();
+        auto user = RecordCodec::Read<UserDataContainer>(u).Get();
+        auto skins = RecordCodec::Read<SkinsContainer>(s).Get();
+        auto cakes = RecordCodec::Read<CakesContainer>(c).Get();
         benchmark::DoNotOptimize(progress);
         benchmark::DoNotOptimize(user);
         benchmark::DoNotOptimize(skins);

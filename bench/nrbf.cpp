@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "database/nrbf/ContainerCodec.h"
+#include "database/CakesContainer.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
 
@@ -48,7 +52,7 @@ template <typename T>
 void ReadTyped(benchmark::State& state, const std::string& container) {
     const auto bytes = Midgame(container);
     for (auto _ : state) {
-        auto data = Nrbf::ContainerCodec::Read<T>(bytes);
+        auto data = Nrbf::RecordCodec::Read<T>(bytes);
         if (!data) state.SkipWithError(data.Error().ToString().c_str());
         benchmark::DoNotOptimize(data);
     }
@@ -57,10 +61,10 @@ void ReadTyped(benchmark::State& state, const std::string& container) {
 
 template <typename T>
 void WriteTyped(benchmark::State& state, const std::string& container) {
-    const T data = Nrbf::ContainerCodec::Read<T>(Midgame(container)).Get();
+    const T data = Nrbf::RecordCodec::Read<T>(Midgame(container)).Get();
     std::size_t size = 0;
     for (auto _ : state) {
-        auto bytes = Nrbf::ContainerCodec::Write(data);
+        auto bytes = Nrbf::RecordCodec::Write(data);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -78,10 +82,11 @@ void Register(const std::string& container) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Register<Nrbf::ProgressContainerData>("ProgressContainer");
-    Register<Nrbf::UserDataContainerData>("UserDataContainer");
-    Register<Nrbf::SkinsContainerData>("SkinsContainer");
-    Register<Nrbf::CakesContainerData>("CakesContainer");
+    using namespace Scripts::Database::Containers;
+    Register<ProgressContainer>("ProgressContainer");
+    Register<UserDataContainer>("UserDataContainer");
+    Register<SkinsContainer>("SkinsContainer");
+    Register<CakesContainer>("CakesContainer");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "database/nrbf/ContainerCodec.h"
+#include "database/CakesContainer.h"
+#include "database/LootboxFiles.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
@@ -20,8 +25,8 @@ void Check(bool ok) {
 
 template <typename T>
 void DecodeAs(const Nrbf::Graph& g, std::size_t size) {
-    auto r = Nrbf::ContainerCodec::Decode<T>(g);
-    if (!r) Check(!r.Error().reason.empty() && r.Error().offset <= size);
+    auto r = Nrbf::RecordCodec::Decode<T>(g);
+    if (!r) Check(!r.Error().reason.empty() && r.Error().offset && *r.Error().offset <= size);
 }
 
 }  // namespace
@@ -29,19 +34,20 @@ void DecodeAs(const Nrbf::Graph& g, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto graph = Nrbf::Reader::Read({data, size});
     if (!graph) {
-        Check(!graph.Error().reason.empty() && graph.Error().offset <= size);
+        Check(!graph.Error().reason.empty() && graph.Error().offset && *graph.Error().offset <= size);
         return 0;
     }
     const Nrbf::Graph& g = graph.Get();
     Check(g.sourceSize <= size);
 
-    DecodeAs<Nrbf::ProgressContainerData>(g, size);
-    DecodeAs<Nrbf::UserDataContainerData>(g, size);
-    DecodeAs<Nrbf::SkinsContainerData>(g, size);
-    DecodeAs<Nrbf::CakesContainerData>(g, size);
-    DecodeAs<Nrbf::RewardPackData>(g, size);
-    DecodeAs<Nrbf::RewardListData>(g, size);
-    DecodeAs<Nrbf::LegacyUserData>(g, size);
+    using namespace Scripts::Database;
+    DecodeAs<Containers::ProgressContainer>(g, size);
+    DecodeAs<Containers::UserDataContainer>(g, size);
+    DecodeAs<Containers::SkinsContainer>(g, size);
+    DecodeAs<Containers::CakesContainer>(g, size);
+    DecodeAs<RewardPackFile>(g, size);
+    DecodeAs<RewardListFile>(g, size);
+    DecodeAs<StringFile>(g, size);
 
     const Nrbf::JsonLimits limits{std::size_t{1} << 16, std::size_t{1} << 20};
     auto json = Nrbf::GraphJson::Dump(g, -1, limits);

@@ -1,13 +1,9 @@
 #include "database/CakesContainer.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "database/DatabaseMigrator.h"
-#include "database/JsonText.h"
 #include "database/UserData.h"
-#include "database/nrbf/ContainerData.h"
-#include "database/nrbf/GameSchema.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 
@@ -56,60 +52,6 @@ void CakesContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void CakesContainer::Migrate(const SOUserData& data) {
     cakeRecords.clear();
     cakeRecords = DatabaseMigrator::MigrateCakes(data);
-}
-
-const std::string& CakesContainer::FullClassName() const { return Nrbf::GameSchema::CakesContainer; }
-
-std::string CakesContainer::ToJson() const {
-    std::string out = "{\"cakeRecords\":[";
-    for (std::size_t i = 0; i < cakeRecords.size(); ++i) {
-        const CakeRecord& c = cakeRecords[i];
-        if (i) out += ',';
-        out += "{\"id\":";
-        JsonText::AppendString(out, c.id);
-        out += ",\"totalLayers\":";
-        JsonText::AppendInt(out, c.totalLayers);
-        out += ",\"openedLayers\":";
-        JsonText::AppendInt(out, c.openedLayers);
-        out += '}';
-    }
-    out += "]}";
-    return out;
-}
-
-std::optional<CakesContainer> CakesContainer::FromJson(std::string_view json) {
-    nlohmann::json object;
-    std::vector<const nlohmann::json*> elements;
-    if (!JsonText::ObjectList(json, "cakeRecords", elements, object)) return std::nullopt;
-    CakesContainer c;
-    for (const nlohmann::json* e : elements) {
-        CakeRecord r;
-        if (!JsonText::Read(*e, "id", r.id) || !JsonText::Read(*e, "totalLayers", r.totalLayers) ||
-            !JsonText::Read(*e, "openedLayers", r.openedLayers)) {
-            return std::nullopt;
-        }
-        c.cakeRecords.push_back(std::move(r));
-    }
-    return c;
-}
-
-bool CakesContainer::TrySave() { return SaveData(ToData()); }
-
-CakesContainer CakesContainer::Load() const {
-    auto data = LoadData<Nrbf::CakesContainerData>();
-    return data ? FromData(*data) : CakesContainer();
-}
-
-Nrbf::CakesContainerData CakesContainer::ToData() const {
-    Nrbf::CakesContainerData data;
-    for (const CakeRecord& c : cakeRecords) data.cakeRecords.push_back({c.id, c.totalLayers, c.openedLayers});
-    return data;
-}
-
-CakesContainer CakesContainer::FromData(const Nrbf::CakesContainerData& data) {
-    CakesContainer c;
-    for (const auto& r : data.cakeRecords) c.cakeRecords.emplace_back(r.id, r.totalLayers, r.openedLayers);
-    return c;
 }
 
 }  // namespace Scripts::Database::Containers

@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "database/LocalDataContainer.h"
+#include "database/StoredRecord.h"
 
 class SOUserData;
 
-namespace Scripts::Database::Nrbf {
-struct CakesContainerData;
-}
-
 namespace Scripts::Database::Containers {
 
-class CakesContainer : public LocalDataContainer, public ILocalSave<CakesContainer> {
+class CakesContainer : public StoredContainer<CakesContainer> {
 public:
     class CakeRecord {
     public:
@@ -43,19 +39,22 @@ public:
     void Migrate();
     void Migrate(const SOUserData& data);
 
-    const std::string& FullClassName() const override;
-    std::string ToJson() const override;
-    static std::optional<CakesContainer> FromJson(std::string_view json);
-
-    void Save() override { TrySave(); }
-    bool TrySave() override;
-    CakesContainer Load() const override;
-
-    Nrbf::CakesContainerData ToData() const;
-    static CakesContainer FromData(const Nrbf::CakesContainerData& data);
-
 private:
     CakeRecord* Find(const std::string& id);
 };
 
 }  // namespace Scripts::Database::Containers
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::CakesContainer::CakeRecord> {
+    using R = Containers::CakesContainer::CakeRecord;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.CakesContainer+CakeRecord", Field("id", &R::id),
+                                                 Field("totalLayers", &R::totalLayers), Field("openedLayers", &R::openedLayers));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::CakesContainer> {
+    using C = Containers::CakesContainer;
+    static constexpr auto description =
+        Describe("_Scripts.Database.Containers.CakesContainer", Field("cakeRecords", &C::cakeRecords));
+};

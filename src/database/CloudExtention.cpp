@@ -21,8 +21,7 @@ std::optional<SOUserData> ToUserData(std::span<const std::uint8_t> data) {
     SOUserData record;
     record.timeFurnaceNext.reset();
     record.timeLootboxNext.reset();
-    std::string error;
-    if (!record.OverwriteFromJson(text, error)) return std::nullopt;
+    if (!record.OverwriteFromJson(text)) return std::nullopt;
     return record;
 }
 

@@ -8,13 +8,18 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "database/nrbf/ContainerCodec.h"
+#include "database/CakesContainer.h"
+#include "database/LootboxFiles.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "engine/Debug.h"
 
 namespace Scripts::Database {
 
 namespace fs = std::filesystem;
-using Nrbf::ContainerCodec;
+using Nrbf::RecordCodec;
 
 namespace {
 
@@ -67,6 +72,46 @@ bool KeepAsPrevious(const fs::path& current, const fs::path& previous, const std
     return static_cast<bool>(platform::WriteFileAtomic(previous, bytes));
 }
 
+enum class ReadStatus {
+    Ok,
+    Missing,     // no such file
+    Unreadable,  // the file exists but could not be read (permissions, I/O)
+    Damaged,     // read, but it is not a stream holding a T
+};
+
+template <typename T>
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::optional<T> value;
+    std::string error;
+};
+
+template <typename T>
+ReadResult<T> ReadOne(const fs::path& filePath) {
+    ReadResult<T> result;
+    std::error_code ec;
+    if (!fs::exists(filePath, ec)) {
+        result.status = ec ? ReadStatus::Unreadable : ReadStatus::Missing;
+        result.error = ec ? filePath.string() + ": " + ec.message() : filePath.string() + ": no such file";
+        return result;
+    }
+    platform::FileBytes file = platform::ReadFile(filePath);
+    if (!file) {
+        result.status = ReadStatus::Unreadable;
+        result.error = file.error;
+        return result;
+    }
+    auto data = RecordCodec::Read<T>(file.bytes);
+    if (!data) {
+        result.status = ReadStatus::Damaged;
+        result.error = filePath.string() + ": " + (file.bytes.empty() ? std::string("the file is empty") : data.Error().ToString());
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.value = std::move(data).Get();
+    return result;
+}
+
 }  // namespace
 
 fs::path FileSerializer::PreviousCopyPath(const fs::path& filePath) { return fs::path(filePath.string() + ".bak"); }
@@ -84,40 +129,24 @@ std::vector<fs::path> FileSerializer::SetAsideCopies(const fs::path& filePath) {
 }
 
 template <typename T>
-FileSerializer::ReadResult<T> FileSerializer::ReadFromBinaryFile(const fs::path& filePath) {
-    ReadResult<T> result;
-    std::error_code ec;
-    if (!fs::exists(filePath, ec)) {
-        result.status = ec ? ReadStatus::Unreadable : ReadStatus::Missing;
-        result.error = ec ? filePath.string() + ": " + ec.message() : filePath.string() + ": no such file";
-        return result;
+Result<std::optional<T>> FileSerializer::ReadFromBinaryFile(const fs::path& filePath) {
+    ReadResult<T> read = ReadOne<T>(filePath);
+    switch (read.status) {
+        case ReadStatus::Ok: return std::move(read.value);
+        case ReadStatus::Missing: return std::optional<T>();
+        default: return Error(read.error);
     }
-    platform::FileBytes file = platform::ReadFile(filePath);
-    if (!file) {
-        result.status = ReadStatus::Unreadable;
-        result.error = file.error;
-        return result;
-    }
-    auto data = ContainerCodec::Read<T>(file.bytes);
-    if (!data) {
-        result.status = ReadStatus::Damaged;
-        result.error = filePath.string() + ": " + (file.bytes.empty() ? std::string("the file is empty") : data.Error().ToString());
-        return result;
-    }
-    result.status = ReadStatus::Ok;
-    result.value = std::move(data).Get();
-    return result;
 }
 
 template <typename T>
 platform::FileStatus FileSerializer::WriteToBinaryFile(const fs::path& filePath, const T& objectToWrite, bool append) {
-    std::vector<std::uint8_t> bytes = ContainerCodec::Write(objectToWrite);
+    std::vector<std::uint8_t> bytes = RecordCodec::Write(objectToWrite);
     std::error_code ec;
     if (fs::exists(filePath, ec)) {
         platform::FileBytes current = platform::ReadFile(filePath);
         // Only a copy that reads is worth keeping; a damaged file must not push
         // out the good previous copy.
-        if (current && ContainerCodec::Read<T>(current.bytes)) {
+        if (current && RecordCodec::Read<T>(current.bytes)) {
             if (!KeepAsPrevious(filePath, PreviousCopyPath(filePath), current.bytes)) {
                 engine::Debug::LogWarning("Cannot keep the previous copy of " + filePath.string());
             }
@@ -171,7 +200,7 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
         }
     };
 
-    ReadResult<T> main = ReadFromBinaryFile<T>(filePath);
+    ReadResult<T> main = ReadOne<T>(filePath);
     if (main.status == ReadStatus::Ok) {
         loaded.state = LoadState::Good;
         loaded.value = std::move(main.value);
@@ -183,7 +212,7 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
     }
 
     const fs::path previousPath = PreviousCopyPath(filePath);
-    ReadResult<T> previous = ReadFromBinaryFile<T>(previousPath);
+    ReadResult<T> previous = ReadOne<T>(previousPath);
     if (previous.status == ReadStatus::Ok) {
         loaded.state = LoadState::Recovered;
         loaded.value = std::move(previous.value);
@@ -201,15 +230,15 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
 
 #define QUENBY_FILE_SERIALIZER(T)                                                                              \
     template platform::FileStatus FileSerializer::WriteToBinaryFile<T>(const fs::path&, const T&, bool);        \
-    template FileSerializer::ReadResult<T> FileSerializer::ReadFromBinaryFile<T>(const fs::path&);              \
+    template Result<std::optional<T>> FileSerializer::ReadFromBinaryFile<T>(const fs::path&);                  \
     template FileSerializer::Loaded<T> FileSerializer::Load<T>(const fs::path&, bool);
-QUENBY_FILE_SERIALIZER(Nrbf::ProgressContainerData)
-QUENBY_FILE_SERIALIZER(Nrbf::UserDataContainerData)
-QUENBY_FILE_SERIALIZER(Nrbf::SkinsContainerData)
-QUENBY_FILE_SERIALIZER(Nrbf::CakesContainerData)
-QUENBY_FILE_SERIALIZER(Nrbf::RewardPackData)
-QUENBY_FILE_SERIALIZER(Nrbf::RewardListData)
-QUENBY_FILE_SERIALIZER(Nrbf::LegacyUserData)
+QUENBY_FILE_SERIALIZER(Containers::ProgressContainer)
+QUENBY_FILE_SERIALIZER(Containers::UserDataContainer)
+QUENBY_FILE_SERIALIZER(Containers::SkinsContainer)
+QUENBY_FILE_SERIALIZER(Containers::CakesContainer)
+QUENBY_FILE_SERIALIZER(RewardPackFile)
+QUENBY_FILE_SERIALIZER(RewardListFile)
+QUENBY_FILE_SERIALIZER(StringFile)
 #undef QUENBY_FILE_SERIALIZER
 
 }  // namespace Scripts::Database

@@ -1,36 +1,24 @@
 #pragma once
-// Reads and writes the game's files (the four containers, the lootbox files,
+// Reads and writes the player-data files (the four containers, the lootbox files,
 // the legacy save) in the remoting binary format. Writing never leaves a
 // half-written file and keeps the previous good copy beside the new one
 // ("<file>.bak"); loading falls back on that copy when the file cannot be
 // read, and sets a damaged file aside under a new name instead of deleting it.
 //
-// T is one of the data structs of database/nrbf/ContainerData.h.
+// T is a container, a lootbox file (LootboxFiles.h) or the legacy save
+// (StringFile).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Files.h"
+#include "shared/Result.h"
 
 namespace Scripts::Database {
 
 class FileSerializer {
 public:
-    enum class ReadStatus {
-        Ok,
-        Missing,     // no such file
-        Unreadable,  // the file exists but could not be read (permissions, I/O)
-        Damaged,     // read, but it is not a stream holding a T
-    };
-
-    template <typename T>
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
-        std::optional<T> value;
-        std::string error;
-    };
-
     // Where a load found its data.
     enum class LoadState {
         Good,       // the file itself
@@ -54,9 +42,10 @@ public:
     static platform::FileStatus WriteToBinaryFile(const std::filesystem::path& filePath, const T& objectToWrite,
                                                   bool append = false);
 
-    // One object from the file, with no fallback.
+    // One object from the file, with no fallback; nothing when there is no
+    // file (as a null reference reads).
     template <typename T>
-    static ReadResult<T> ReadFromBinaryFile(const std::filesystem::path& filePath);
+    static Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
     // The file, or else its previous copy. With repair, files that do not read
     // are set aside, temporary files left by interrupted saves are removed, and

@@ -144,49 +144,4 @@ std::optional<std::int32_t> JsonText::Int32(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-bool JsonText::Read(const nlohmann::json& object, const char* name, std::int32_t& field) {
-    auto it = object.find(name);
-    if (it == object.end()) return true;
-    auto value = Int32(*it);
-    if (!value) return false;
-    field = *value;
-    return true;
-}
-
-bool JsonText::Read(const nlohmann::json& object, const char* name, bool& field) {
-    auto it = object.find(name);
-    if (it == object.end()) return true;
-    if (!it->is_boolean()) return false;
-    field = it->get<bool>();
-    return true;
-}
-
-bool JsonText::Read(const nlohmann::json& object, const char* name, std::optional<std::string>& field) {
-    auto it = object.find(name);
-    if (it == object.end()) return true;
-    if (it->is_null()) field.reset();
-    else if (it->is_string()) field = it->get<std::string>();
-    else return false;
-    return true;
-}
-
-bool JsonText::ObjectList(std::string_view json, const char* name, std::vector<const nlohmann::json*>& elements,
-                          nlohmann::json& parsed) {
-    parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return false;
-    return Objects(parsed, name, elements);
-}
-
-bool JsonText::Objects(const nlohmann::json& object, const char* name, std::vector<const nlohmann::json*>& elements) {
-    elements.clear();
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) return false;
-    for (const nlohmann::json& e : *it) {
-        if (!e.is_object()) return false;
-        elements.push_back(&e);
-    }
-    return true;
-}
-
 }  // namespace Scripts::Database

@@ -1,9 +1,9 @@
 #pragma once
 // The text forms the cloud payload needs byte for byte: strings quoted and
-// escaped the way the game's JSON writer does it (compact, only quotes,
-// backslashes, control characters and U+0085/U+2028/U+2029 escaped, other
-// characters as they are), the payload's ASCII bytes with "?" for every UTF-16
-// unit of a character ASCII lacks, and UTF-8 decoding that replaces bad bytes.
+// escaped as the payload has them (only quotes, backslashes, control
+// characters and U+0085/U+2028/U+2029 escaped, other characters as they are),
+// the payload's ASCII bytes with "?" for every UTF-16 unit of a character
+// ASCII lacks, and UTF-8 decoding that replaces bad bytes.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,19 +32,6 @@ public:
 
     // A JSON number that is a whole 32-bit value, or nothing.
     static std::optional<std::int32_t> Int32(const nlohmann::json& value);
-
-    // Members of a JSON object read into fields: an absent member leaves the
-    // field as it is; a member of another kind gives false (and leaves it too).
-    static bool Read(const nlohmann::json& object, const char* name, std::int32_t& field);
-    static bool Read(const nlohmann::json& object, const char* name, bool& field);
-    static bool Read(const nlohmann::json& object, const char* name, std::optional<std::string>& field);
-    // The array member of a JSON object text, its elements in `elements`;
-    // false when the text is not an object or the member not such an array.
-    static bool ObjectList(std::string_view json, const char* name, std::vector<const nlohmann::json*>& elements,
-                           nlohmann::json& parsed);
-    // The elements of an array member (empty when absent or null); false when
-    // it is something else or holds anything but objects.
-    static bool Objects(const nlohmann::json& object, const char* name, std::vector<const nlohmann::json*>& elements);
 };
 
 }  // namespace Scripts::Database

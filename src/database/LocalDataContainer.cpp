@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "database/CakesContainer.h"
 #include "database/CloudSave.h"
 #include "database/FileSerializer.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/ProgressContainer.h"
+#include "database/RecordJson.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
 #include "engine/Debug.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
@@ -35,32 +39,47 @@ bool LocalDataContainer::IsDatabaseContainerExist() const {
     return IsDatabaseDirectoryExist() && fs::is_regular_file(GetFilePath(), ec);
 }
 
-template <typename Data>
-bool LocalDataContainer::SaveData(const Data& data) const {
+template <typename C>
+const std::string& StoredContainer<C>::FullClassName() const {
+    static const std::string name = StoredRecord<C>::description.className;
+    return name;
+}
+
+template <typename C>
+std::string StoredContainer<C>::ToJson() const {
+    return RecordJson::Write(static_cast<const C&>(*this));
+}
+
+template <typename C>
+Result<C> StoredContainer<C>::FromJson(std::string_view json) {
+    C container;
+    Status read = RecordJson::Read(json, container, RecordJson::Mode::Strict);
+    if (!read) return read.Error();
+    return container;
+}
+
+template <typename C>
+bool StoredContainer<C>::TrySave() {
     if (!IsDatabaseDirectoryExist()) CreateDatabaseDirectory();
-    platform::FileStatus written = FileSerializer::WriteToBinaryFile(GetFilePath(), data);
+    platform::FileStatus written = FileSerializer::WriteToBinaryFile(GetFilePath(), static_cast<const C&>(*this));
     if (!written) engine::Debug::LogError("Cannot save " + FullClassName() + ": " + written.error);
     // Without a cloud save service (tools, tests of one container) there is nothing to ask.
     if (ServiceLocator::IsRegistered<CloudSave>()) ServiceLocator::Resolve<CloudSave>()->WriteToCloud();
     return written.ok;
 }
 
-template <typename Data>
-std::optional<Data> LocalDataContainer::LoadData() const {
-    if (!IsDatabaseDirectoryExist()) return std::nullopt;
-    auto loaded = FileSerializer::Load<Data>(GetFilePath(), true);
-    if (loaded.value) return std::move(loaded.value);
+template <typename C>
+C StoredContainer<C>::Load() const {
+    if (!IsDatabaseDirectoryExist()) return C();
+    auto loaded = FileSerializer::Load<C>(GetFilePath(), true);
+    if (loaded.value) return std::move(*loaded.value);
     engine::Debug::LogError("new " + FullClassName());
-    return std::nullopt;
+    return C();
 }
 
-#define QUENBY_CONTAINER_DATA(T)                                   \
-    template bool LocalDataContainer::SaveData<T>(const T&) const; \
-    template std::optional<T> LocalDataContainer::LoadData<T>() const;
-QUENBY_CONTAINER_DATA(Nrbf::ProgressContainerData)
-QUENBY_CONTAINER_DATA(Nrbf::UserDataContainerData)
-QUENBY_CONTAINER_DATA(Nrbf::SkinsContainerData)
-QUENBY_CONTAINER_DATA(Nrbf::CakesContainerData)
-#undef QUENBY_CONTAINER_DATA
+template class StoredContainer<Containers::ProgressContainer>;
+template class StoredContainer<Containers::UserDataContainer>;
+template class StoredContainer<Containers::SkinsContainer>;
+template class StoredContainer<Containers::CakesContainer>;
 
 }  // namespace Scripts::Database

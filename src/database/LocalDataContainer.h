@@ -1,9 +1,12 @@
 #pragma once
 // Base of the four player-data containers: where their files live, and the
 // save every container does after a change (write the file, then ask the
-// cloud save for a write).
-#include <optional>
+// cloud save for a write). StoredContainer gives each container its file,
+// its cloud text and both readings back from its record description.
 #include <string>
+#include <string_view>
+
+#include "shared/Result.h"
 
 namespace Scripts::Database {
 
@@ -44,20 +47,28 @@ public:
 
     std::string GetFilePath() const override;
     bool IsDatabaseContainerExist() const override;
+};
 
-protected:
+// What every container does through its description (StoredRecord<C>).
+// Instantiated for the four containers in LocalDataContainer.cpp.
+template <typename C>
+class StoredContainer : public LocalDataContainer, public ILocalSave<C> {
+public:
+    const std::string& FullClassName() const override;
+    std::string ToJson() const override;
+    // A cloud text read back: members taken by name, absent ones left empty;
+    // a member of the wrong kind fails it.
+    static Result<C> FromJson(std::string_view json);
+
+    void Save() override { TrySave(); }
     // Creates the folder, writes the file, then requests a cloud write. A
     // failed write is logged and not thrown: the data stays in memory and the
     // next save writes it (the cloud write still carries it).
-    // True when the file was written.
-    template <typename Data>
-    bool SaveData(const Data& data) const;
-
-    // The file's data, its previous copy's when the file does not read, or
-    // nothing (a new empty container): silently when there is no folder yet,
-    // with the error line "new <class>" otherwise.
-    template <typename Data>
-    std::optional<Data> LoadData() const;
+    bool TrySave() override;
+    // The file's contents, its previous copy's when the file does not read,
+    // or a new empty container: silently when there is no folder yet, with
+    // the error line "new <class>" otherwise.
+    C Load() const override;
 };
 
 }  // namespace Scripts::Database

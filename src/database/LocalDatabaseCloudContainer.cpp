@@ -36,7 +36,9 @@ template <typename T>
 std::optional<T> LocalDatabaseCloudContainer::GetContainerSafe() const {
     constexpr std::size_t slot = SlotOf<T>();
     if (slot >= jsons.size() || !jsons[slot]) return std::nullopt;
-    return T::FromJson(*jsons[slot]);
+    Result<T> container = T::FromJson(*jsons[slot]);
+    if (!container) return std::nullopt;
+    return std::move(container).Get();
 }
 
 template std::optional<ProgressContainer> LocalDatabaseCloudContainer::GetContainerSafe<ProgressContainer>() const;

@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "database/LocalDataContainer.h"
+#include "database/StoredRecord.h"
 
 class SOUserData;
 
-namespace Scripts::Database::Nrbf {
-struct ProgressContainerData;
-}
-
 namespace Scripts::Database::Containers {
 
-class ProgressContainer : public LocalDataContainer, public ILocalSave<ProgressContainer> {
+class ProgressContainer : public StoredContainer<ProgressContainer> {
 public:
     class ProgressRecord {
     public:
@@ -46,20 +42,24 @@ public:
     void Migrate();
     void Migrate(const SOUserData& data);
 
-    const std::string& FullClassName() const override;
-    std::string ToJson() const override;
-    // A cloud text; nothing when it is not this container's JSON form.
-    static std::optional<ProgressContainer> FromJson(std::string_view json);
-
-    void Save() override { TrySave(); }
-    bool TrySave() override;
-    ProgressContainer Load() const override;
-
-    Nrbf::ProgressContainerData ToData() const;
-    static ProgressContainer FromData(const Nrbf::ProgressContainerData& data);
-
 private:
+    friend struct StoredRecord<ProgressContainer>;
     std::vector<ProgressRecord> records;
 };
 
 }  // namespace Scripts::Database::Containers
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::ProgressContainer::ProgressRecord> {
+    using R = Containers::ProgressContainer::ProgressRecord;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.ProgressContainer+ProgressRecord",
+                                                 Field("packID", &R::packID), Field("isBonus", &R::isBonus),
+                                                 Field("isOpened", &R::isOpened), Field("completed", &R::completed));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::ProgressContainer> {
+    using C = Containers::ProgressContainer;
+    static constexpr auto description =
+        Describe("_Scripts.Database.Containers.ProgressContainer", Property("records", &C::records, "Records"));
+};

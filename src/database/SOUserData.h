@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "database/StoredRecord.h"
+#include "shared/Result.h"
+
 class PackData {
 public:
     bool isOpened = false;
@@ -59,11 +62,39 @@ public:
     std::string ToJson() const;
     // Overwrites the members the JSON object has and leaves the others. Text
     // that is not such an object, or a member of the wrong kind, changes
-    // nothing and gives false with the reason.
-    bool OverwriteFromJson(std::string_view json, std::string& error);
+    // nothing and gives the reason.
+    Status OverwriteFromJson(std::string_view json);
     // Whether the JSON object has any member of the record (a cloud copy in
     // the legacy form does; the current form has none).
     static bool LooksLikeRecord(std::string_view json);
 
     bool operator==(const SOUserData&) const = default;
+};
+
+template <>
+struct Scripts::Database::StoredRecord<PackData> {
+    static constexpr auto description =
+        Describe("PackData", Field("isOpened", &PackData::isOpened), Field("packId", &PackData::packId),
+                 Field("totalLevels", &PackData::totalLevels), Field("currentLevel", &PackData::currentLevel));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<CakeData> {
+    static constexpr auto description = Describe("CakeData", Field("id", &CakeData::id), Field("partsAmount", &CakeData::partsAmount),
+                                                 Field("openedAmount", &CakeData::openedAmount));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<SkinData> {
+    static constexpr auto description = Describe("SkinData", Field("id", &SkinData::id), Field("isOpened", &SkinData::isOpened));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<SOUserData> {
+    using R = SOUserData;
+    static constexpr auto description =
+        Describe("SOUserData", Field("_candieAmount", &R::_candieAmount), Field("_cakeAmount", &R::_cakeAmount),
+                 Field("_hintAmount", &R::_hintAmount), Field("timeFurnaceNext", &R::timeFurnaceNext),
+                 Field("timeLootboxNext", &R::timeLootboxNext), Field("packProgress", &R::packProgress),
+                 Field("cakesProgress", &R::cakesProgress), Field("pointSkins", &R::pointSkins), Field("ropeSkins", &R::ropeSkins));
 };

@@ -1,13 +1,9 @@
 #include "database/SkinsContainer.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "database/DatabaseMigrator.h"
-#include "database/JsonText.h"
 #include "database/UserData.h"
-#include "database/nrbf/ContainerData.h"
-#include "database/nrbf/GameSchema.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 
@@ -21,13 +17,6 @@ void SkinsContainer::CheckSkinType(Reward::Prize type) {
 
 SkinsContainer::SkinRecord::SkinRecord(Reward::Prize type, std::optional<std::string> id) : id(std::move(id)), _type(type) {
     CheckSkinType(type);
-}
-
-SkinsContainer::SkinRecord SkinsContainer::SkinRecord::Stored(Reward::Prize type, std::optional<std::string> id) {
-    SkinRecord r;
-    r._type = type;
-    r.id = std::move(id);
-    return r;
 }
 
 std::vector<SkinsContainer::SkinRecord> SkinsContainer::GetOpenedSkins(Reward::Prize type) const {
@@ -66,55 +55,6 @@ void SkinsContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void SkinsContainer::Migrate(const SOUserData& data) {
     skins.clear();
     skins = DatabaseMigrator::MigrateSkins(data);
-}
-
-const std::string& SkinsContainer::FullClassName() const { return Nrbf::GameSchema::SkinsContainer; }
-
-std::string SkinsContainer::ToJson() const {
-    std::string out = "{\"skins\":[";
-    for (std::size_t i = 0; i < skins.size(); ++i) {
-        if (i) out += ',';
-        out += "{\"id\":";
-        JsonText::AppendString(out, skins[i].id);
-        out += ",\"Type\":";
-        JsonText::AppendInt(out, static_cast<std::int32_t>(skins[i].Type()));
-        out += '}';
-    }
-    out += "]}";
-    return out;
-}
-
-std::optional<SkinsContainer> SkinsContainer::FromJson(std::string_view json) {
-    nlohmann::json object;
-    std::vector<const nlohmann::json*> elements;
-    if (!JsonText::ObjectList(json, "skins", elements, object)) return std::nullopt;
-    SkinsContainer c;
-    for (const nlohmann::json* e : elements) {
-        std::optional<std::string> id;
-        std::int32_t type = 0;
-        if (!JsonText::Read(*e, "id", id) || !JsonText::Read(*e, "Type", type)) return std::nullopt;
-        c.skins.push_back(SkinRecord::Stored(static_cast<Reward::Prize>(type), std::move(id)));
-    }
-    return c;
-}
-
-bool SkinsContainer::TrySave() { return SaveData(ToData()); }
-
-SkinsContainer SkinsContainer::Load() const {
-    auto data = LoadData<Nrbf::SkinsContainerData>();
-    return data ? FromData(*data) : SkinsContainer();
-}
-
-Nrbf::SkinsContainerData SkinsContainer::ToData() const {
-    Nrbf::SkinsContainerData data;
-    for (const SkinRecord& s : skins) data.skins.push_back({static_cast<std::int32_t>(s.Type()), s.id});
-    return data;
-}
-
-SkinsContainer SkinsContainer::FromData(const Nrbf::SkinsContainerData& data) {
-    SkinsContainer c;
-    for (const auto& s : data.skins) c.skins.push_back(SkinRecord::Stored(static_cast<Reward::Prize>(s._type), s.id));
-    return c;
 }
 
 }  // namespace Scripts::Database::Containers

@@ -2,35 +2,32 @@
 // The skins the player has opened.
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "database/LocalDataContainer.h"
+#include "database/StoredEnums.h"
+#include "database/StoredRecord.h"
 #include "shared/Reward.h"
 
 class SOUserData;
 
-namespace Scripts::Database::Nrbf {
-struct SkinsContainerData;
-}
-
 namespace Scripts::Database::Containers {
 
-class SkinsContainer : public LocalDataContainer, public ILocalSave<SkinsContainer> {
+class SkinsContainer : public StoredContainer<SkinsContainer> {
 public:
     class SkinRecord {
     public:
+        // A rope skin without an id, as a file's record starts before it is read.
+        SkinRecord() = default;
         // Only rope and peg skins have records; another type is a fault.
         SkinRecord(Reward::Prize type, std::optional<std::string> id);
-        // A record as a file holds it, whatever its type.
-        static SkinRecord Stored(Reward::Prize type, std::optional<std::string> id);
 
         Reward::Prize Type() const { return _type; }
         std::optional<std::string> id;  // the skin's index as decimal text
         bool operator==(const SkinRecord&) const = default;
 
     private:
-        SkinRecord() = default;
+        friend struct StoredRecord<SkinRecord>;
         Reward::Prize _type = Reward::Prize::Rope;
     };
 
@@ -48,17 +45,19 @@ public:
 
     // The fault every operation raises for a type other than Rope or Point.
     static void CheckSkinType(Reward::Prize type);
-
-    const std::string& FullClassName() const override;
-    std::string ToJson() const override;
-    static std::optional<SkinsContainer> FromJson(std::string_view json);
-
-    void Save() override { TrySave(); }
-    bool TrySave() override;
-    SkinsContainer Load() const override;
-
-    Nrbf::SkinsContainerData ToData() const;
-    static SkinsContainer FromData(const Nrbf::SkinsContainerData& data);
 };
 
 }  // namespace Scripts::Database::Containers
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::SkinsContainer::SkinRecord> {
+    using R = Containers::SkinsContainer::SkinRecord;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.SkinsContainer+SkinRecord",
+                                                 Property("_type", &R::_type, "Type"), Field("id", &R::id));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::SkinsContainer> {
+    using C = Containers::SkinsContainer;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.SkinsContainer", Field("skins", &C::skins));
+};

@@ -4,7 +4,6 @@
 
 #include "database/FileSerializer.h"
 #include "database/LocalDatabase.h"
-#include "database/nrbf/ContainerData.h"
 #include "engine/Debug.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
@@ -27,18 +26,19 @@ void UserData::Init() {
 }
 
 void UserData::LoadData() {
-    auto file = FileSerializer::ReadFromBinaryFile<Scripts::Database::Nrbf::LegacyUserData>(FilePath());
-    if (file.status == FileSerializer::ReadStatus::Ok) {
-        std::string error;
-        if (!data.OverwriteFromJson(file.value->json, error)) {
-            engine::Debug::LogError("Cannot read the legacy record in " + FilePath() + ": " + error);
-            return;
-        }
-    } else if (file.status != FileSerializer::ReadStatus::Missing) {
+    auto file = FileSerializer::ReadFromBinaryFile<Scripts::Database::StringFile>(FilePath());
+    if (!file) {
         // Migrating the starting values now would bury the player's legacy
         // data; the file stays where it is for a later start.
-        engine::Debug::LogError("Cannot read " + file.error + "; the migration waits");
+        engine::Debug::LogError("Cannot read " + file.Reason() + "; the migration waits");
         return;
+    }
+    if (file.Get()) {
+        Status read = data.OverwriteFromJson(file.Get()->text);
+        if (!read) {
+            engine::Debug::LogError("Cannot read the legacy record in " + FilePath() + ": " + read.Reason());
+            return;
+        }
     }
     ServiceLocator::Resolve<LocalDatabase>()->Migrate();
 }

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "database/LocalDataContainer.h"
+#include "database/StoredEnums.h"
+#include "database/StoredRecord.h"
 #include "database/TimeRewardType.h"
 #include "shared/Bank.h"
 #include "shared/Bundle.h"
@@ -15,13 +16,9 @@
 
 class SOUserData;
 
-namespace Scripts::Database::Nrbf {
-struct UserDataContainerData;
-}
-
 namespace Scripts::Database::Containers {
 
-class UserDataContainer : public LocalDataContainer, public ILocalSave<UserDataContainer> {
+class UserDataContainer : public StoredContainer<UserDataContainer> {
 public:
     class CurrencyItem {
     public:
@@ -61,17 +58,27 @@ public:
     void Merge(std::vector<CurrencyItem> currencyItems, std::vector<Timer> timers);
     void Migrate();
     void Migrate(const SOUserData& data);
-
-    const std::string& FullClassName() const override;
-    std::string ToJson() const override;
-    static std::optional<UserDataContainer> FromJson(std::string_view json);
-
-    void Save() override { TrySave(); }
-    bool TrySave() override;
-    UserDataContainer Load() const override;
-
-    Nrbf::UserDataContainerData ToData() const;
-    static UserDataContainer FromData(const Nrbf::UserDataContainerData& data);
 };
 
 }  // namespace Scripts::Database::Containers
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::UserDataContainer::CurrencyItem> {
+    using R = Containers::UserDataContainer::CurrencyItem;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.UserDataContainer+CurrencyItem",
+                                                 Field("currency", &R::currency), Field("amount", &R::amount));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::UserDataContainer::Timer> {
+    using R = Containers::UserDataContainer::Timer;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.UserDataContainer+Timer",
+                                                 Field("type", &R::type), Field("nextRecord", &R::nextRecord));
+};
+
+template <>
+struct Scripts::Database::StoredRecord<Scripts::Database::Containers::UserDataContainer> {
+    using C = Containers::UserDataContainer;
+    static constexpr auto description = Describe("_Scripts.Database.Containers.UserDataContainer",
+                                                 Field("currencyItems", &C::currencyItems), Field("timers", &C::timers));
+};

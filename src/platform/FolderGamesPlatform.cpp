@@ -79,17 +79,12 @@ struct FolderGamesPlatform::Stored {
     }
 };
 
-FolderGamesPlatform::FolderGamesPlatform(fs::path folder, std::string userId)
-    : _folder(std::move(folder)), _userId(std::move(userId)) {}
+FolderGamesPlatform::FolderGamesPlatform(fs::path folder, std::string userId, std::unique_ptr<IJobRunner> jobs)
+    : _folder(std::move(folder)), _userId(std::move(userId)), _jobs(std::move(jobs)) {}
 
 FolderGamesPlatform::~FolderGamesPlatform() {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_all();
     // Queued writes still reach the folder; their answers have nobody to go to.
-    if (_worker.joinable()) _worker.join();
+    _jobs.reset();
     *_alive = false;
 }
 
@@ -126,26 +121,7 @@ void FolderGamesPlatform::Submit(std::function<std::function<void()>()> work) {
             if (*alive) completion();
         });
     };
-    {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
-    }
-    _wake.notify_one();
-}
-
-void FolderGamesPlatform::WorkerLoop() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty()) return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
-        }
-        job();
-    }
+    _jobs->Run(std::move(job));
 }
 
 void FolderGamesPlatform::Authenticate(AuthCallback callback) {

@@ -1,26 +1,25 @@
 #pragma once
 // The desktop's games platform: saved games kept as files in a folder (a
 // synced folder makes them a real second copy across machines). Signing in
-// means the folder can be used. File work runs on a worker thread; every
-// answer comes back through the engine's main-thread queue.
+// means the folder can be used. File work runs on the job runner it is given
+// (a worker thread unless told otherwise); every answer comes back through
+// the engine's main-thread queue, so never from inside the call.
 //
 // Destroy it before the engine whose queue it answers on (an owning component
 // does that by itself); answers still on their way are then dropped.
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "platform/IGamesPlatform.h"
+#include "platform/JobRunner.h"
 
 namespace platform {
 
 class FolderGamesPlatform : public IGamesPlatform {
 public:
-    explicit FolderGamesPlatform(std::filesystem::path folder, std::string userId = DefaultUserId());
+    explicit FolderGamesPlatform(std::filesystem::path folder, std::string userId = DefaultUserId(),
+                                 std::unique_ptr<IJobRunner> jobs = std::make_unique<WorkerThreadJobs>());
     ~FolderGamesPlatform() override;
     FolderGamesPlatform(const FolderGamesPlatform&) = delete;
     FolderGamesPlatform& operator=(const FolderGamesPlatform&) = delete;
@@ -54,9 +53,8 @@ public:
 
 private:
     struct Stored;
-    // Runs `work` on the worker; the completion it returns runs on the main thread.
+    // Runs `work` on the job runner; the completion it returns runs on the main thread.
     void Submit(std::function<std::function<void()>()> work);
-    void WorkerLoop();
 
     std::filesystem::path _folder;
     std::string _userId;
@@ -65,12 +63,7 @@ private:
     bool _active = false;
     bool _signedIn = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // read on the main thread only
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::function<void()>> _jobs;
-    bool _stopping = false;
-    std::thread _worker;  // started with the first job
+    std::unique_ptr<IJobRunner> _jobs;
 };
 
 }  // namespace platform

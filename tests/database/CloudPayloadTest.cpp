@@ -13,8 +13,7 @@
 #include "database/UserDataContainer.h"
 #include "database/CakesContainer.h"
 #include "database/SkinsContainer.h"
-#include "database/nrbf/ContainerCodec.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/nrbf/RecordCodec.h"
 
 using namespace Scripts::Database;
 using namespace Scripts::Database::Containers;
@@ -129,7 +128,7 @@ TEST(CloudPayload, SlotsThatDoNotReadAreMissing) {
 
 TEST(CloudPayload, FormsAreTold) {
     // An older version's cloud copy is the legacy record's JSON: the fixture's string.
-    const std::string legacy = Nrbf::ContainerCodec::Read<Nrbf::LegacyUserData>(nrbftest::LoadFixture("legacy/userdata.pso")).Get().json;
+    const std::string legacy = Nrbf::RecordCodec::Read<StringFile>(nrbftest::LoadFixture("legacy/userdata.pso")).Get().text;
     auto record = Extention::ToUserData(B(legacy));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->CandieAmount(), 250);

@@ -57,7 +57,7 @@ protected:
         db->UserDataContainer().currencyItems = {{Bank::Currency::Candies, candies}};
         db->Save();
     }
-    FakeGamesPlatform& Cloud() { return *h.cloud; }
+    FakeGamesPlatform& Cloud() { return *h.Platform(); }
     AndroidServiceSave& Android() { return *h.Android(); }
     int Granted() { return h.events->Count("AccesGranted"); }
     int Candies() { return h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies); }
@@ -144,7 +144,7 @@ TEST(CloudConflict, RuleTable) {
         engine::LogCapture log;
         run.engine.RunSeconds(10);
 
-        EXPECT_EQ(run.cloud->reads, 1);
+        EXPECT_EQ(run.Platform()->reads, 1);
         EXPECT_EQ(db->ProgressContainer().GetCompletedLevelAmount(), c.cloudWins ? c.cloudLevels : c.localLevels);
         EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), c.cloudWins ? c.cloudCandies : c.localCandies);
         EXPECT_EQ(log.ContainsPart("SAVE: Cloud"), c.cloudWins);
@@ -161,10 +161,10 @@ TEST(CloudConflict, RuleTable) {
             EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 42);
         }
         // The saves inside the rule came before the confirmation: no cloud write yet.
-        EXPECT_TRUE(run.cloud->commits.empty());
+        EXPECT_TRUE(run.Platform()->commits.empty());
         db->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 1);
         run.Frames(2);
-        ASSERT_EQ(run.cloud->commits.size(), 1u);
+        ASSERT_EQ(run.Platform()->commits.size(), 1u);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(CloudFailures, EveryFailureEndsInTheTimeOut) {
 
         run.Local()->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 1);
         run.engine.RunSeconds(1);
-        EXPECT_TRUE(run.cloud->commits.empty()) << "no cloud write in a run whose read failed";
+        EXPECT_TRUE(run.Platform()->commits.empty()) << "no cloud write in a run whose read failed";
     }
 }
 

@@ -12,7 +12,6 @@
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
-#include "database/nrbf/ContainerData.h"
 #include "database/NrbfTestSupport.h"
 #include "engine/Debug.h"
 #include "platform/Application.h"
@@ -175,9 +174,9 @@ UserDataContainer SaveCandies(std::initializer_list<int> amounts) {
 }
 
 int CandiesIn(const fs::path& file) {
-    auto r = FileSerializer::ReadFromBinaryFile<Scripts::Database::Nrbf::UserDataContainerData>(file);
-    EXPECT_EQ(r.status, FileSerializer::ReadStatus::Ok) << r.error;
-    return r.value ? r.value->currencyItems.at(0).amount : -1;
+    auto r = FileSerializer::ReadFromBinaryFile<UserDataContainer>(file);
+    EXPECT_TRUE(r && r.Get()) << r.Reason();
+    return r && r.Get() ? r.Get()->currencyItems.at(0).amount : -1;
 }
 
 TEST_F(DataFolder, EverySaveKeepsThePreviousCopy) {
@@ -247,7 +246,7 @@ TEST_F(DataFolder, OnlyThePreviousCopyLeftIsUsed) {
     const fs::path file = FileOf<UserDataContainer>();
     SaveCandies({200, 300});
     fs::remove(file);
-    auto loaded = FileSerializer::Load<Scripts::Database::Nrbf::UserDataContainerData>(file, true);
+    auto loaded = FileSerializer::Load<UserDataContainer>(file, true);
     EXPECT_EQ(loaded.state, FileSerializer::LoadState::Recovered);
     EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 200);
 }
@@ -290,7 +289,7 @@ TEST_F(DataFolder, InspectingChangesNothingOnDisk) {
     const fs::path file = FileOf<UserDataContainer>();
     SaveCandies({200, 300});
     Put(file, {9, 9});
-    auto seen = FileSerializer::Load<Scripts::Database::Nrbf::UserDataContainerData>(file, false);
+    auto seen = FileSerializer::Load<UserDataContainer>(file, false);
     EXPECT_EQ(seen.state, FileSerializer::LoadState::Recovered);
     EXPECT_EQ(seen.problems.size(), 2u);
     EXPECT_EQ(Bytes(file), (std::vector<std::uint8_t>{9, 9}));

@@ -9,8 +9,8 @@
 #include "database/FileSerializer.h"
 #include "database/LocalDatabase.h"
 #include "database/LocalDatabaseCloudContainer.h"
-#include "database/nrbf/ContainerCodec.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/LootboxFiles.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/PlayerDataHarness.h"
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
@@ -48,7 +48,7 @@ protected:
 
     testsupport::TempDir dir;
     engine::Engine engine;
-    datatest::EventCounter* events = nullptr;
+    engine::Handle<datatest::EventCounter> events;
 };
 
 TEST_F(ContainerRules, OpenPackAppendsAndSavesOnlyTheFirstTime) {
@@ -225,7 +225,7 @@ protected:
         ContainerRules::SetUp();
         db = engine::GameObject::Create("db")->AddComponent<Scripts::Database::LocalDatabase>();
     }
-    Scripts::Database::LocalDatabase* db = nullptr;
+    engine::Handle<Scripts::Database::LocalDatabase> db;
 };
 
 TEST_F(LocalDatabaseRules, DefaultProgressTable) {
@@ -286,14 +286,15 @@ TEST_F(LocalDatabaseRules, CloudContainerAndClearSave) {
 
 TEST_F(LocalDatabaseRules, AppendedObjectsFollowTheFirst) {
     using Scripts::Database::FileSerializer;
-    namespace Nrbf = Scripts::Database::Nrbf;
+    using Scripts::Database::RewardListFile;
     const fs::path file = dir.path() / "rewards.bin";
-    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, Nrbf::RewardListData{{{5, 0, 0}}}));
-    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, Nrbf::RewardListData{{{3, 1, 2}}}, true));
-    auto first = FileSerializer::ReadFromBinaryFile<Nrbf::RewardListData>(file);
-    ASSERT_EQ(first.status, FileSerializer::ReadStatus::Ok);
-    EXPECT_EQ(first.value->rewards.at(0).prize, 5);
-    EXPECT_GT(fs::file_size(file), Nrbf::ContainerCodec::Write(Nrbf::RewardListData{{{5, 0, 0}}}).size());
+    const RewardListFile none{{{Reward::Prize::None, 0, 0}}};
+    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, none));
+    ASSERT_TRUE(FileSerializer::WriteToBinaryFile(file, RewardListFile{{{Reward::Prize::Cake, 1, 2}}}, true));
+    auto first = FileSerializer::ReadFromBinaryFile<RewardListFile>(file);
+    ASSERT_TRUE(first && first.Get()) << first.Reason();
+    EXPECT_EQ(first.Get()->items.at(0).prize, Reward::Prize::None);
+    EXPECT_GT(fs::file_size(file), Scripts::Database::Nrbf::RecordCodec::Write(none).size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The desktop's saved games: files in a folder, the work on a worker thread,
-// every answer on the main thread in a later frame.
+// The desktop's saved games: files in a folder, every answer on the main
+// thread in a later frame. The work runs at once here, so each answer comes in
+// the next frame; one test runs it on the worker thread, as the game does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,16 +18,19 @@ using platform::SavedGameStatus;
 
 namespace {
 
+// A platform whose file work runs at once on the calling thread.
+std::unique_ptr<FolderGamesPlatform> AtOnce(const fs::path& folder) {
+    return std::make_unique<FolderGamesPlatform>(folder, FolderGamesPlatform::DefaultUserId(),
+                                                 std::make_unique<platform::RunAtOnceJobs>());
+}
+
 class FolderGames : public testing::Test {
 protected:
-    // Steps frames until `done` holds (the worker needs real time too; a busy
-    // machine with synced disks may take seconds).
+    // The answer to a request comes in the next frame.
     void Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            engine.Step(1.0f / 60);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done()) << "no answer";
+        EXPECT_FALSE(done()) << "never from inside the call";
+        engine.Step(1.0f / 60);
+        ASSERT_TRUE(done()) << "no answer in the next frame";
     }
     void SignIn(FolderGamesPlatform& p) {
         p.Initialize({true});
@@ -52,7 +56,7 @@ protected:
     engine::Engine engine;
 };
 
-TEST_F(FolderGames, AnswersComeOnTheMainThreadInALaterFrame) {
+TEST_F(FolderGames, OnTheWorkerThreadAnswersComeOnTheMainThread) {
     FolderGamesPlatform p(dir / "cloud", "local:tester");
     p.Initialize({true});
     const auto main = std::this_thread::get_id();
@@ -63,7 +67,12 @@ TEST_F(FolderGames, AnswersComeOnTheMainThreadInALaterFrame) {
         where = std::this_thread::get_id();
     });
     EXPECT_FALSE(answered) << "never from inside the call";
-    Until([&] { return answered; });
+    // The worker needs real time; a busy machine with synced disks may take seconds.
+    for (int i = 0; i < 20000 && !answered; ++i) {
+        engine.Step(1.0f / 60);
+        if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answered) << "no answer";
     EXPECT_EQ(where, main);
     EXPECT_TRUE(p.IsAuthenticated());
     EXPECT_EQ(p.UserId(), "local:tester");
@@ -74,26 +83,26 @@ TEST_F(FolderGames, AnswersComeOnTheMainThreadInALaterFrame) {
 
 TEST_F(FolderGames, ACommitIsWhatAnotherMachineReads) {
     {
-        FolderGamesPlatform here(dir / "cloud");
-        SignIn(here);
-        SavedGameMetadata fresh = Open(here, "quenbySave");
+        auto here = AtOnce(dir / "cloud");
+        SignIn(*here);
+        SavedGameMetadata fresh = Open(*here, "quenbySave");
         EXPECT_TRUE(fresh.isOpen);
         EXPECT_EQ(fresh.description, "");
         bool committed = false;
-        here.CommitUpdate(fresh, "device-a", {1, 2, 3, 0, 255}, [&](SavedGameStatus s, const std::optional<SavedGameMetadata>&) {
+        here->CommitUpdate(fresh, "device-a", {1, 2, 3, 0, 255}, [&](SavedGameStatus s, const std::optional<SavedGameMetadata>&) {
             committed = s == SavedGameStatus::Success;
         });
         Until([&] { return committed; });
     }
     // The same folder seen from a second platform, as a synced folder on another machine.
-    FolderGamesPlatform there(dir / "cloud");
-    SignIn(there);
-    SavedGameMetadata game = Open(there, "quenbySave");
+    auto there = AtOnce(dir / "cloud");
+    SignIn(*there);
+    SavedGameMetadata game = Open(*there, "quenbySave");
     EXPECT_EQ(game.description, "device-a");
     EXPECT_GT(game.lastModifiedMs, 0);
     std::vector<std::uint8_t> data;
     bool read = false;
-    there.ReadBinaryData(game, [&](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
+    there->ReadBinaryData(game, [&](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
         read = s == SavedGameStatus::Success;
         data = bytes;
     });
@@ -102,7 +111,8 @@ TEST_F(FolderGames, ACommitIsWhatAnotherMachineReads) {
 }
 
 TEST_F(FolderGames, RequestsThatCannotBeServed) {
-    FolderGamesPlatform p(dir / "cloud");
+    auto platform = AtOnce(dir / "cloud");
+    FolderGamesPlatform& p = *platform;
     p.Initialize({true});
     Open(p, "quenbySave", SavedGameStatus::AuthenticationError);
     SignIn(p);
@@ -132,10 +142,10 @@ TEST_F(FolderGames, RequestsThatCannotBeServed) {
 TEST_F(FolderGames, AnswersInFlightAreDroppedWithThePlatform) {
     bool called = false;
     {
-        FolderGamesPlatform p(dir / "cloud");
-        p.Initialize({true});
-        p.Authenticate([&](bool, const std::string&) { called = true; });
-    }  // the worker has finished, its answer is queued for the next frame
+        auto p = AtOnce(dir / "cloud");
+        p->Initialize({true});
+        p->Authenticate([&](bool, const std::string&) { called = true; });
+    }  // the work is done, its answer is queued for the next frame
     engine.Steps(3);
     EXPECT_FALSE(called);
 }

@@ -41,7 +41,7 @@ protected:
 
     datatest::PlayerDataHarness h;
     DatabaseBridge bridge;
-    GlobalDatabase* global = nullptr;
+    engine::Handle<GlobalDatabase> global;
 };
 
 TEST_F(Catalog, TablesHoldThePacksCakesSkinsAndPrices) {

@@ -11,7 +11,6 @@
 
 #include "database/FileSerializer.h"
 #include "database/UserDataContainer.h"
-#include "database/nrbf/ContainerData.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
 #include "support/TestPaths.h"
@@ -19,14 +18,14 @@
 namespace fs = std::filesystem;
 using Scripts::Database::FileSerializer;
 using Scripts::Database::Containers::UserDataContainer;
-using Data = Scripts::Database::Nrbf::UserDataContainerData;
+using Data = UserDataContainer;
 
 namespace {
 
 // The candies in a file, or -1 when it does not read.
 int CandiesIn(const fs::path& file) {
     auto r = FileSerializer::ReadFromBinaryFile<Data>(file);
-    return r.status == FileSerializer::ReadStatus::Ok ? r.value->currencyItems.at(0).amount : -1;
+    return r && r.Get() ? r.Get()->currencyItems.at(0).amount : -1;
 }
 
 // Saves with growing candies until killed; says so on `ready` after the first save.

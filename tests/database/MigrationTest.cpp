@@ -13,8 +13,7 @@
 #include "database/PlayerDataHarness.h"
 #include "database/SOUserData.h"
 #include "database/UserData.h"
-#include "database/nrbf/ContainerCodec.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/nrbf/RecordCodec.h"
 #include "engine/Debug.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
@@ -23,7 +22,7 @@
 namespace fs = std::filesystem;
 using namespace Scripts::Database;
 using namespace Scripts::Database::Containers;
-using Nrbf::ContainerCodec;
+using Nrbf::RecordCodec;
 
 namespace {
 
@@ -44,10 +43,10 @@ TEST(Migration, StartingValuesAreExactlyTheFreshFixtures) {
     skins.Migrate(start);
     cakes.Migrate(start);
     const std::string fresh = "fresh/_Scripts.Database.Containers.";
-    EXPECT_EQ(ContainerCodec::Write(progress.ToData()), nrbftest::LoadFixture(fresh + "ProgressContainer.bytes"));
-    EXPECT_EQ(ContainerCodec::Write(user.ToData()), nrbftest::LoadFixture(fresh + "UserDataContainer.bytes"));
-    EXPECT_EQ(ContainerCodec::Write(skins.ToData()), nrbftest::LoadFixture(fresh + "SkinsContainer.bytes"));
-    EXPECT_EQ(ContainerCodec::Write(cakes.ToData()), nrbftest::LoadFixture(fresh + "CakesContainer.bytes"));
+    EXPECT_EQ(RecordCodec::Write(progress), nrbftest::LoadFixture(fresh + "ProgressContainer.bytes"));
+    EXPECT_EQ(RecordCodec::Write(user), nrbftest::LoadFixture(fresh + "UserDataContainer.bytes"));
+    EXPECT_EQ(RecordCodec::Write(skins), nrbftest::LoadFixture(fresh + "SkinsContainer.bytes"));
+    EXPECT_EQ(RecordCodec::Write(cakes), nrbftest::LoadFixture(fresh + "CakesContainer.bytes"));
 }
 
 TEST(Migration, PackNumbersTable) {
@@ -85,8 +84,7 @@ TEST(Migration, RecordsFromTheLegacyRecord) {
 
 TEST(Migration, JsonOverwritesOnlyTheMembersItHas) {
     SOUserData d = SOUserData::StartingValues();
-    std::string error;
-    ASSERT_TRUE(d.OverwriteFromJson(R"({"_hintAmount":9,"ropeSkins":[{"id":5,"isOpened":true}],"unknown":1})", error));
+    ASSERT_TRUE(d.OverwriteFromJson(R"({"_hintAmount":9,"ropeSkins":[{"id":5,"isOpened":true}],"unknown":1})"));
     EXPECT_EQ(d._hintAmount, 9);
     EXPECT_EQ(d._candieAmount, 100);
     EXPECT_EQ(d.ropeSkins, (std::vector<SkinData>{{5, true}}));
@@ -94,7 +92,7 @@ TEST(Migration, JsonOverwritesOnlyTheMembersItHas) {
 
     const SOUserData before = d;
     for (const char* bad : {"[1]", "{\"_candieAmount\":\"many\"}", "{\"packProgress\":{}}", "{\"_cakeAmount\":1e20}", "not json"}) {
-        EXPECT_FALSE(d.OverwriteFromJson(bad, error)) << bad;
+        EXPECT_FALSE(d.OverwriteFromJson(bad)) << bad;
         EXPECT_EQ(d, before) << bad;
     }
 }
@@ -103,8 +101,8 @@ TEST(Migration, JsonFormRoundTrips) {
     SOUserData d = SOUserData::StartingValues();
     d.timeLootboxNext = "21.12.2026 08:00:00 \xe2\x82\xac";
     SOUserData copy;
-    std::string error;
-    ASSERT_TRUE(copy.OverwriteFromJson(d.ToJson(), error)) << error;
+    Status read = copy.OverwriteFromJson(d.ToJson());
+    ASSERT_TRUE(read) << read.Reason();
     EXPECT_EQ(copy, d);
     EXPECT_TRUE(d.ToJson().starts_with(R"({"_candieAmount":100,"_cakeAmount":0,"_hintAmount":3,"timeFurnaceNext":"",)"));
 }
@@ -165,7 +163,7 @@ TEST_F(MigrationStart, DamagedLegacyFileLeavesTheMigrationForALaterStart) {
 }
 
 TEST_F(MigrationStart, LegacyStringThatIsNotTheRecordAlsoWaits) {
-    PutLegacy(ContainerCodec::Write(Nrbf::LegacyUserData{"{\"_candieAmount\":[]}"}));
+    PutLegacy(RecordCodec::Write(StringFile{"{\"_candieAmount\":[]}"}));
     engine::LogCapture log;
     h.Start();
     EXPECT_TRUE(log.ContainsPart("Cannot read the legacy record"));

@@ -1,18 +1,26 @@
 // Every fixture written by a real .NET formatter: read into the graph the
 // manifest describes, and written back byte for byte, both from the generic
-// graph and from the typed structs the game's containers map onto.
+// graph and from the containers and lootbox files read from it.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "database/NrbfTestSupport.h"
-#include "database/nrbf/ContainerCodec.h"
+#include "database/CakesContainer.h"
+#include "database/LootboxFiles.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
 
 namespace Nrbf = Scripts::Database::Nrbf;
+using namespace Scripts::Database;
+using namespace Scripts::Database::Containers;
+using Nrbf::RecordCodec;
 using nrbftest::LoadFixture;
 using nrbftest::Manifest;
 
@@ -44,20 +52,20 @@ const std::map<std::string, Codec>& CodecOf() {
 
 template <typename T>
 std::vector<std::uint8_t> Rewrite(const std::vector<std::uint8_t>& bytes) {
-    auto data = Nrbf::ContainerCodec::Read<T>(bytes);
+    auto data = RecordCodec::Read<T>(bytes);
     if (!data) ADD_FAILURE() << data.Error().ToString();
-    return data ? Nrbf::ContainerCodec::Write(data.Get()) : std::vector<std::uint8_t>{};
+    return data ? RecordCodec::Write(data.Get()) : std::vector<std::uint8_t>{};
 }
 
 std::vector<std::uint8_t> TypedRewrite(Codec codec, const std::vector<std::uint8_t>& bytes) {
     switch (codec) {
-        case Codec::Progress: return Rewrite<Nrbf::ProgressContainerData>(bytes);
-        case Codec::UserData: return Rewrite<Nrbf::UserDataContainerData>(bytes);
-        case Codec::Skins: return Rewrite<Nrbf::SkinsContainerData>(bytes);
-        case Codec::Cakes: return Rewrite<Nrbf::CakesContainerData>(bytes);
-        case Codec::RewardPack: return Rewrite<Nrbf::RewardPackData>(bytes);
-        case Codec::RewardList: return Rewrite<Nrbf::RewardListData>(bytes);
-        case Codec::Legacy: return Rewrite<Nrbf::LegacyUserData>(bytes);
+        case Codec::Progress: return Rewrite<ProgressContainer>(bytes);
+        case Codec::UserData: return Rewrite<UserDataContainer>(bytes);
+        case Codec::Skins: return Rewrite<SkinsContainer>(bytes);
+        case Codec::Cakes: return Rewrite<CakesContainer>(bytes);
+        case Codec::RewardPack: return Rewrite<RewardPackFile>(bytes);
+        case Codec::RewardList: return Rewrite<RewardListFile>(bytes);
+        case Codec::Legacy: return Rewrite<StringFile>(bytes);
     }
     return {};
 }
@@ -143,23 +151,28 @@ TEST(NrbfFixtures, SharedRecordIsOneObjectInTheGraph) {
     EXPECT_EQ(items->At(0), items->At(1));
     EXPECT_TRUE(items->At(2).IsNull());
 
-    auto skins = Nrbf::ContainerCodec::Decode<Nrbf::SkinsContainerData>(g);
+    auto skins = RecordCodec::Decode<SkinsContainer>(g);
     ASSERT_TRUE(skins) << skins.Error().ToString();
-    const Nrbf::SkinsContainerData expected{{{0, "3"}, {0, "3"}}};
-    EXPECT_EQ(skins.Get(), expected);
+    const std::vector<SkinsContainer::SkinRecord> expected{{Reward::Prize::Rope, "3"}, {Reward::Prize::Rope, "3"}};
+    EXPECT_EQ(skins.Get().skins, expected);
 }
 
 TEST(NrbfFixtures, TypedDataFromScratchMatchesTheFormatter) {
-    // What the game's containers hold on a new installation, typed by hand.
-    const Nrbf::ProgressContainerData progress{{{"1", false, true, 0}}};
-    EXPECT_EQ(Nrbf::ContainerCodec::Write(progress), LoadFixture("fresh/_Scripts.Database.Containers.ProgressContainer.bytes"));
+    // A new installation's progress and a mid-game wallet, filled by hand.
+    ProgressContainer progress;
+    progress.Records().emplace_back("1", true, 0, false);
+    EXPECT_EQ(RecordCodec::Write(progress), LoadFixture("fresh/_Scripts.Database.Containers.ProgressContainer.bytes"));
 
-    const Nrbf::UserDataContainerData user{{{0, 1375}, {1, 2}, {2, 0}, {3, -4}},
-                                           {{1, "23.12.2026 08:00:00"}, {0, "22.12.2026 21:05:30"}}};
-    EXPECT_EQ(Nrbf::ContainerCodec::Write(user), LoadFixture("midgame/_Scripts.Database.Containers.UserDataContainer.bytes"));
+    using Currency = Bank::Currency;
+    UserDataContainer user;
+    user.currencyItems = {{Currency::Candies, 1375}, {Currency::Cake, 2}, {Currency::Hint, 0}, {Currency::NONE, -4}};
+    user.timers = {{TimeRewardType::Lootbox, "23.12.2026 08:00:00"}, {TimeRewardType::Furnace, "22.12.2026 21:05:30"}};
+    EXPECT_EQ(RecordCodec::Write(user), LoadFixture("midgame/_Scripts.Database.Containers.UserDataContainer.bytes"));
 
-    const Nrbf::RewardPackData pack{{{4, 1, 2}, {3, 1, 1}, {4, 1, 1}, {1, 0, 11}, {4, 1, 3}, {3, 1, 2}, {4, 1, 1}, {4, 1, 2}, {3, 1, 1}}};
-    EXPECT_EQ(Nrbf::ContainerCodec::Write(pack), LoadFixture("lootbox/rewardspack.bin"));
+    using Prize = Reward::Prize;
+    const RewardPackFile pack{{{Prize::Hint, 1, 2}, {Prize::Cake, 1, 1}, {Prize::Hint, 1, 1}, {Prize::Point, 0, 11}, {Prize::Hint, 1, 3},
+                               {Prize::Cake, 1, 2}, {Prize::Hint, 1, 1}, {Prize::Hint, 1, 2}, {Prize::Cake, 1, 1}}};
+    EXPECT_EQ(RecordCodec::Write(pack), LoadFixture("lootbox/rewardspack.bin"));
 }
 
 }  // namespace

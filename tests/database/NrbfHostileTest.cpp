@@ -6,7 +6,8 @@
 
 #include "database/AllocationTracker.h"
 #include "database/NrbfTestSupport.h"
-#include "database/nrbf/ContainerCodec.h"
+#include "database/CakesContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
@@ -274,7 +275,7 @@ TEST(NrbfHostile, OneStringSharedByThousandsOfRecordsStopsTheTypedDecoder) {
     b.End();
     auto graph = Nrbf::Reader::Read(b.Get());
     ASSERT_TRUE(graph) << graph.Error().ToString();
-    auto cakes = Nrbf::ContainerCodec::Decode<Nrbf::CakesContainerData>(graph.Get());
+    auto cakes = Nrbf::RecordCodec::Decode<Scripts::Database::Containers::CakesContainer>(graph.Get());
     ASSERT_FALSE(cakes);
     EXPECT_NE(cakes.Error().reason.find("decoding budget"), std::string::npos) << cakes.Error().reason;
 }

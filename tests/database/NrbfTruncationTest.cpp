@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "database/NrbfTestSupport.h"
-#include "database/nrbf/ContainerCodec.h"
+#include "database/UserDataContainer.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/Reader.h"
 
 namespace Nrbf = Scripts::Database::Nrbf;
@@ -29,7 +30,7 @@ TEST(NrbfTruncation, EveryCutOfEveryFixtureIsRejected) {
 TEST(NrbfTruncation, TypedReadsReportTheCut) {
     const auto bytes = nrbftest::LoadFixture("midgame/_Scripts.Database.Containers.UserDataContainer.bytes");
     for (std::size_t cut : {std::size_t{0}, std::size_t{16}, std::size_t{600}, bytes.size() - 1}) {
-        auto data = Nrbf::ContainerCodec::Read<Nrbf::UserDataContainerData>(std::span(bytes.data(), cut));
+        auto data = Nrbf::RecordCodec::Read<Scripts::Database::Containers::UserDataContainer>(std::span(bytes.data(), cut));
         ASSERT_FALSE(data) << "cut at " << cut;
         EXPECT_LE(data.Error().offset, cut);
     }

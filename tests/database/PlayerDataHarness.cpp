@@ -79,7 +79,6 @@ void PlayerDataHarness::Build() {
     auto* android = go->AddComponent<AndroidServiceSave>();
     auto fake = std::make_unique<FakeGamesPlatform>();
     if (configureCloud) configureCloud(*fake);
-    if (!cloud) cloud = fake.get();
     android->SetClient(std::move(fake));
     cloudSave->AndroidService = android;
 }
@@ -99,5 +98,10 @@ Scripts::Database::GlobalDatabase* PlayerDataHarness::Global() const {
 }
 CloudSave* PlayerDataHarness::Cloud() const { return CloudSave::Instance(); }
 AndroidServiceSave* PlayerDataHarness::Android() const { return CloudSave::Instance() ? CloudSave::Instance()->AndroidCloud() : nullptr; }
+
+FakeGamesPlatform* PlayerDataHarness::Platform() const {
+    AndroidServiceSave* android = Android();
+    return android ? static_cast<FakeGamesPlatform*>(android->client()) : nullptr;
+}
 
 }  // namespace datatest

@@ -58,15 +58,16 @@ public:
     testsupport::TempDir dir;
     std::filesystem::path folder;  // the data folder: dir, unless one was given
     engine::Engine engine;
-    FakeGamesPlatform* cloud = nullptr;  // owned by the cloud save's Android service
     // Set before Start to script the platform of the next scene build.
     std::function<void(FakeGamesPlatform&)> configureCloud;
-    EventCounter* events = nullptr;
+    engine::Handle<EventCounter> events;
 
     Scripts::Database::LocalDatabase* Local() const;
     Scripts::Database::GlobalDatabase* Global() const;
     CloudSave* Cloud() const;
     AndroidServiceSave* Android() const;
+    // The platform of the live cloud save (the first scene's; a later one removes itself).
+    FakeGamesPlatform* Platform() const;
 
 private:
     void Build();

@@ -7,8 +7,12 @@
 #include <iterator>
 #include <optional>
 
+#include "database/CakesContainer.h"
 #include "database/FileSerializer.h"
-#include "database/nrbf/ContainerData.h"
+#include "database/LootboxFiles.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
 
@@ -91,7 +95,8 @@ FileReport Inspect(const std::filesystem::path& file) {
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    namespace Nrbf = Scripts::Database::Nrbf;
+    using namespace Scripts::Database;
+    using namespace Scripts::Database::Containers;
     const std::filesystem::path dir = args[0];
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
@@ -100,13 +105,13 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     const std::string containers = ".databases/_Scripts.Database.Containers.";
     const std::vector<std::pair<std::string, std::function<FileReport(const std::filesystem::path&)>>> files = {
-        {containers + "ProgressContainer.bytes", Inspect<Nrbf::ProgressContainerData>},
-        {containers + "UserDataContainer.bytes", Inspect<Nrbf::UserDataContainerData>},
-        {containers + "SkinsContainer.bytes", Inspect<Nrbf::SkinsContainerData>},
-        {containers + "CakesContainer.bytes", Inspect<Nrbf::CakesContainerData>},
-        {"rewardspack.bin", Inspect<Nrbf::RewardPackData>},
-        {"rewards.bin", Inspect<Nrbf::RewardListData>},
-        {"userdata.pso", Inspect<Nrbf::LegacyUserData>},
+        {containers + "ProgressContainer.bytes", Inspect<ProgressContainer>},
+        {containers + "UserDataContainer.bytes", Inspect<UserDataContainer>},
+        {containers + "SkinsContainer.bytes", Inspect<SkinsContainer>},
+        {containers + "CakesContainer.bytes", Inspect<CakesContainer>},
+        {"rewardspack.bin", Inspect<RewardPackFile>},
+        {"rewards.bin", Inspect<RewardListFile>},
+        {"userdata.pso", Inspect<StringFile>},
     };
     bool recovered = false;
     bool damaged = false;

@@ -2,7 +2,7 @@
 
 namespace Scripts::Database::Nrbf {
 
-void ByteReader::Fail(std::size_t offset, std::string reason) { throw StreamFault(ReadError{offset, std::move(reason)}); }
+void ByteReader::Fail(std::size_t offset, std::string reason) { throw StreamFault(::Error(offset, std::move(reason))); }
 
 void ByteReader::Need(std::size_t n, const char* what) const {
     if (Remaining() < n) {

@@ -7,18 +7,18 @@
 #include <span>
 #include <string>
 
-#include "database/nrbf/ReadError.h"
+#include "shared/Result.h"
 
 namespace Scripts::Database::Nrbf {
 
 class StreamFault : public std::exception {
 public:
-    explicit StreamFault(ReadError error) : _error(std::move(error)) {}
-    const ReadError& Error() const { return _error; }
+    explicit StreamFault(::Error error) : _error(std::move(error)) {}
+    const ::Error& Error() const { return _error; }
     const char* what() const noexcept override { return _error.reason.c_str(); }
 
 private:
-    ReadError _error;
+    ::Error _error;
 };
 
 class ByteReader {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/nrbf/Graph.h"
-#include "database/nrbf/ReadError.h"
+#include "shared/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

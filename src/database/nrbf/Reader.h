@@ -1,12 +1,12 @@
 #pragma once
 // Reads a remoting binary stream into an object graph. The stream is treated
-// as hostile: any fault gives a ReadError with the byte offset and the reason;
+// as hostile: any fault gives an Error with the byte offset and the reason;
 // nothing is allocated before the bytes that would fill it are known to exist.
 #include <cstdint>
 #include <span>
 
 #include "database/nrbf/Graph.h"
-#include "database/nrbf/ReadError.h"
+#include "shared/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

@@ -6,21 +6,37 @@
 #include <functional>
 
 #include "database/NrbfTestSupport.h"
-#include "database/nrbf/ContainerCodec.h"
-#include "database/nrbf/GameSchema.h"
+#include "database/CakesContainer.h"
+#include "database/LootboxFiles.h"
+#include "database/ProgressContainer.h"
+#include "database/SkinsContainer.h"
+#include "database/UserDataContainer.h"
 #include "database/nrbf/GraphBuilder.h"
+#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
 
 namespace Nrbf = Scripts::Database::Nrbf;
-using Nrbf::GameSchema;
+using namespace Scripts::Database::Containers;
 using Nrbf::GraphBuilder;
+using Nrbf::RecordCodec;
 using Nrbf::TypeRef;
 using Nrbf::Value;
 
 namespace {
 
-const std::string kLib = GameSchema::Library;
+const std::string kLib = Scripts::Database::kGameLibrary;
+
+template <typename T>
+std::string Name() {
+    return Scripts::Database::StoredRecord<T>::description.className;
+}
+template <typename T>
+Nrbf::ClassInfo ClassOf() {
+    return RecordCodec::ClassInfoOf<T>();
+}
+using ProgressRecord = ProgressContainer::ProgressRecord;
+using SkinRecord = SkinsContainer::SkinRecord;
 
 // A List<T> with the slots and `_size` given, whatever they are.
 Value RawList(GraphBuilder& b, const std::string& element, const std::vector<Value>& slots, std::int32_t size) {
@@ -39,13 +55,13 @@ std::vector<std::uint8_t> Finish(GraphBuilder& b, const Nrbf::ClassInfo& contain
 }
 
 Value GoodRecord(GraphBuilder& b, const std::string& id) {
-    return b.Object(b.Class(GameSchema::ProgressRecordClass()), {b.String(id), Value::Bool(false), Value::Bool(true), Value::Int32(3)});
+    return b.Object(b.Class(ClassOf<ProgressRecord>()), {b.String(id), Value::Bool(false), Value::Bool(true), Value::Int32(3)});
 }
 
 // A ProgressRecord class with the members (and types) given, as an older or odd writer might use.
 Nrbf::ClassInfo RecordClass(std::vector<std::pair<std::string, TypeRef>> members) {
     Nrbf::ClassInfo c;
-    c.name = GameSchema::ProgressRecord;
+    c.name = Name<ProgressRecord>();
     c.library = kLib;
     for (auto& [name, type] : members) {
         c.memberNames.push_back(name);
@@ -57,58 +73,57 @@ Nrbf::ClassInfo RecordClass(std::vector<std::pair<std::string, TypeRef>> members
 const TypeRef kBool = TypeRef::Primitive(Nrbf::PrimitiveType::Boolean);
 const TypeRef kInt = TypeRef::Primitive(Nrbf::PrimitiveType::Int32);
 
-TEST(ContainerCodec, MembersAreFoundByNameInAnyOrder) {
+TEST(RecordCodec, MembersAreFoundByNameInAnyOrder) {
     GraphBuilder b;
     const auto cls = b.Class(RecordClass({{"completed", kInt}, {"extra", TypeRef::String()}, {"isOpened", kBool},
                                            {"isBonus", kBool}, {"packID", TypeRef::String()}}));
     Value record = b.Object(cls, {Value::Int32(12), b.String("ignored"), Value::Bool(true), Value::Bool(false), b.String("b2")});
-    auto bytes = Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {record}, 1));
-    auto data = Nrbf::ContainerCodec::Read<Nrbf::ProgressContainerData>(bytes);
+    auto bytes = Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {record}, 1));
+    auto data = RecordCodec::Read<ProgressContainer>(bytes);
     ASSERT_TRUE(data) << data.Error().ToString();
-    const Nrbf::ProgressContainerData expected{{{"b2", false, true, 12}}};
-    EXPECT_EQ(data.Get(), expected);
+    EXPECT_EQ(data.Get().Records(), (std::vector<ProgressRecord>{{"b2", true, 12, false}}));
 }
 
 struct MisfitCase {
     const char* name;
-    std::function<Nrbf::ReadError()> decode;
+    std::function<Error()> decode;
     const char* reason;
 };
 
 template <typename T>
-Nrbf::ReadError ErrorOf(const std::vector<std::uint8_t>& bytes) {
-    auto r = Nrbf::ContainerCodec::Read<T>(bytes);
-    if (r) return Nrbf::ReadError{0, "<decoded without error>"};
+Error ErrorOf(const std::vector<std::uint8_t>& bytes) {
+    auto r = RecordCodec::Read<T>(bytes);
+    if (r) return Error(0, "<decoded without error>");
     return r.Error();
 }
 
 const std::vector<MisfitCase>& Misfits() {
     static const std::vector<MisfitCase> cases = {
         {"progress file read as skins",
-         [] { return ErrorOf<Nrbf::SkinsContainerData>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.ProgressContainer.bytes")); },
+         [] { return ErrorOf<SkinsContainer>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.ProgressContainer.bytes")); },
          "the root: expected _Scripts.Database.Containers.SkinsContainer, found _Scripts.Database.Containers.ProgressContainer"},
         {"container read as the legacy save",
-         [] { return ErrorOf<Nrbf::LegacyUserData>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.CakesContainer.bytes")); },
+         [] { return ErrorOf<Scripts::Database::StringFile>(nrbftest::LoadFixture("fresh/_Scripts.Database.Containers.CakesContainer.bytes")); },
          "the root: expected String, found _Scripts.Database.Containers.CakesContainer"},
         {"claimed list read as the pack",
-         [] { return ErrorOf<Nrbf::RewardPackData>(nrbftest::LoadFixture("lootbox/rewards.bin")); },
+         [] { return ErrorOf<Scripts::Database::RewardPackFile>(nrbftest::LoadFixture("lootbox/rewards.bin")); },
          "the root: expected array, found System.Collections.Generic.List`1"},
         {"pack read as the claimed list",
-         [] { return ErrorOf<Nrbf::RewardListData>(nrbftest::LoadFixture("lootbox/rewardspack.bin")); },
+         [] { return ErrorOf<Scripts::Database::RewardListFile>(nrbftest::LoadFixture("lootbox/rewardspack.bin")); },
          "the root: expected List, found array"},
         {"list size past its slots",
          [] {
              GraphBuilder b;
              Value r = GoodRecord(b, "1");
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r, {}, {}, {}}, 5)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r, {}, {}, {}}, 5)));
          },
          "records._size 5 is outside its 4 slots"},
         {"negative list size",
          [] {
              GraphBuilder b;
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {}, -1)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {}, -1)));
          },
          "records._size -1 is outside its 0 slots"},
         {"null record inside the list",
@@ -116,16 +131,16 @@ const std::vector<MisfitCase>& Misfits() {
              GraphBuilder b;
              Value r0 = GoodRecord(b, "1");
              Value r2 = GoodRecord(b, "2");
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r0, {}, r2, {}}, 3)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r0, {}, r2, {}}, 3)));
          },
          "records[1]: expected _Scripts.Database.Containers.ProgressContainer+ProgressRecord, found null"},
         {"record of another class",
          [] {
              GraphBuilder b;
-             Value cake = b.Object(b.Class(GameSchema::CakeRecordClass()), {b.String("0"), Value::Int32(4), Value::Int32(0)});
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {cake}, 1)));
+             Value cake = b.Object(b.Class(ClassOf<CakesContainer::CakeRecord>()), {b.String("0"), Value::Int32(4), Value::Int32(0)});
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {cake}, 1)));
          },
          "records[0]: expected _Scripts.Database.Containers.ProgressContainer+ProgressRecord, found "
          "_Scripts.Database.Containers.CakesContainer+CakeRecord"},
@@ -133,7 +148,7 @@ const std::vector<MisfitCase>& Misfits() {
          [] {
              GraphBuilder b;
              Value s = b.String("records");
-             return ErrorOf<Nrbf::ProgressContainerData>(Finish(b, GameSchema::ProgressContainerClass(), s));
+             return ErrorOf<ProgressContainer>(Finish(b, ClassOf<ProgressContainer>(), s));
          },
          "records: expected List, found String"},
         {"count held as text",
@@ -142,8 +157,8 @@ const std::vector<MisfitCase>& Misfits() {
              const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool},
                                                    {"completed", TypeRef::String()}}));
              Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true), b.String("40")});
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
          },
          "_Scripts.Database.Containers.ProgressContainer+ProgressRecord.completed: expected Int32, found String"},
         {"id held as a number",
@@ -151,8 +166,8 @@ const std::vector<MisfitCase>& Misfits() {
              GraphBuilder b;
              const auto cls = b.Class(RecordClass({{"packID", kInt}, {"isBonus", kBool}, {"isOpened", kBool}, {"completed", kInt}}));
              Value r = b.Object(cls, {Value::Int32(1), Value::Bool(false), Value::Bool(true), Value::Int32(0)});
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
          },
          "ProgressRecord.packID: expected String, found Int32"},
         {"member missing",
@@ -160,44 +175,44 @@ const std::vector<MisfitCase>& Misfits() {
              GraphBuilder b;
              const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool}}));
              Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true)});
-             return ErrorOf<Nrbf::ProgressContainerData>(
-                 Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r}, 1)));
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
          },
          "_Scripts.Database.Containers.ProgressContainer+ProgressRecord has no member 'completed'"},
         {"enum written as a bare Int32",
          [] {
              GraphBuilder b;
-             Nrbf::ClassInfo skin = GameSchema::SkinRecordClass();
+             Nrbf::ClassInfo skin = ClassOf<SkinRecord>();
              skin.memberTypes[0] = kInt;
              Value r = b.Object(b.Class(skin), {Value::Int32(1), b.String("4")});
-             return ErrorOf<Nrbf::SkinsContainerData>(
-                 Finish(b, GameSchema::SkinsContainerClass(), RawList(b, GameSchema::SkinRecord, {r}, 1)));
+             return ErrorOf<SkinsContainer>(
+                 Finish(b, ClassOf<SkinsContainer>(), RawList(b, Name<SkinRecord>(), {r}, 1)));
          },
          "SkinRecord._type: expected _Scripts.LootBox.Reward+Prize, found Int32"},
         {"enum of another enumeration",
          [] {
              GraphBuilder b;
-             Value r = b.Object(b.Class(GameSchema::SkinRecordClass()), {b.Enum(GameSchema::Currency, kLib, 1), b.String("4")});
-             return ErrorOf<Nrbf::SkinsContainerData>(
-                 Finish(b, GameSchema::SkinsContainerClass(), RawList(b, GameSchema::SkinRecord, {r}, 1)));
+             Value r = b.Object(b.Class(ClassOf<SkinRecord>()), {b.Enum("Bank+Currency", kLib, 1), b.String("4")});
+             return ErrorOf<SkinsContainer>(
+                 Finish(b, ClassOf<SkinsContainer>(), RawList(b, Name<SkinRecord>(), {r}, 1)));
          },
          "SkinRecord._type: expected _Scripts.LootBox.Reward+Prize, found Bank+Currency"},
     };
     return cases;
 }
 
-TEST(ContainerCodec, MisfitsAreReportedWithTheReason) {
+TEST(RecordCodec, MisfitsAreReportedWithTheReason) {
     for (const MisfitCase& c : Misfits()) {
-        const Nrbf::ReadError e = c.decode();
+        const Error e = c.decode();
         EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.name << ": " << e.reason;
     }
 }
 
-TEST(ContainerCodec, MisfitOffsetPointsAtTheObjectAtFault) {
+TEST(RecordCodec, MisfitOffsetPointsAtTheObjectAtFault) {
     GraphBuilder b;
     Value r0 = GoodRecord(b, "1");
     const auto bytes =
-        Finish(b, GameSchema::ProgressContainerClass(), RawList(b, GameSchema::ProgressRecord, {r0, {}, {}, {}}, 2));
+        Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r0, {}, {}, {}}, 2));
     auto graph = Nrbf::Reader::Read(bytes);
     ASSERT_TRUE(graph);
     std::size_t arrayOffset = 0;
@@ -205,22 +220,22 @@ TEST(ContainerCodec, MisfitOffsetPointsAtTheObjectAtFault) {
         if (o.AsArray()) arrayOffset = o.offset;
     }
     ASSERT_GT(arrayOffset, 0u);
-    auto data = Nrbf::ContainerCodec::Decode<Nrbf::ProgressContainerData>(graph.Get());
+    auto data = RecordCodec::Decode<ProgressContainer>(graph.Get());
     ASSERT_FALSE(data);
     EXPECT_EQ(data.Error().offset, arrayOffset) << data.Error().reason;
     EXPECT_EQ(bytes.at(arrayOffset), 7);  // the BinaryArray record
 }
 
-TEST(ContainerCodec, NullStringsStayNull) {
-    const Nrbf::TimerData timer{1, std::nullopt};
-    const Nrbf::CakeRecordData cake{std::nullopt, 4, 1};
-    const Nrbf::UserDataContainerData user{{}, {timer}};
-    const Nrbf::CakesContainerData cakes{{cake}};
-    auto userBack = Nrbf::ContainerCodec::Read<Nrbf::UserDataContainerData>(Nrbf::ContainerCodec::Write(user));
-    auto cakesBack = Nrbf::ContainerCodec::Read<Nrbf::CakesContainerData>(Nrbf::ContainerCodec::Write(cakes));
+TEST(RecordCodec, NullStringsStayNull) {
+    UserDataContainer user;
+    user.timers.emplace_back(Scripts::Database::TimeRewardType::Lootbox, std::nullopt);
+    CakesContainer cakes;
+    cakes.cakeRecords.emplace_back(std::nullopt, 4, 1);
+    auto userBack = RecordCodec::Read<UserDataContainer>(RecordCodec::Write(user));
+    auto cakesBack = RecordCodec::Read<CakesContainer>(RecordCodec::Write(cakes));
     ASSERT_TRUE(userBack && cakesBack);
-    EXPECT_EQ(userBack.Get(), user);
-    EXPECT_EQ(cakesBack.Get(), cakes);
+    EXPECT_EQ(userBack.Get().timers, user.timers);
+    EXPECT_EQ(cakesBack.Get().cakeRecords, cakes.cakeRecords);
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "database/nrbf/RecordCodec.h"
+
+#include "database/nrbf/Reader.h"
+#include "database/nrbf/Writer.h"
+
+namespace Scripts::Database::Nrbf {
+
+namespace {
+const std::string kListPrefix = "System.Collections.Generic.List`1[[";
+}
+
+Decoding::Decoding(const Graph& graph) : _g(graph), _budget((std::size_t{16} << 20) + 16 * graph.sourceSize) {}
+
+void Decoding::Fail(const Object* at, const std::string& reason) const { ByteReader::Fail(at ? at->offset : 0, reason); }
+
+void Decoding::Mismatch(const Object* at, const std::string& what, const std::string& expected, const Value& found) const {
+    Fail(at, what + ": expected " + expected + ", found " + Describe(found));
+}
+
+std::string Decoding::Describe(const Value& v) const {
+    switch (v.GetKind()) {
+        case Value::Kind::Null: return "null";
+        case Value::Kind::Primitive: return PrimitiveTypeName(v.GetPrimitiveType());
+        case Value::Kind::String: return "String";
+        case Value::Kind::Object: break;
+    }
+    if (const ClassObject* c = _g.ClassObjectAt(v)) return _g.ClassOf(*c).name;
+    return "array";
+}
+
+Node Decoding::Class(const Value& v, const char* className, const Object* holder, const std::string& what) const {
+    const ClassObject* c = _g.ClassObjectAt(v);
+    if (!c || _g.ClassOf(*c).name != className) Mismatch(holder, what, className, v);
+    return Node{&_g.ObjectAt(v), c};
+}
+
+const Value* Decoding::Member(Node n, const char* name) const { return _g.Member(*n.body, name); }
+
+void Decoding::MissingMember(Node n, const char* name) const {
+    Fail(n.object, _g.ClassOf(*n.body).name + " has no member '" + name + "'");
+}
+
+namespace {
+std::string MemberName(const Graph& g, Node n, const char* name) { return g.ClassOf(*n.body).name + "." + name; }
+}  // namespace
+
+bool Decoding::Bool(Node n, const char* name, const Value& v) const {
+    if (!v.IsPrimitive(PrimitiveType::Boolean)) Mismatch(n.object, MemberName(_g, n, name), PrimitiveTypeName(PrimitiveType::Boolean), v);
+    return v.AsBool();
+}
+
+std::int32_t Decoding::Int32(Node n, const char* name, const Value& v) const {
+    if (!v.IsPrimitive(PrimitiveType::Int32)) Mismatch(n.object, MemberName(_g, n, name), PrimitiveTypeName(PrimitiveType::Int32), v);
+    return v.AsInt32();
+}
+
+float Decoding::Single(Node n, const char* name, const Value& v) const {
+    if (!v.IsPrimitive(PrimitiveType::Single)) Mismatch(n.object, MemberName(_g, n, name), PrimitiveTypeName(PrimitiveType::Single), v);
+    return v.AsSingle();
+}
+
+std::optional<std::string> Decoding::String(Node n, const char* name, const Value& v) {
+    if (v.IsNull()) return std::nullopt;
+    if (!v.IsString()) Mismatch(n.object, MemberName(_g, n, name), "String", v);
+    const std::string& s = _g.StringAt(v);
+    if (s.size() > _budget) Fail(n.object, "shared strings are copied past the decoding budget");
+    _budget -= s.size();
+    return s;
+}
+
+std::int32_t Decoding::Enum(Node n, const char* name, const Value& v, const char* enumName) const {
+    const ClassObject* c = _g.ClassObjectAt(v);
+    if (!c || _g.ClassOf(*c).name != enumName) Mismatch(n.object, MemberName(_g, n, name), enumName, v);
+    Node e{&_g.ObjectAt(v), c};
+    const Value* value = Member(e, "value__");
+    if (!value) MissingMember(e, "value__");
+    return Int32(e, "value__", *value);
+}
+
+Decoding::Slots Decoding::List(const Value& v, const Object* holder, const std::string& what) const {
+    const ClassObject* c = _g.ClassObjectAt(v);
+    if (!c || !_g.ClassOf(*c).name.starts_with(kListPrefix)) Mismatch(holder, what, "List", v);
+    Node list{&_g.ObjectAt(v), c};
+    const Value* items = Member(list, "_items");
+    if (!items) MissingMember(list, "_items");
+    const ArrayObject* array = _g.ArrayAt(*items);
+    if (!array) Mismatch(list.object, what + "._items", "array", *items);
+    const Value* sizeValue = Member(list, "_size");
+    if (!sizeValue) MissingMember(list, "_size");
+    const std::int32_t size = Int32(list, "_size", *sizeValue);
+    if (size < 0 || size > array->length) {
+        Fail(list.object, what + "._size " + std::to_string(size) + " is outside its " + std::to_string(array->length) + " slots");
+    }
+    return Slots{array, &_g.ObjectAt(*items), size};
+}
+
+Decoding::Slots Decoding::Array(const Value& v, const std::string& what) const {
+    const ArrayObject* array = _g.ArrayAt(v);
+    if (!array) Mismatch(nullptr, what, "array", v);
+    return Slots{array, &_g.ObjectAt(v), array->length};
+}
+
+Node Decoding::Element(const Slots& slots, std::int32_t i, const char* className, const std::string& what) const {
+    // Items are dense up to the first null; a null element is a fault.
+    const std::size_t at = static_cast<std::size_t>(i);
+    const auto& items = slots.array->items;
+    const Value v = at < items.size() && items[at].index == i ? items[at].value : Value::Null();
+    return Class(v, className, slots.arrayObject, what + "[" + std::to_string(i) + "]");
+}
+
+std::string Decoding::RootString() const {
+    if (!_g.root.IsString()) Mismatch(nullptr, "the root", "String", _g.root);
+    return _g.StringAt(_g.root);
+}
+
+Result<Graph> RecordCodec::ReadGraph(std::span<const std::uint8_t> bytes) { return Reader::Read(bytes); }
+
+std::vector<std::uint8_t> RecordCodec::WriteGraph(const Graph& graph) { return Writer::Write(graph); }
+
+}  // namespace Scripts::Database::Nrbf
