@@ -1,5 +1,5 @@
-// Reading and writing the four player-data files of a mid-game save: the
-// generic graph alone, and the typed structs the containers map onto.
+// The generic object graph of the four player-data files of a mid-game save,
+// read and written (the typed codec is measured in bench_database).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,11 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "database/CakesContainer.h"
-#include "database/ProgressContainer.h"
-#include "database/SkinsContainer.h"
-#include "database/UserDataContainer.h"
-#include "database/nrbf/RecordCodec.h"
 #include "database/nrbf/Reader.h"
 #include "database/nrbf/Writer.h"
 
@@ -48,45 +43,15 @@ void WriteGraph(benchmark::State& state, const std::string& container) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-template <typename T>
-void ReadTyped(benchmark::State& state, const std::string& container) {
-    const auto bytes = Midgame(container);
-    for (auto _ : state) {
-        auto data = Nrbf::RecordCodec::Read<T>(bytes);
-        if (!data) state.SkipWithError(data.Error().ToString().c_str());
-        benchmark::DoNotOptimize(data);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
-template <typename T>
-void WriteTyped(benchmark::State& state, const std::string& container) {
-    const T data = Nrbf::RecordCodec::Read<T>(Midgame(container)).Get();
-    std::size_t size = 0;
-    for (auto _ : state) {
-        auto bytes = Nrbf::RecordCodec::Write(data);
-        size = bytes.size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-}
-
-template <typename T>
 void Register(const std::string& container) {
     benchmark::RegisterBenchmark(("ReadGraph/" + container).c_str(), ReadGraph, container);
     benchmark::RegisterBenchmark(("WriteGraph/" + container).c_str(), WriteGraph, container);
-    benchmark::RegisterBenchmark(("ReadTyped/" + container).c_str(), ReadTyped<T>, container);
-    benchmark::RegisterBenchmark(("WriteTyped/" + container).c_str(), WriteTyped<T>, container);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace Scripts::Database::Containers;
-    Register<ProgressContainer>("ProgressContainer");
-    Register<UserDataContainer>("UserDataContainer");
-    Register<SkinsContainer>("SkinsContainer");
-    Register<CakesContainer>("CakesContainer");
+    for (const char* container : {"ProgressContainer", "UserDataContainer", "SkinsContainer", "CakesContainer"}) Register(container);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

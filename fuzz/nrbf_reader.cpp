@@ -1,6 +1,7 @@
 // Fuzzes the remoting-format reader with everything built on it. Besides not
 // crashing, a stream that reads must write and read back to the same graph,
-// and every typed decoder must either decode it or refuse it cleanly.
+// and every typed decoder must either decode it or refuse it cleanly; what it
+// decodes must write the same bytes straight and through a graph.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -23,10 +24,19 @@ void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
+// What decodes is written the same way straight from the records and through
+// their graph, and reads back as itself.
 template <typename T>
 void DecodeAs(const Nrbf::Graph& g, std::size_t size) {
     auto r = Nrbf::RecordCodec::Decode<T>(g);
-    if (!r) Check(!r.Error().reason.empty() && r.Error().offset && *r.Error().offset <= size);
+    if (!r) {
+        Check(!r.Error().reason.empty() && r.Error().offset && *r.Error().offset <= size);
+        return;
+    }
+    const std::vector<std::uint8_t> direct = Nrbf::RecordCodec::Write(r.Get());
+    Check(direct == Nrbf::Writer::Write(Nrbf::RecordCodec::Encode(r.Get())));
+    auto again = Nrbf::RecordCodec::Read<T>(direct);
+    Check(again.IsOk() && Nrbf::RecordCodec::Write(again.Get()) == direct);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "database/NrbfTestSupport.h"
 #include "database/CakesContainer.h"
@@ -236,6 +237,55 @@ TEST(RecordCodec, NullStringsStayNull) {
     ASSERT_TRUE(userBack && cakesBack);
     EXPECT_EQ(userBack.Get().timers, user.timers);
     EXPECT_EQ(cakesBack.Get().cakeRecords, cakes.cakeRecords);
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes written straight from the records are those the graph writer
+// gives the same objects (itself checked against the .NET fixtures), for
+// list sizes around every capacity step and null-run form, shared and null
+// strings, and enough strings to leave the short string list.
+TEST(RecordCodec, DirectWritesMatchTheGraphWriter) {
+    std::mt19937 random(20261224);
+    auto text = [&](int kinds) -> std::optional<std::string> {
+        const int pick = static_cast<int>(random() % static_cast<unsigned>(kinds));
+        if (pick == 0) return std::nullopt;
+        if (pick == 1) return std::string();
+        if (pick == 2) return std::string("\xc3\xa4\xe2\x82\xac") + std::to_string(random() % 3);
+        return std::to_string(random() % 60);  // often equal to an earlier one
+    };
+    using Currency = Bank::Currency;
+    using Scripts::Database::TimeRewardType;
+    for (std::size_t count : {0, 1, 4, 5, 17, 200, 257, 600}) {
+        ProgressContainer progress;
+        UserDataContainer user;
+        SkinsContainer skins;
+        CakesContainer cakes;
+        Scripts::Database::RewardListFile claimed;
+        for (std::size_t i = 0; i < count; ++i) {
+            progress.Records().emplace_back(text(5), random() % 2, static_cast<std::int32_t>(random()), random() % 2);
+            user.currencyItems.emplace_back(static_cast<Currency>(random() % 4), static_cast<std::int32_t>(random()));
+            if (i % 3 == 0) user.timers.emplace_back(static_cast<TimeRewardType>(random() % 2), text(5));
+            skins.skins.emplace_back(random() % 2 ? Reward::Prize::Rope : Reward::Prize::Point, text(4));
+            cakes.cakeRecords.emplace_back(text(5), static_cast<std::int32_t>(random() % 9), -static_cast<std::int32_t>(i));
+            claimed.items.emplace_back(static_cast<Reward::Prize>(random() % 6), static_cast<float>(random() % 100) / 7.0f,
+                                       static_cast<std::int32_t>(i));
+        }
+        const Scripts::Database::RewardPackFile pack{claimed.items};
+        const Scripts::Database::StringFile legacy{text(4).value_or("")};
+        auto same = [&](const auto& data) {
+            EXPECT_EQ(RecordCodec::Write(data), Nrbf::Writer::Write(RecordCodec::Encode(data))) << count << " records";
+        };
+        same(progress);
+        same(user);
+        same(skins);
+        same(cakes);
+        same(claimed);
+        same(pack);
+        same(legacy);
+    }
 }
 
 }  // namespace

@@ -4,41 +4,9 @@ namespace Scripts::Database::Nrbf {
 
 void ByteReader::Fail(std::size_t offset, std::string reason) { throw StreamFault(::Error(offset, std::move(reason))); }
 
-void ByteReader::Need(std::size_t n, const char* what) const {
-    if (Remaining() < n) {
-        Fail(_pos, std::string("stream ends inside ") + what + " (needs " + std::to_string(n) + " bytes, " +
-                       std::to_string(Remaining()) + " left)");
-    }
-}
-
-std::uint8_t ByteReader::U8(const char* what) {
-    Need(1, what);
-    return _bytes[_pos++];
-}
-
-std::uint16_t ByteReader::U16(const char* what) {
-    Need(2, what);
-    std::uint16_t v = static_cast<std::uint16_t>(_bytes[_pos] | (_bytes[_pos + 1] << 8));
-    _pos += 2;
-    return v;
-}
-
-std::uint32_t ByteReader::U32(const char* what) {
-    Need(4, what);
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | _bytes[_pos + static_cast<std::size_t>(i)];
-    _pos += 4;
-    return v;
-}
-
-std::int32_t ByteReader::I32(const char* what) { return static_cast<std::int32_t>(U32(what)); }
-
-std::uint64_t ByteReader::U64(const char* what) {
-    Need(8, what);
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | _bytes[_pos + static_cast<std::size_t>(i)];
-    _pos += 8;
-    return v;
+void ByteReader::RunsShort(std::size_t n, const char* what) const {
+    Fail(_pos, std::string("stream ends inside ") + what + " (needs " + std::to_string(n) + " bytes, " +
+                   std::to_string(Remaining()) + " left)");
 }
 
 std::string ByteReader::LengthPrefixedString(const char* what) {

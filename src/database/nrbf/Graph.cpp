@@ -55,6 +55,18 @@ TypeRef TypeRef::PrimitiveArray(PrimitiveType type) {
     return t;
 }
 
+ValueList::ValueList(std::size_t count) : _size(count) {
+    if (count > kInline) _heap.resize(count);
+}
+
+ValueList::ValueList(std::initializer_list<Value> values) : ValueList(values.size()) {
+    std::copy(values.begin(), values.end(), data());
+}
+
+ValueList::ValueList(const std::vector<Value>& values) : ValueList(values.size()) {
+    std::copy(values.begin(), values.end(), data());
+}
+
 int ClassInfo::MemberIndex(std::string_view member) const {
     for (std::size_t i = 0; i < memberNames.size(); ++i) {
         if (memberNames[i] == member) return static_cast<int>(i);

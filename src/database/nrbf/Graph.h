@@ -3,7 +3,9 @@
 // with their class, library and member names, arrays, strings and primitive
 // values. The reader fills one from a stream; the writer turns one into bytes.
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,9 +47,35 @@ struct ClassInfo {
     bool operator==(const ClassInfo& other) const = default;
 };
 
+// The member values of one object. The game's classes have four members at
+// most, so four are held in place and only more take the heap.
+class ValueList {
+public:
+    ValueList() = default;
+    explicit ValueList(std::size_t count);
+    ValueList(std::initializer_list<Value> values);
+    ValueList(const std::vector<Value>& values);  // NOLINT: a list is its values
+
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    Value& operator[](std::size_t i) { return data()[i]; }
+    const Value& operator[](std::size_t i) const { return data()[i]; }
+    const Value* begin() const { return data(); }
+    const Value* end() const { return data() + _size; }
+
+private:
+    Value* data() { return _size <= kInline ? _inline.data() : _heap.data(); }
+    const Value* data() const { return _size <= kInline ? _inline.data() : _heap.data(); }
+
+    static constexpr std::size_t kInline = 4;
+    std::array<Value, kInline> _inline{};
+    std::vector<Value> _heap;
+    std::size_t _size = 0;
+};
+
 struct ClassObject {
     Index classIndex = 0;
-    std::vector<Value> values;  // one per member, in member order
+    ValueList values;  // one per member, in member order
 };
 
 struct ArrayItem {

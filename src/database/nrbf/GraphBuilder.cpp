@@ -13,7 +13,7 @@ Index GraphBuilder::Class(const ClassInfo& info) {
 }
 
 Value GraphBuilder::Object(Index classIndex, std::vector<Value> values) {
-    return Value::Object(_graph.AddObject(Nrbf::Object{0, 0, ClassObject{classIndex, std::move(values)}}));
+    return Value::Object(_graph.AddObject(Nrbf::Object{0, 0, ClassObject{classIndex, ValueList(values)}}));
 }
 
 Value GraphBuilder::String(std::string_view text) { return Value::String(_graph.AddString(std::string(text))); }

@@ -1,6 +1,7 @@
 #include "database/nrbf/Reader.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +26,50 @@ struct Pending {
     std::size_t offset;
 };
 
+// Stream ids to what they name. The formatter numbers from 1 up and a record
+// that takes an id is five bytes at least, so ids up to a quarter of the
+// stream's size sit in flat tables; others (only odd streams have them) go to
+// a map. Flat tables so cost at most a few bytes per byte of input.
+template <typename T>
+class IdTable {
+public:
+    explicit IdTable(std::size_t bound) : _bound(bound) {}
+
+    const T* Find(std::int32_t id) const {
+        if (std::size_t at = Slot(id)) {
+            const auto& table = id > 0 ? _positive : _negative;
+            return at < table.size() && table[at].second ? &table[at].first : nullptr;
+        }
+        auto it = _far.find(id);
+        return it == _far.end() ? nullptr : &it->second;
+    }
+    bool Contains(std::int32_t id) const { return Find(id) != nullptr; }
+    void Reserve(std::size_t ids) { _positive.reserve(std::min(ids, _bound) + 1); }
+    // False when the id is taken.
+    bool Add(std::int32_t id, T value) {
+        if (std::size_t at = Slot(id)) {
+            auto& table = id > 0 ? _positive : _negative;
+            if (at >= table.size()) table.resize(at + 1);
+            if (table[at].second) return false;
+            table[at] = {std::move(value), true};
+            return true;
+        }
+        return _far.emplace(id, std::move(value)).second;
+    }
+
+private:
+    // The flat slot of an id, or 0 when it goes to the map.
+    std::size_t Slot(std::int32_t id) const {
+        const std::int64_t magnitude = id > 0 ? std::int64_t{id} : -std::int64_t{id};
+        return static_cast<std::uint64_t>(magnitude) <= _bound ? static_cast<std::size_t>(magnitude) : 0;
+    }
+
+    std::size_t _bound;
+    std::vector<std::pair<T, bool>> _positive;
+    std::vector<std::pair<T, bool>> _negative;
+    std::unordered_map<std::int32_t, T> _far;
+};
+
 // What one value record turned out to be.
 struct ValueSlot {
     Value value;
@@ -36,7 +81,17 @@ struct ValueSlot {
 class StreamParser {
 public:
     StreamParser(std::span<const std::uint8_t> bytes, const ReadOptions& options)
-        : _in(bytes), _maxDepth(std::max(1, options.maxDepth)) {}
+        : _in(bytes), _maxDepth(std::max(1, options.maxDepth)), _byId(bytes.size() / 4 + 16), _classById(bytes.size() / 4 + 16) {
+        // Room for what a file of this size usually holds, so the tables grow
+        // once at most; a hostile stream's record counts are not trusted here.
+        const std::size_t likely = std::min<std::size_t>(bytes.size() / 32, 4096);
+        _graph.objects.reserve(likely);
+        _graph.strings.reserve(likely / 2);
+        _graph.classes.reserve(8);
+        _pending.reserve(likely);
+        _byId.Reserve(likely * 2);
+        _classById.Reserve(likely * 2);
+    }
 
     Graph Run() {
         std::int32_t rootId = ReadHeader();
@@ -53,9 +108,9 @@ public:
         }
         _graph.sourceSize = _in.Offset();
         ResolveReferences();
-        auto root = _byId.find(rootId);
-        if (root == _byId.end()) ByteReader::Fail(1, "root object " + Num(rootId) + " is not in the stream");
-        _graph.root = root->second;
+        const Value* root = _byId.Find(rootId);
+        if (!root) ByteReader::Fail(1, "root object " + Num(rootId) + " is not in the stream");
+        _graph.root = *root;
         CheckShape();
         return std::move(_graph);
     }
@@ -96,21 +151,21 @@ private:
     void ReadLibrary(std::size_t offset) {
         std::int32_t id = _in.I32("library id");
         std::string name = _in.LengthPrefixedString("library name");
-        if (!_libraries.emplace(id, std::move(name)).second) {
-            ByteReader::Fail(offset, "library id " + Num(id) + " is defined twice");
-        }
+        for (const auto& [known, _] : _libraries)
+            if (known == id) ByteReader::Fail(offset, "library id " + Num(id) + " is defined twice");
+        _libraries.emplace_back(id, std::move(name));
     }
 
     const std::string& Library(std::int32_t id, std::size_t offset) const {
-        auto it = _libraries.find(id);
-        if (it == _libraries.end()) ByteReader::Fail(offset, "library id " + Num(id) + " was never defined");
-        return it->second;
+        for (const auto& [known, name] : _libraries)
+            if (known == id) return name;
+        ByteReader::Fail(offset, "library id " + Num(id) + " was never defined");
     }
 
     std::int32_t ReadNewId(std::size_t recordOffset) {
         std::int32_t id = _in.I32("object id");
         if (id == 0) ByteReader::Fail(recordOffset, "object id 0 is not a valid id");
-        if (_byId.contains(id)) ByteReader::Fail(recordOffset, "object id " + Num(id) + " is defined twice");
+        if (_byId.Contains(id)) ByteReader::Fail(recordOffset, "object id " + Num(id) + " is defined twice");
         return id;
     }
 
@@ -125,7 +180,7 @@ private:
         if (kind == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
             std::int32_t id = ReadNewId(offset);
             Value v = Value::String(_graph.AddString(_in.LengthPrefixedString("string")));
-            _byId.emplace(id, v);
+            _byId.Add(id, v);
             return v;
         }
         if (IsClassRecord(kind)) return ReadClass(static_cast<RecordType>(kind), offset, depth, inlineValue);
@@ -227,35 +282,38 @@ private:
     Value ReadClass(RecordType kind, std::size_t offset, int depth, bool inlineValue) {
         const std::int32_t id = ReadNewId(offset);
         const Index objectIndex = _graph.AddObject(Object{id, offset, ClassObject{}});
-        _byId.emplace(id, Value::Object(objectIndex));
+        _byId.Add(id, Value::Object(objectIndex));
 
         Index classIndex = 0;
         if (kind == RecordType::ClassWithId) {
             const std::size_t metaOffset = _in.Offset();
             std::int32_t metaId = _in.I32("metadata id");
-            auto it = _classById.find(metaId);
-            if (it == _classById.end()) {
+            const Index* known = _classById.Find(metaId);
+            if (!known) {
                 ByteReader::Fail(metaOffset, "ClassWithId refers to the class of object " + Num(metaId) +
                                                  ", which no earlier class record defines");
             }
-            classIndex = it->second;
+            classIndex = *known;
         } else {
             classIndex = _graph.AddClass(ReadClassInfo(kind, inlineValue));
         }
-        _classById.emplace(id, classIndex);
+        _classById.Add(id, classIndex);
 
-        // Copied: reading members adds classes, which may move the vector.
-        const std::vector<TypeRef> types = _graph.classes[classIndex].memberTypes;
+        // Looked up by index each time: reading members adds classes, which may move them.
+        const std::size_t typeCount = _graph.classes[classIndex].memberTypes.size();
         const std::size_t count = _graph.classes[classIndex].memberNames.size();
         if (count > _in.Remaining()) {
             ByteReader::Fail(_in.Offset(), Num(static_cast<std::int64_t>(count)) + " member values cannot fit in the " +
                                                Num(static_cast<std::int64_t>(_in.Remaining())) + " bytes left");
         }
-        std::vector<Value> values(count);
+        ValueList values(count);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i < types.size() && types[i].binaryType == BinaryType::Primitive) {
-                values[i] = ReadPrimitive(types[i].primitive);
-                continue;
+            if (i < typeCount) {
+                const TypeRef& type = _graph.classes[classIndex].memberTypes[i];
+                if (type.binaryType == BinaryType::Primitive) {
+                    values[i] = ReadPrimitive(type.primitive);
+                    continue;
+                }
             }
             ValueSlot slot = ReadValueSlot(depth, false);
             if (slot.reference != 0) {
@@ -284,15 +342,20 @@ private:
         const bool withTypes = kind == RecordType::ClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembersAndTypes;
         info.hasMemberTypes = withTypes;
         if (withTypes) {
-            std::vector<std::pair<std::uint8_t, std::size_t>> kinds;
-            kinds.reserve(static_cast<std::size_t>(count));
+            // The kinds stand in a row, then the infos they call for.
+            const std::size_t kindsOffset = _in.Offset();
+            std::array<std::uint8_t, 16> few{};
+            std::vector<std::uint8_t> many(count > 16 ? static_cast<std::size_t>(count) : 0);
+            std::uint8_t* kinds = count > 16 ? many.data() : few.data();
             for (std::int32_t i = 0; i < count; ++i) {
                 const std::size_t offset = _in.Offset();
-                kinds.emplace_back(_in.U8("member type"), offset);
-                if (kinds.back().first > 7) ByteReader::Fail(offset, "member type kind " + Num(kinds.back().first) + " is unknown");
+                kinds[i] = _in.U8("member type");
+                if (kinds[i] > 7) ByteReader::Fail(offset, "member type kind " + Num(kinds[i]) + " is unknown");
             }
-            info.memberTypes.reserve(kinds.size());
-            for (auto [k, offset] : kinds) info.memberTypes.push_back(ReadTypeInfo(k, offset));
+            info.memberTypes.reserve(static_cast<std::size_t>(count));
+            for (std::int32_t i = 0; i < count; ++i) {
+                info.memberTypes.push_back(ReadTypeInfo(kinds[i], kindsOffset + static_cast<std::size_t>(i)));
+            }
         }
         if (kind == RecordType::ClassWithMembersAndTypes || kind == RecordType::ClassWithMembers) {
             const std::size_t offset = _in.Offset();
@@ -344,7 +407,7 @@ private:
         }
 
         const Index objectIndex = _graph.AddObject(Object{id, offset, ClassObject{}});
-        _byId.emplace(id, Value::Object(objectIndex));
+        _byId.Add(id, Value::Object(objectIndex));
 
         if (array.elementType.binaryType == BinaryType::Primitive) {
             const PrimitiveType p = array.elementType.primitive;
@@ -384,15 +447,15 @@ private:
 
     void ResolveReferences() {
         for (const Pending& p : _pending) {
-            auto it = _byId.find(p.id);
-            if (it == _byId.end()) {
+            const Value* target = _byId.Find(p.id);
+            if (!target) {
                 ByteReader::Fail(p.offset, "reference to object " + Num(p.id) + ", which the stream never defines");
             }
             Object& holder = _graph.objects[p.object];
             if (p.inArray) {
-                std::get<ArrayObject>(holder.body).items[p.position].value = it->second;
+                std::get<ArrayObject>(holder.body).items[p.position].value = *target;
             } else {
-                std::get<ClassObject>(holder.body).values[p.position] = it->second;
+                std::get<ClassObject>(holder.body).values[p.position] = *target;
             }
         }
     }
@@ -401,16 +464,20 @@ private:
     // the limit; a depth-first walk with an explicit stack checks both.
     void CheckShape() {
         const std::size_t n = _graph.objects.size();
-        std::vector<std::uint8_t> state(n, 0);  // 0 unseen, 1 on the walk, 2 done
-        std::vector<int> height(n, 0);
+        struct Mark {
+            std::uint8_t state = 0;  // 0 unseen, 1 on the walk, 2 done
+            int height = 0;
+        };
+        std::vector<Mark> marks(n);
         struct Frame {
             Index object;
             std::size_t cursor;
         };
         std::vector<Frame> stack;
+        stack.reserve(std::min<std::size_t>(n, static_cast<std::size_t>(_maxDepth)) + 1);
         for (Index start = 0; start < n; ++start) {
-            if (state[start] != 0) continue;
-            state[start] = 1;
+            if (marks[start].state != 0) continue;
+            marks[start].state = 1;
             stack.push_back(Frame{start, 0});
             while (!stack.empty()) {
                 Frame& top = stack.back();
@@ -430,30 +497,30 @@ private:
                 }
                 if (found) {
                     const Index c = child.ObjectIndex();
-                    if (state[c] == 1) {
+                    if (marks[c].state == 1) {
                         ByteReader::Fail(_graph.objects[c].offset,
                                          "reference loop through object " + Num(_graph.objects[c].id));
                     }
-                    if (state[c] == 0) {
+                    if (marks[c].state == 0) {
                         if (stack.size() >= static_cast<std::size_t>(_maxDepth)) {
                             ByteReader::Fail(_graph.objects[c].offset,
                                              "objects nest deeper than " + Num(_maxDepth) + " levels");
                         }
-                        state[c] = 1;
+                        marks[c].state = 1;
                         stack.push_back(Frame{c, 0});
                     } else {
-                        height[top.object] = std::max(height[top.object], height[c]);
+                        marks[top.object].height = std::max(marks[top.object].height, marks[c].height);
                     }
                     continue;
                 }
                 const Index done = top.object;
-                height[done] += 1;
-                if (height[done] > _maxDepth) {
+                marks[done].height += 1;
+                if (marks[done].height > _maxDepth) {
                     ByteReader::Fail(object.offset, "objects nest deeper than " + Num(_maxDepth) + " levels");
                 }
-                state[done] = 2;
+                marks[done].state = 2;
                 stack.pop_back();
-                if (!stack.empty()) height[stack.back().object] = std::max(height[stack.back().object], height[done]);
+                if (!stack.empty()) marks[stack.back().object].height = std::max(marks[stack.back().object].height, marks[done].height);
             }
         }
     }
@@ -461,9 +528,9 @@ private:
     ByteReader _in;
     int _maxDepth;
     Graph _graph;
-    std::unordered_map<std::int32_t, Value> _byId;       // objects and strings by stream id
-    std::unordered_map<std::int32_t, Index> _classById;  // object id -> its class, for ClassWithId
-    std::unordered_map<std::int32_t, std::string> _libraries;
+    IdTable<Value> _byId;       // objects and strings by stream id
+    IdTable<Index> _classById;  // object id -> its class, for ClassWithId
+    std::vector<std::pair<std::int32_t, std::string>> _libraries;
     std::vector<Pending> _pending;
 };
 

@@ -1,7 +1,6 @@
 #include "database/nrbf/RecordCodec.h"
 
 #include "database/nrbf/Reader.h"
-#include "database/nrbf/Writer.h"
 
 namespace Scripts::Database::Nrbf {
 
@@ -28,9 +27,9 @@ std::string Decoding::Describe(const Value& v) const {
     return "array";
 }
 
-Node Decoding::Class(const Value& v, const char* className, const Object* holder, const std::string& what) const {
+Node Decoding::Class(const Value& v, const char* className, const Object* holder, std::string_view what) const {
     const ClassObject* c = _g.ClassObjectAt(v);
-    if (!c || _g.ClassOf(*c).name != className) Mismatch(holder, what, className, v);
+    if (!c || _g.ClassOf(*c).name != className) Mismatch(holder, std::string(what), className, v);
     return Node{&_g.ObjectAt(v), c};
 }
 
@@ -77,8 +76,9 @@ std::int32_t Decoding::Enum(Node n, const char* name, const Value& v, const char
     return Int32(e, "value__", *value);
 }
 
-Decoding::Slots Decoding::List(const Value& v, const Object* holder, const std::string& what) const {
+Decoding::Slots Decoding::List(const Value& v, const Object* holder, std::string_view whatView) const {
     const ClassObject* c = _g.ClassObjectAt(v);
+    const std::string what(whatView);
     if (!c || !_g.ClassOf(*c).name.starts_with(kListPrefix)) Mismatch(holder, what, "List", v);
     Node list{&_g.ObjectAt(v), c};
     const Value* items = Member(list, "_items");
@@ -94,18 +94,22 @@ Decoding::Slots Decoding::List(const Value& v, const Object* holder, const std::
     return Slots{array, &_g.ObjectAt(*items), size};
 }
 
-Decoding::Slots Decoding::Array(const Value& v, const std::string& what) const {
+Decoding::Slots Decoding::Array(const Value& v, std::string_view what) const {
     const ArrayObject* array = _g.ArrayAt(v);
-    if (!array) Mismatch(nullptr, what, "array", v);
+    if (!array) Mismatch(nullptr, std::string(what), "array", v);
     return Slots{array, &_g.ObjectAt(v), array->length};
 }
 
-Node Decoding::Element(const Slots& slots, std::int32_t i, const char* className, const std::string& what) const {
+Node Decoding::Element(const Slots& slots, std::int32_t i, const char* className, std::string_view what) const {
     // Items are dense up to the first null; a null element is a fault.
     const std::size_t at = static_cast<std::size_t>(i);
     const auto& items = slots.array->items;
     const Value v = at < items.size() && items[at].index == i ? items[at].value : Value::Null();
-    return Class(v, className, slots.arrayObject, what + "[" + std::to_string(i) + "]");
+    const ClassObject* c = _g.ClassObjectAt(v);
+    if (!c || _g.ClassOf(*c).name != className) {
+        Mismatch(slots.arrayObject, std::string(what) + "[" + std::to_string(i) + "]", className, v);
+    }
+    return Node{&_g.ObjectAt(v), c};
 }
 
 std::string Decoding::RootString() const {
@@ -114,7 +118,5 @@ std::string Decoding::RootString() const {
 }
 
 Result<Graph> RecordCodec::ReadGraph(std::span<const std::uint8_t> bytes) { return Reader::Read(bytes); }
-
-std::vector<std::uint8_t> RecordCodec::WriteGraph(const Graph& graph) { return Writer::Write(graph); }
 
 }  // namespace Scripts::Database::Nrbf

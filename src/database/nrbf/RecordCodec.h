@@ -19,6 +19,7 @@
 #include "database/nrbf/ByteReader.h"
 #include "database/nrbf/Graph.h"
 #include "database/nrbf/GraphBuilder.h"
+#include "database/nrbf/RecordWriter.h"
 #include "shared/Result.h"
 
 namespace Scripts::Database::Nrbf {
@@ -39,7 +40,8 @@ public:
     [[noreturn]] void Fail(const Object* at, const std::string& reason) const;
     [[noreturn]] void Mismatch(const Object* at, const std::string& what, const std::string& expected, const Value& found) const;
 
-    Node Class(const Value& v, const char* className, const Object* holder, const std::string& what) const;
+    // `what` names the value in the message: a member's name, "the root".
+    Node Class(const Value& v, const char* className, const Object* holder, std::string_view what) const;
     // Null when the object's class has no member of that name.
     const Value* Member(Node n, const char* name) const;
     [[noreturn]] void MissingMember(Node n, const char* name) const;
@@ -56,10 +58,10 @@ public:
         const Object* arrayObject;
         std::int32_t count;
     };
-    Slots List(const Value& v, const Object* holder, const std::string& what) const;
-    Slots Array(const Value& v, const std::string& what) const;
+    Slots List(const Value& v, const Object* holder, std::string_view what) const;
+    Slots Array(const Value& v, std::string_view what) const;
     // The record in slot i of the slots, checked to be of the class.
-    Node Element(const Slots& slots, std::int32_t i, const char* className, const std::string& what) const;
+    Node Element(const Slots& slots, std::int32_t i, const char* className, std::string_view what) const;
 
     const Value& Root() const { return _g.root; }
     std::string RootString() const;
@@ -82,7 +84,7 @@ template <Described R>
 void DecodeRecord(Decoding& d, Node n, R& out);
 
 template <Described R>
-std::vector<R> DecodeElements(Decoding& d, const Decoding::Slots& slots, const std::string& what) {
+std::vector<R> DecodeElements(Decoding& d, const Decoding::Slots& slots, std::string_view what) {
     std::vector<R> items;
     items.reserve(static_cast<std::size_t>(slots.count));
     for (std::int32_t i = 0; i < slots.count; ++i) {
@@ -236,6 +238,7 @@ public:
         return Decode<T>(graph.Get());
     }
 
+    // The object graph of the data, as the formatter would see it.
     template <typename T>
     static Graph Encode(const T& data) {
         GraphBuilder b;
@@ -255,9 +258,10 @@ public:
         }
     }
 
+    // The bytes straight from the records; the same as writing Encode(data).
     template <typename T>
     static std::vector<std::uint8_t> Write(const T& data) {
-        return WriteGraph(Encode(data));
+        return RecordWriter::Write(data);
     }
 
     // The class record a described class is written with.
@@ -268,7 +272,6 @@ public:
 
 private:
     static Result<Graph> ReadGraph(std::span<const std::uint8_t> bytes);
-    static std::vector<std::uint8_t> WriteGraph(const Graph& graph);
 };
 
 }  // namespace Scripts::Database::Nrbf
