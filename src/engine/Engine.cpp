@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Render.h"
 #include "engine/RenderBuilder.h"
 #include "engine/Scheduler.h"
@@ -147,8 +148,9 @@ void Engine::Step(float dt) {
         if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 
-    // 6. render
+    // 6. layout pass, then render
     _phase = Phase::Render;
+    LayoutRebuilder::RebuildAll();
     BuildRenderFrame(*this, *_lastFrame);
     if (_renderer) _renderer->Render(*_lastFrame);
 

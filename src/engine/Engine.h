@@ -10,7 +10,7 @@
 //   4. routines waiting for the next frame, for game time or a condition resume;
 //      scheduled actions and main-thread posts run; tweens advance
 //   5. LateUpdate
-//   6. render
+//   6. the layout pass (layout groups, content-size fitters), then render
 //   7. routines waiting for the end of the frame resume
 //   8. destroyed objects go (OnDisable, OnDestroy); scene loads are applied
 #include <coroutine>

@@ -58,10 +58,19 @@ bool BlocksRaycasts(const GameObject* go) {
     return true;
 }
 
+bool IsOwnLayer(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->overrideSorting && c->isActiveAndEnabled() && !c->isRoot();
+}
+
+// Masks clip within a layer: a nested canvas of its own is not clipped by those above it.
 bool InsideMasks(const GameObject* go, Vec2 canvasPoint) {
-    for (const Transform* t = go->transform().parent(); t; t = t->parent())
+    if (IsOwnLayer(go)) return true;
+    for (const Transform* t = go->transform().parent(); t; t = t->parent()) {
         if (t->gameObject()->GetComponent<RectMask2D>() && t->rect() && !t->rect()->CanvasRect().Contains(canvasPoint))
             return false;
+        if (IsOwnLayer(t->gameObject())) break;
+    }
     return true;
 }
 
@@ -71,11 +80,12 @@ bool RectContains(RectTransform* rt, Vec2 canvasPoint) {
 }
 
 // Topmost raycast target in draw order under the point (children are drawn over parents).
-GameObject* UiHitIn(GameObject* go, Vec2 canvasPoint) {
+GameObject* UiHitIn(GameObject* go, Vec2 canvasPoint, bool layerRoot = true) {
     if (!go->activeInHierarchy()) return nullptr;
+    if (!layerRoot && IsOwnLayer(go)) return nullptr;  // hit in its own turn
     const auto& kids = go->transform().children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = UiHitIn((*it)->gameObject(), canvasPoint)) return hit;
+        if (GameObject* hit = UiHitIn((*it)->gameObject(), canvasPoint, false)) return hit;
     auto* graphic = go->GetComponent<Graphic>();
     auto* rt = go->GetComponent<RectTransform>();
     if (graphic && rt && graphic->isActiveAndEnabled() && graphic->raycastTarget && BlocksRaycasts(go) &&
@@ -92,7 +102,7 @@ Vec2 ToCanvas(GameObject* element, Vec2 screen) {
 }  // namespace
 
 GameObject* PointerSystem::UiTargetAt(Vec2 screen) const {
-    auto canvases = Canvas::RootsInDrawingOrder();
+    auto canvases = Canvas::LayersInDrawingOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {  // topmost first
         Canvas* c = *it;
         if (GameObject* hit = UiHitIn(c->gameObject(), c->ScreenToCanvas(screen))) return hit;
