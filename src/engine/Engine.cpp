@@ -101,6 +101,7 @@ void Engine::Step(float dt) {
             case InputEvent::Kind::PointerMove:
             case InputEvent::Kind::PointerUp:
             case InputEvent::Kind::BackKey:
+            case InputEvent::Kind::Text:
                 _pointer->Process(e, _screenHeight);
                 break;
             case InputEvent::Kind::Resized:

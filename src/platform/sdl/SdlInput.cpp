@@ -89,7 +89,20 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 InputEvent e;
                 e.kind = InputEvent::Kind::BackKey;
                 out.push_back(e);
+            } else if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                // Editing keys come as text, held Backspace repeating.
+                InputEvent e;
+                e.kind = InputEvent::Kind::Text;
+                e.text = key == SDLK_BACKSPACE ? "\b" : "\n";
+                if (key == SDLK_BACKSPACE || event.key.repeat == 0) out.push_back(e);
             }
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent e;
+            e.kind = InputEvent::Kind::Text;
+            e.text = event.text.text;
+            out.push_back(e);
             return;
         }
         case SDL_WINDOWEVENT:
