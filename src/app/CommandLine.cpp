@@ -24,7 +24,8 @@ std::string CommandLine::Usage() {
            "  --autoplay           let a built-in player solve the levels from their solutions,\n"
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
-           "  --log                keep the engine's log on (it is off in the game)\n";
+           "  --log                keep the engine's log on (it is off in the game)\n"
+           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +47,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.autoplay = true;
         } else if (a == "--log") {
             c.log = true;
+        } else if (a == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v) return std::nullopt;
+            if (*v != "index" && *v != "showcase") {
+                error = "--scene needs index or showcase, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.scene = *v;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;

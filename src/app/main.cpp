@@ -10,10 +10,12 @@
 #include "app/BoardSession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/ShowcaseScene.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
+#include "engine/Input.h"
 #include "engine/Render.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
@@ -92,7 +94,9 @@ int main(int argc, char** argv) {
     app::GameSceneOptions sceneOptions;
     sceneOptions.autoplay = options->autoplay;
     engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
-    engine.scenes().LoadScene("index");
+    engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    engine.scenes().LoadScene(options->scene);
+    const bool board = options->scene == "index";
 
     int exitCode = 0;
     bool running = true;
@@ -111,10 +115,13 @@ int main(int argc, char** argv) {
         };
     }
 
-    Variables::selectedPackId = pack;
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
-    engine::Handle<app::BoardSession> session(engine::FindObjectOfType<app::BoardSession>());
-    if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+    engine::Handle<app::BoardSession> session;
+    if (board) {
+        Variables::selectedPackId = pack;
+        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+        session = engine::FindObjectOfType<app::BoardSession>();
+        if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+    }
 
     int framesLeft = options->frames.value_or(options->headless && !options->autoplay ? 60 : -1);
     auto last = std::chrono::steady_clock::now();
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
             last = now;
         }
         engine.Step(dt);
+        if (window) window->SetTextInput(engine.pointer().textInput);
         for (const auto& e : engine.TakeAppEvents())
             if (e.kind == engine::InputEvent::Kind::Quit) running = false;
         if (framesLeft > 0) --framesLeft;
