@@ -347,8 +347,8 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     column->childAlignment = engine::TextAlign::UpperCenter;
     card->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
-    // The window's texts are written here in English; they take their
-    // localized forms once the localization tables are in.
+    // The window's texts are written here in English; they are bound to
+    // localization keys once the tables are in.
     GameObject* title = Fixed(card, "Title", {600, 84});
     Label(title, "Well done!", 64, true, palette::Cocoa);
 
@@ -421,6 +421,13 @@ void BuildShowcaseScene(engine::Scene&) {
     GameObject* title = Node(screen, "Title");
     Rt(title)->Place({0.5f, 1}, {0, -72}, {960, 100});
     Label(title, "Sweet interface", 80, true, palette::Cocoa);
+    // One small text from each language table goes in this row (empty until
+    // the localization tables are in).
+    GameObject* languages = Node(screen, "LocalizedTexts");
+    Rt(languages)->Place({0.5f, 1}, {0, -158}, {1000, 44});
+    auto* languageRow = languages->AddComponent<engine::HorizontalLayoutGroup>();
+    languageRow->spacing = 28;
+    languageRow->childAlignment = engine::TextAlign::MiddleCenter;
     BuildCarousel(screen);
     BuildGrid(screen, controller);
 
