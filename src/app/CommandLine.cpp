@@ -100,6 +100,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (c.scene != "index" && (c.autoplay || !c.levelPack.empty())) {
+        error = "--level and --autoplay are for the board (scene index)";
+        return std::nullopt;
+    }
     return c;
 }
 
