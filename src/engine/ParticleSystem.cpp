@@ -34,7 +34,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
     if (_emitting) return;
-    _random.Seed(seed ? *seed : Random::Shared().generator()());
+    _reseed = true;
     _emitting = true;
     _cycleStart = true;
     _time = 0;
@@ -46,6 +46,10 @@ void ParticleSystem::Stop() { _emitting = false; }
 void ParticleSystem::Clear() { _particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (_reseed && count > 0) {
+        _reseed = false;
+        _random.Seed(seed ? *seed : Random::Shared().generator()());
+    }
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         Particle p;
         p.position = {Pick({-emitterSize.x / 2, emitterSize.x / 2}), Pick({-emitterSize.y / 2, emitterSize.y / 2})};

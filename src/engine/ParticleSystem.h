@@ -106,6 +106,7 @@ private:
     std::vector<Particle> _particles;
     bool _emitting = false;
     bool _cycleStart = false;  // bursts at time 0 still to come
+    bool _reseed = false;      // seeded at the first emission, so fields set after Play count
     double _time = 0;          // in the current cycle
     double _rateCarry = 0;
 };
