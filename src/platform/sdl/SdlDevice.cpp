@@ -6,16 +6,24 @@
 
 namespace platform::sdl {
 
-std::string PreferredLanguage() {
+std::string PreferredLocale() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return {};
     std::string code = locales[0].language ? locales[0].language : "";
+    std::string country = locales[0].country ? locales[0].country : "";
     SDL_free(locales);
     for (char& ch : code)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     // "C" and "POSIX" name no language.
-    if (code == "c" || code == "posix") return {};
-    return code;
+    if (code.empty() || code == "c" || code == "posix") return {};
+    for (char& ch : country)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return country.empty() ? code : code + "-" + country;
+}
+
+std::string PreferredLanguage() {
+    std::string locale = PreferredLocale();
+    return locale.substr(0, locale.find('-'));
 }
 
 bool OpenUrl(const std::string& address) {

@@ -8,6 +8,8 @@ namespace platform::sdl {
 
 // The language of the first preferred locale, lower-case ("" when none).
 std::string PreferredLanguage();
+// The first preferred locale as "ll-CC" (or "ll" without a country; "" when none).
+std::string PreferredLocale();
 // Hands the address to the system (xdg-open, the browser, an Android intent).
 bool OpenUrl(const std::string& address);
 
