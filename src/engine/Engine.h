@@ -8,7 +8,8 @@
 //   2. Start of components that have not started
 //   3. Update
 //   4. routines waiting for the next frame, for game time or a condition resume;
-//      scheduled actions and main-thread posts run; tweens advance
+//      scheduled actions and main-thread posts run; tweens advance; then
+//      animators, clip players and particle systems
 //   5. LateUpdate
 //   6. render
 //   7. routines waiting for the end of the frame resume
