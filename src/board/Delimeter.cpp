@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/AddCollider.h"
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
@@ -11,7 +11,7 @@
 #include "board/RopeField.h"
 #include "board/Subline.h"
 #include "board/TraceStep.h"
-#include "board/Utilities.h"
+#include "puzzle/Utilities.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"

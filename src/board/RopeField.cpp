@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "board/AddCollider.h"
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 #include "board/Delimeter.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
 #include "board/Subline.h"
+#include "board/TemplateScene.h"
 #include "board/TemplateView.h"
 #include "board/TraceStep.h"
 #include "economy/SkinSystem.h"
@@ -22,7 +23,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
-#include "board/Utilities.h"
+#include "puzzle/Utilities.h"
 #include "shared/Variables.h"
 
 engine::Signal<> RopeField::levelEnd;
@@ -303,7 +304,7 @@ void RopeField::UpdatePoints(MessageParams&) {
 void RopeField::CheckEnd() {
     if (!AutoEndCheck) return;
     if (!template_ || !pointContainer) return;
-    if (!Template::IsSameFigure(*pointContainer, ropes, template_->ropes)) return;
+    if (!TemplateScene::IsSameFigure(*pointContainer, ropes, template_->ropes)) return;
     engine::Debug::Log("allgood");
     levelEnd();
     auto [hints, restarts] = _listener->LogData();
