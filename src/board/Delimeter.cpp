@@ -163,7 +163,7 @@ void Delimeter::OnMouseDrag() {
     }
     if (!_ropeCross1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
     if (!_ropeCross2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
-    if ((posCache - _overwritePosition).SqrMagnitude() >= 9.99999944e-11f) {
+    if (posCache != _overwritePosition) {
         posCache = _overwritePosition;
         CheckLater(_line1, _ropeCross1);
         CheckLater(_line2, _ropeCross2);

@@ -105,7 +105,7 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
             co_return;
         }
         Vec2 end = Extention::GetEnd(*line);
-        if ((end - target).SqrMagnitude() < 9.99999944e-11f) break;
+        if (end == target) break;
         Vec2 d = target - end;
         float len = d.Magnitude();
         Vec2 next = len <= 0.2f ? target : end + d / len * 0.2f;
