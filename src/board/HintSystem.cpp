@@ -63,10 +63,10 @@ bool HintSystem::Init() {
     if (auto text = platform::Resources::LoadText(path)) {
         auto parsed = SolvedMap::Parse(*text);
         if (parsed) {
-            data = *parsed.map;
+            data = std::move(*parsed);
             loaded = true;
         } else {
-            engine::Debug::LogError("Solution map " + path + ": " + parsed.error);
+            engine::Debug::LogError("Solution map " + path + ": " + parsed.Reason());
         }
     } else {
         engine::Debug::LogError("Solution map " + path + " not found");

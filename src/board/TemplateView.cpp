@@ -52,10 +52,10 @@ bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
     }
     auto parsed = MapDataRopes::Parse(*text);
     if (!parsed) {
-        engine::Debug::LogError("Level map " + path + ": " + parsed.error);
+        engine::Debug::LogError("Level map " + path + ": " + parsed.Reason());
         return false;
     }
-    LoadMapTemplate(*parsed.map);
+    LoadMapTemplate(*parsed);
     return true;
 }
 

@@ -166,9 +166,9 @@ TEST(Generator, DifferentSeedsGiveDifferentLevels) {
 
 TEST(Levels, TheFirstLevelTeachesTheMove) {
     const auto map = MapDataRopes::Load(MapDataRopes::PathFor(testsupport::AssetsDir() / "Maps", "1", 0));
-    ASSERT_TRUE(map) << map.error;
-    EXPECT_EQ(map.map->StartingRopes(), LevelGen::LevelGenerator::LessonStart());
-    const auto r = LevelSolver::Solve(map.map->StartingRopes(), map.map->TemplateRopes());
+    ASSERT_TRUE(map) << map.Reason();
+    EXPECT_EQ(map->StartingRopes(), LevelGen::LevelGenerator::LessonStart());
+    const auto r = LevelSolver::Solve(map->StartingRopes(), map->TemplateRopes());
     EXPECT_EQ(r.shortest, 2);
 }
 

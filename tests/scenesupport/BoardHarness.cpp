@@ -96,9 +96,10 @@ void BoardHarness::WriteLevel(const std::string& pack, int number, const LevelSp
         solved.ends.push_back(rope.end);
         solved.points.push_back(peg);
     }
-    std::string error;
-    ASSERT_TRUE(map.Save(MapDataRopes::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
-    ASSERT_TRUE(solved.Save(SolvedMap::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
+    const Status savedMap = map.Save(MapDataRopes::PathFor(assets.path() / "Maps", pack, number - 1));
+    ASSERT_TRUE(savedMap) << savedMap.Reason();
+    const Status savedSolution = solved.Save(SolvedMap::PathFor(assets.path() / "Maps", pack, number - 1));
+    ASSERT_TRUE(savedSolution) << savedSolution.Reason();
 }
 
 void BoardHarness::Start(const std::string& pack, int number) {
