@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class RopeField;
@@ -44,6 +45,7 @@ protected:
 private:
     engine::Routine Play();
 
+    SubscriptionList _subscriptions;
     int _completed = 0;
     int _movesMade = 0;
     int _movesTotal = 0;

@@ -9,6 +9,7 @@
 #include "engine/Graphic.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 class HintSystem;
@@ -40,6 +41,7 @@ protected:
 
 private:
     engine::Routine ShowAndGoOn(std::string pack, int level);
+    SubscriptionList _subscriptions;
     bool _failed = false;
     std::string _error;
 };

@@ -63,14 +63,11 @@ void Delimeter::Start() {
 }
 
 void Delimeter::OnEnable() {
-    EventManager::StartListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
-    EventManager::StartListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
+    _subscriptions.Listen(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
+    _subscriptions.Listen(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
 }
 
-void Delimeter::OnDisable() {
-    EventManager::StopListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
-    EventManager::StopListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
-}
+void Delimeter::OnDisable() { _subscriptions.StopAll(); }
 
 void Delimeter::SetDelimeterInput(MessageParams& args) {
     _overwritePosition = Arg<Vec3>(args, 0);

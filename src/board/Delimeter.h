@@ -11,6 +11,7 @@
 #include "engine/Prefab.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class AddCollider;
@@ -91,6 +92,7 @@ private:
     bool HalfBlocked(engine::LineRenderer& half) const;
     void PutBack();
 
+    SubscriptionList _subscriptions;
     Vec2 _lastClick = Vec2::NegativeInfinity();
     bool _isPressed = false;
     engine::Handle<engine::GameObject> _underFingerPoint;

@@ -17,15 +17,12 @@
 engine::Signal<> HintSystem::hintStarted;
 
 void HintSystem::OnEnable() {
-    EventManager::StartListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
-    EventManager::StartListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
+    _subscriptions.Listen(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
+    _subscriptions.Listen(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
     EventManager::TriggerEvent(Variables::E_UpdateAmount);
 }
 
-void HintSystem::OnDisable() {
-    EventManager::StopListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
-    EventManager::StopListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
-}
+void HintSystem::OnDisable() { _subscriptions.StopAll(); }
 
 void HintSystem::SetButtonUsable(bool usable) {
     if (hintButton) hintButton->interactable = usable;

@@ -15,6 +15,7 @@
 #include "engine/Signal.h"
 #include "engine/Tween.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class RopeField;
@@ -67,6 +68,7 @@ private:
     void EnsureGhost();
     void SetButtonUsable(bool usable);
 
+    SubscriptionList _subscriptions;
     engine::Handle<engine::LineRenderer> _line1;
     engine::Handle<engine::LineRenderer> _line2;
     engine::Handle<engine::GameObject> _dot;

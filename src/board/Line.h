@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/LineRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class Line : public engine::Component {
 public:
@@ -18,4 +19,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };

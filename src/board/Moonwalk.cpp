@@ -6,9 +6,9 @@
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
-void Moonwalk::OnEnable() { EventManager::StartListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+void Moonwalk::OnEnable() { _subscriptions.Listen(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
 
-void Moonwalk::OnDisable() { EventManager::StopListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+void Moonwalk::OnDisable() { _subscriptions.StopAll(); }
 
 void Moonwalk::ResetLvl(MessageParams&) {
     std::size_t n = field ? field->ropes.size() : 0;

@@ -3,6 +3,7 @@
 // rope of the last placement. Splits stay as they are.
 #include "engine/Component.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 
@@ -16,6 +17,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };
 
 // The reset control's action.

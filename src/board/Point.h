@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class IPoint {
@@ -47,6 +48,7 @@ protected:
     void Update() override;
 
 private:
+    SubscriptionList _subscriptions;
     engine::SpritePtr _defaultSprite;
     engine::SpriteRenderer* _spriteRenderer = nullptr;
 };

@@ -42,20 +42,16 @@ void RopeField::Awake() { _listener->Init(); }
 void RopeField::OnDestroy() { _listener->Disable(); }
 
 void RopeField::OnEnable() {
-    EventManager::StartListening(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
-    EventManager::StartListening(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
-    EventManager::StartListening(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
-    EventManager::StartListening(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
-    Point::OnHover.Connect(this, &RopeField::OnMouseOverPoint);
+    _subscriptions.Listen(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
+    _subscriptions.Listen(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
+    _subscriptions.Listen(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
+    _subscriptions.Listen(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
+    _subscriptions.Connect(Point::OnHover, this, &RopeField::OnMouseOverPoint);
     mainCamera = engine::Camera::main();
 }
 
 void RopeField::OnDisable() {
-    EventManager::StopListening(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
-    EventManager::StopListening(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
-    EventManager::StopListening(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
-    EventManager::StopListening(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
-    Point::OnHover.Disconnect(this, &RopeField::OnMouseOverPoint);
+    _subscriptions.StopAll();
     closestPointCoor = Vec2::NegativeInfinity();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
 #include "shared/Types.h"
@@ -97,6 +98,7 @@ private:
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
     void DestroyStartDot(engine::LineRenderer* line);
 
+    SubscriptionList _subscriptions;
     std::unique_ptr<LevelActionListener> _listener;
     bool _isNear = false;
     Vec2 _nearPeg;  // the peg the held rope snapped to

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class TemplatePointWithSkin : public engine::Component {
 public:
@@ -12,4 +13,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 
@@ -40,5 +41,6 @@ protected:
 
 private:
     engine::Routine RestartRoutine(float delay);
+    SubscriptionList _subscriptions;
     bool isWorking = false;
 };
