@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
@@ -19,9 +20,9 @@ namespace app {
 
 class AutoPlayer : public engine::Component {
 public:
-    RopeField* field = nullptr;
-    HintSystem* hints = nullptr;
-    TemplateView* templateView = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<HintSystem> hints;
+    engine::Handle<TemplateView> templateView;
     int dragFrames = 8;
     bool continueToNextLevel = true;
 

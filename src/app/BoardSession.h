@@ -19,13 +19,13 @@ namespace app {
 
 class BoardSession : public engine::Component {
 public:
-    RopeField* field = nullptr;
-    HintSystem* hints = nullptr;
-    TemplateView* templateView = nullptr;
-    engine::Text* title = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<HintSystem> hints;
+    engine::Handle<TemplateView> templateView;
+    engine::Handle<engine::Text> title;
     // Shown over the board when the figure is done; the next level follows.
-    engine::GameObject* banner = nullptr;
-    engine::Text* bannerText = nullptr;
+    engine::Handle<engine::GameObject> banner;
+    engine::Handle<engine::Text> bannerText;
     bool advanceAfterCompletion = true;
     float advanceDelay = 1.6f;
 

@@ -52,8 +52,8 @@ protected:
     engine::Handle<engine::GameObject> _rope2;
     engine::Handle<engine::LineRenderer> _line1;
     engine::Handle<engine::LineRenderer> _line2;
-    engine::LineRenderer* _line = nullptr;
-    AddCollider* _collider = nullptr;
+    engine::Handle<engine::LineRenderer> _line;
+    engine::Handle<AddCollider> _collider;
 };
 
 }  // namespace Scripts::DefaultScripts
@@ -61,7 +61,7 @@ protected:
 class Delimeter : public Scripts::DefaultScripts::DelimeterCore, public engine::IPointerPressHandler {
 public:
     engine::Prefab ropePrefab;  // template of the halves
-    RopeField* field = nullptr;
+    engine::Handle<RopeField> field;
 
     static engine::Signal<> RopeReleasedAudio;
     static engine::Signal<> DotPlacedAudio;
@@ -85,6 +85,8 @@ protected:
 
 private:
     Vec2 PointerOnBoard() const;
+    // Half 1's end and half 2's start go to p; both are tiled again.
+    void MeetAt(Vec2 p);
     void Cancel(Vec2 pointer);
     void Accept();
     void CheckNow(engine::LineRenderer* half, RopeCross* cross);

@@ -33,9 +33,10 @@ void HintSystem::HideHintBtn() {
 }
 
 void HintSystem::EnsureGhost() {
-    if (!_line1 && ghostRopePrefab) _line1 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
-    if (!_line2 && ghostRopePrefab) _line2 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
-    if (!_dot && dotPrefab) _dot = dotPrefab.Instantiate(shadowsContainer);
+    engine::Transform* parent = shadowsContainer ? &shadowsContainer->transform() : nullptr;
+    if (!_line1 && ghostRopePrefab) _line1 = ghostRopePrefab.Instantiate(parent)->GetComponent<engine::LineRenderer>();
+    if (!_line2 && ghostRopePrefab) _line2 = ghostRopePrefab.Instantiate(parent)->GetComponent<engine::LineRenderer>();
+    if (!_dot && dotPrefab) _dot = dotPrefab.Instantiate(parent);
 }
 
 void HintSystem::HideAll() {

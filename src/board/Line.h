@@ -9,6 +9,8 @@
 class Line : public engine::Component {
 public:
     bool isTemplate = false;
+    // Field ropes are drawn this wide (their grab band is AddCollider::GrabWidth).
+    static constexpr float Width = 0.2f;
     static constexpr float Multiplier = 2.0f;
     static constexpr float TemplateMultiplier = 5.0f;
     float multiplier() const { return isTemplate ? TemplateMultiplier : Multiplier; }

@@ -21,7 +21,8 @@ void Moonwalk::DoBackStep() {
     // Exact positions, same direction: the halves as the placement left them.
     auto destroyExact = [&](const Rope& r) {
         std::vector<engine::LineRenderer*> doomed;
-        for (engine::Transform* child : field->ropesContainer->children()) {
+        if (!field->ropesContainer) return;
+        for (engine::Transform* child : field->RopesContainer()->children()) {
             auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
             if (!line || child->gameObject()->destroyQueued() || line->positionCount() < 2) continue;
             Vec3 a = line->GetPosition(0), b = line->GetPosition(line->positionCount() - 1);

@@ -2,6 +2,7 @@
 // The step-list back-step used by the reset control: it puts back the grabbed
 // rope of the last placement. Splits stay as they are.
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
 
@@ -9,7 +10,7 @@ class RopeField;
 
 class Moonwalk : public engine::Component {
 public:
-    RopeField* field = nullptr;  // its rope template makes the rope put back
+    engine::Handle<RopeField> field;  // its rope template makes the rope put back
 
     void ResetLvl(MessageParams& args);
     void DoBackStep();

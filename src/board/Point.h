@@ -38,7 +38,7 @@ public:
     void OnMouseOver() override;
     void OnMouseExit() override;
 
-    engine::SpriteRenderer* spriteRenderer() const { return _spriteRenderer; }
+    engine::SpriteRenderer* spriteRenderer() const { return _spriteRenderer.get(); }
     const engine::SpritePtr& defaultSprite() const { return _defaultSprite; }
 
 protected:
@@ -50,5 +50,5 @@ protected:
 private:
     SubscriptionList _subscriptions;
     engine::SpritePtr _defaultSprite;
-    engine::SpriteRenderer* _spriteRenderer = nullptr;
+    engine::Handle<engine::SpriteRenderer> _spriteRenderer;
 };

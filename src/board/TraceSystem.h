@@ -7,6 +7,7 @@
 
 #include "board/TraceStep.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
@@ -16,7 +17,7 @@ class RopeField;
 
 class TraceSystem : public engine::Component {
 public:
-    RopeField* Field = nullptr;
+    engine::Handle<RopeField> Field;
     std::vector<TraceStep> steps;
 
     static engine::Signal<> BackStepDoneAudio;
