@@ -37,33 +37,28 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-bool KnownLevel(const std::string& pack, int number, std::string& error) {
+Status KnownLevel(const std::string& pack, int number) {
     const auto* p = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
-    if (!p) {
-        error = "there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)";
-        return false;
-    }
+    if (!p) return Error("there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)");
     if (number > p->TotalLevels) {
-        error = "pack " + pack + " has " + std::to_string(p->TotalLevels) + " levels, not " + std::to_string(number);
-        return false;
+        return Error("pack " + pack + " has " + std::to_string(p->TotalLevels) + " levels, not " + std::to_string(number));
     }
-    return true;
+    return Ok{};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = app::CommandLine::Parse(args, error);
-    if (!options) return Fail(2, error + "\n" + app::CommandLine::Usage());
+    auto options = app::CommandLine::Parse(args);
+    if (!options) return Fail(2, options.Reason() + "\n" + app::CommandLine::Usage());
     if (options->help) {
         std::cout << app::CommandLine::Usage();
         return 0;
     }
     std::string pack = options->levelPack.empty() ? "1" : options->levelPack;
     int number = options->levelPack.empty() ? 1 : options->levelNumber;
-    if (!KnownLevel(pack, number, error)) return Fail(2, error);
+    if (Status known = KnownLevel(pack, number); !known) return Fail(2, known.Reason());
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);

@@ -18,8 +18,8 @@
 #include "LevelFiles.h"
 #include "Render.h"
 #include "Verify.h"
-#include "board/LevelGenerator.h"
-#include "board/LevelSolver.h"
+#include "puzzle/LevelGenerator.h"
+#include "puzzle/LevelSolver.h"
 
 namespace {
 
@@ -129,9 +129,8 @@ int Generate(const Args& args) {
         std::fprintf(stderr, "generate failed: %s\n", e.what());
         return 1;
     }
-    std::string error;
-    if (!WriteLevels(out->second, levels, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (Status written = WriteLevels(out->second, levels); !written) {
+        std::fprintf(stderr, "%s\n", written.Reason().c_str());
         return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -263,9 +262,8 @@ int Render(const Args& args) {
         const auto r = LevelGen::LevelSolver::Solve(l.map.StartingRopes(), l.map.TemplateRopes());
         notes.push_back({r.shortest, LevelGen::LevelGenerator::DifficultyScore(r)});
     }
-    std::string error;
-    if (!RenderSheet("Pack " + pack, levels, notes, out->second, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (Status drawn = RenderSheet("Pack " + pack, levels, notes, out->second); !drawn) {
+        std::fprintf(stderr, "%s\n", drawn.Reason().c_str());
         return 1;
     }
     std::printf("%zu levels drawn to %s\n", levels.size(), out->second.c_str());
