@@ -130,8 +130,8 @@ struct Tier {
 };
 
 // How many candidates of each kind are drawn. Deep walks are rarer to pass and
-// dearer to solve, but the last packs need them: one walk of nine moves in a
-// thousand ends on a figure that takes nine.
+// dearer to solve, but the last packs need them: fewer than one walk of nine
+// moves in a thousand ends on a figure that takes nine.
 const std::vector<Tier>& Tiers() {
     static const std::vector<Tier> tiers = {
         {1, 2, 1000, 10, 2}, {1, 3, 1400, 10, 2},  {2, 2, 800, 10, 2},   {1, 4, 1800, 10, 2},
