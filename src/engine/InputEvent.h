@@ -15,8 +15,10 @@ struct InputEvent {
         BackKey,      // Escape on desktop, the system Back button on a phone
         Quit,         // window closed / app asked to end
         Resized,      // new screen size in width, height
-        FocusLost,    // app went to the background
+        FocusLost,    // the app lost the player's attention (another window, the background)
         FocusGained,
+        Paused,       // the app went to the background or its window was minimised
+        Resumed,
         Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
     };
     Kind kind = Kind::PointerMove;
