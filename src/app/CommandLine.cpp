@@ -24,7 +24,8 @@ std::string CommandLine::Usage() {
            "  --autoplay           let a built-in player solve the levels from their solutions,\n"
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
-           "  --log                keep the engine's log on (it is off in the game)\n";
+           "  --log                keep the engine's log on (it is off in the game)\n"
+           "  --time-first-frame   print how long the first frame took to come, from the start\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +47,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.autoplay = true;
         } else if (a == "--log") {
             c.log = true;
+        } else if (a == "--time-first-frame") {
+            c.timeFirstFrame = true;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;

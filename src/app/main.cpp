@@ -46,6 +46,7 @@ bool KnownLevel(const std::string& pack, int number, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::CommandLine::Parse(args, error);
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
             last = now;
         }
         engine.Step(dt);
+        if (options->timeFirstFrame && engine.frameCount() == 1) {
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            std::printf("first frame %.2f ms after start\n", ms);
+            std::fflush(stdout);
+        }
         for (const auto& e : engine.TakeAppEvents())
             if (e.kind == engine::InputEvent::Kind::Quit) running = false;
         if (framesLeft > 0) --framesLeft;
