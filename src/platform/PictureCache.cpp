@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/Debug.h"
-#include "platform/Files.h"
 
 namespace platform {
 
@@ -182,9 +182,34 @@ bool PictureCache::Save() {
     PutU32(out, Crc(out.data(), out.size()));
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
-    FileStatus status = WriteFileAtomic(_file, out);
-    if (!status) {
-        engine::Debug::LogWarning("Picture cache: " + status.error);
+    // Through a temporary file renamed over the old one, so a reader sees the old
+    // file or the new one. Not flushed to disk: after a power cut a torn file fails
+    // its checksum and is drawn again, and a first start does not wait for the disk.
+    std::string temp = (_file.parent_path() / ("." + _file.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    bool ok = fd >= 0;
+    std::string error = ok ? "" : std::strerror(errno);
+    for (std::size_t done = 0; ok && done < out.size();) {
+        ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            error = std::strerror(errno);
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (ok && ::rename(temp.c_str(), _file.c_str()) != 0) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) {
+        if (fd >= 0) ::unlink(temp.c_str());
+        engine::Debug::LogWarning("Picture cache: cannot write " + _file.string() + ": " + error);
         return false;
     }
     _drawn = 0;

@@ -6,7 +6,7 @@
 // The file holds its key (what the pictures depend on: the drawing code, the
 // library that rasterises it) and a checksum. A missing, damaged or stale file
 // (another key) reads as empty: every picture is drawn again, and Save writes
-// the file anew, through a temporary file renamed over the old one.
+// the file anew.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
