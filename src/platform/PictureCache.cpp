@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -211,6 +212,15 @@ bool PictureCache::Save() {
         if (fd >= 0) ::unlink(temp.c_str());
         engine::Debug::LogWarning("Picture cache: cannot write " + _file.string() + ": " + error);
         return false;
+    }
+    // A program stopped while writing leaves its temporary file: cleared once old,
+    // so as not to take one another program is writing now.
+    const std::string prefix = "." + _file.filename().string() + ".tmp-";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    for (const auto& entry : std::filesystem::directory_iterator(_file.parent_path(), ec)) {
+        std::error_code e;
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.last_write_time(e) < old && !e)
+            std::filesystem::remove(entry.path(), e);
     }
     _drawn = 0;
     return true;

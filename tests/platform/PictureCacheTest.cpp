@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -113,6 +114,21 @@ TEST(PictureCache, AFileThatCannotBeWrittenOnlyCostsTheDrawing) {
     EXPECT_EQ(cache.Get("peg", 8, 8, [] { return Pattern(8, 8, 2); }), Pattern(8, 8, 2));
     EXPECT_FALSE(cache.Save());
     EXPECT_TRUE(log.ContainsPart("Picture cache"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureCache, WritingClearsTemporaryFilesLeftByAStoppedProgram) {
+    testsupport::TempDir dir;
+    auto left = dir / ".art.bin.tmp-aaaaaa", writing = dir / ".art.bin.tmp-bbbbbb";
+    WriteAll(left, {1});
+    WriteAll(writing, {2});
+    std::filesystem::last_write_time(left, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    RunStart(dir / "art.bin");
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(writing)) << "another program may be writing it now";
 }
 
 }  // namespace
