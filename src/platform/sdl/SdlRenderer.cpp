@@ -56,11 +56,17 @@ struct TextKey {
 // software renderer places triangles on whole pixels by cutting off the
 // fraction of every corner but a copy by cutting off its start and its size:
 // there the copy is given the whole pixels the triangles would have covered.
-void CopyRects(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<RectCopy>& copies, bool software) {
+void CopyRects(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<RectCopy>& copies, bool software,
+               bool& sampledNearest) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
     auto whole = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };  // survives the cut-off
-    if (software) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // The triangle filler samples the nearest texel: so do the copies that stand in
+    // for it (set once: changing it makes SDL map the texture's blits anew).
+    if (software && !sampledNearest) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        sampledNearest = true;
+    }
     for (const RectCopy& c : copies) {
         SDL_Color tint = ToSdl(c.color);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -77,7 +83,6 @@ void CopyRects(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<R
         if (flip == 0) SDL_RenderCopyF(renderer, texture, &src, &dst);
         else SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
-    if (software) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -93,6 +98,7 @@ struct SdlRenderer::Caches {
         SDL_Texture* texture = nullptr;  // null: could not be made (reported once)
         std::weak_ptr<const engine::Texture> source;
         long long lastUsed = 0;
+        bool sampledNearest = false;  // copied on a software target
     };
     struct Text {
         SDL_Texture* texture = nullptr;
@@ -279,7 +285,7 @@ void SdlRenderer::DrawTriangles(const engine::DrawCommand& command) {
     cached.lastUsed = _frame;
     texture = cached.texture;
     if (texture && FindRectCopies(verts, command.indices, source->width(), source->height(), _caches->copies)) {
-        CopyRects(_renderer, texture, _caches->copies, IsSoftware(_renderer));
+        CopyRects(_renderer, texture, _caches->copies, IsSoftware(_renderer), cached.sampledNearest);
         return;
     }
 
