@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/Result.h"
+
 namespace app {
 
 struct CommandLine {
@@ -20,8 +22,8 @@ struct CommandLine {
     bool log = false;
     bool timeFirstFrame = false;
 
-    // Nothing and a message in `error` for an unknown option or a bad value.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // Fails, saying why, on an unknown option or a bad value.
+    static Result<CommandLine> Parse(const std::vector<std::string>& args);
     static std::string Usage();
 };
 

@@ -13,8 +13,10 @@ struct InputEvent {
         BackKey,      // Escape on desktop, the system Back button on a phone
         Quit,         // window closed / app asked to end
         Resized,      // new screen size in width, height
-        FocusLost,    // app went to the background
+        FocusLost,    // the app lost the player's attention (another window, the background)
         FocusGained,
+        Paused,       // the app went to the background or its window was minimised
+        Resumed,
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;       // pointer events

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LineRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 
@@ -40,6 +41,14 @@ public:
     }
     Vec2 operator()(Vec2 p) const { return {(p.x - _x0) * _sx, _h - (p.y - _y0) * _sy}; }
     float scale() const { return _sy; }
+    Affine AsAffine() const {
+        Affine m;
+        m.a = _sx;
+        m.d = -_sy;
+        m.tx = -_x0 * _sx;
+        m.ty = _h + _y0 * _sy;
+        return m;
+    }
 
 private:
     float _h, _x0, _y0, _sx, _sy;
@@ -92,6 +101,15 @@ struct UiContext {
 };
 
 Vec2 CanvasToScreen(Vec2 p, const UiContext& c) { return {p.x * c.scale, c.screenH - p.y * c.scale}; }
+
+void DrawUiParticles(const ParticleSystem& ps, const UiContext& ctx, RenderFrame& frame) {
+    Affine toScreen;
+    toScreen.a = ctx.scale;
+    toScreen.d = -ctx.scale;
+    toScreen.ty = ctx.screenH;
+    ps.AppendDrawCommands(toScreen * ps.gameObject()->transform().WorldMatrix(), ctx.alpha, ctx.clipped, ctx.clip,
+                          frame.commands);
+}
 
 void EmitQuad(DrawCommand& cmd, const Affine& m, Rect local, Rect uvRect, Color color, const UiContext& ctx) {
     Vec2 corners[4] = {{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
@@ -248,6 +266,7 @@ void DrawUiTree(GameObject* go, UiContext ctx, RenderFrame& frame) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* img = dynamic_cast<Image*>(c.get())) DrawImage(*img, ctx, frame);
         else if (auto* txt = dynamic_cast<Text*>(c.get())) DrawText(*txt, ctx, frame);
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) DrawUiParticles(*ps, ctx, frame);
     }
     if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && go->transform().rect()) {
         Rect cr = go->transform().rect()->CanvasRect();
@@ -278,6 +297,9 @@ void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
                 items.push_back({s->sortingOrder, c->transform().position().z, i, c});
             else if (auto* l = dynamic_cast<LineRenderer*>(c))
                 items.push_back({l->sortingOrder, c->transform().position().z, i, c});
+            else if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->particleCount() > 0 &&
+                                                                   !c->gameObject()->GetComponentInParent<Canvas>())
+                items.push_back({p->sortingOrder, c->transform().position().z, i, c});
         }
         std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
             if (a.order != b.order) return a.order < b.order;
@@ -287,7 +309,10 @@ void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
         WorldToScreen map(*cam, frame.width, frame.height);
         for (const auto& it : items) {
             if (auto* s = dynamic_cast<SpriteRenderer*>(it.component)) DrawSprite(*s, map, frame);
-            else DrawLine(*static_cast<LineRenderer*>(it.component), map, frame);
+            else if (auto* l = dynamic_cast<LineRenderer*>(it.component)) DrawLine(*l, map, frame);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(it.component))
+                p->AppendDrawCommands(map.AsAffine() * p->gameObject()->transform().WorldMatrix(), 1.0f, false, {},
+                                      frame.commands);
         }
     }
 
