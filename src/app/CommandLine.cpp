@@ -25,7 +25,8 @@ std::string CommandLine::Usage() {
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
-           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n";
+           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n"
+           "  --time-first-frame   print how long the first frame took to come, from the start\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -47,6 +48,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v) return Error(a + " needs a scene name");
             if (*v != "index" && *v != "showcase") return Error("--scene needs index or showcase, not '" + *v + "'");
             c.scene = *v;
+        } else if (a == "--time-first-frame") {
+            c.timeFirstFrame = true;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a number of frames");

@@ -21,6 +21,7 @@ struct CommandLine {
     bool autoplay = false;
     bool log = false;
     std::string scene = "index";  // --scene NAME
+    bool timeFirstFrame = false;
 
     // Fails, saying why, on an unknown option or a bad value.
     static Result<CommandLine> Parse(const std::vector<std::string>& args);

@@ -51,6 +51,7 @@ Status KnownLevel(const std::string& pack, int number) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto options = app::CommandLine::Parse(args);
     if (!options) return Fail(2, options.Reason() + "\n" + app::CommandLine::Usage());
@@ -157,6 +158,11 @@ int main(int argc, char** argv) {
         }
         engine.Step(dt);
         if (window) window->SetTextInput(engine.pointer().textInput);
+        if (options->timeFirstFrame && engine.frameCount() == 1) {
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            std::printf("first frame %.2f ms after start\n", ms);
+            std::fflush(stdout);
+        }
         engine.TakeAppEvents();
         if (framesLeft > 0) --framesLeft;
         // A later level (the autoplay goes on through the pack) may not load either.

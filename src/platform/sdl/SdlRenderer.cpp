@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/Debug.h"
+#include "platform/sdl/RectCopy.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/UvTiling.h"
 
@@ -53,6 +54,44 @@ struct TextKey {
     }
 };
 
+// Draws the rectangles as texture copies, tinted as their corners are. SDL's
+// software renderer places triangles on whole pixels by cutting off the
+// fraction of every corner but a copy by cutting off its start and its size:
+// there the copy is given the whole pixels the triangles would have covered.
+void CopyRects(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<RectCopy>& copies, bool software,
+               bool& sampledNearest) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    auto whole = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };  // survives the cut-off
+    // The triangle filler samples the nearest texel: so do the copies that stand in
+    // for it (set once: changing it makes SDL map the texture's blits anew).
+    if (software && !sampledNearest) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        sampledNearest = true;
+    }
+    for (const RectCopy& c : copies) {
+        SDL_Color tint = ToSdl(c.color);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+        SDL_FRect dst{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+        if (software) {
+            float left = std::trunc(c.x0 * sx), right = std::trunc(c.x1 * sx);
+            float top = std::trunc(c.y0 * sy), bottom = std::trunc(c.y1 * sy);
+            if (right <= left || bottom <= top) continue;  // covers no pixel centre
+            dst = {whole(left) / sx, whole(top) / sy, whole(right - left) / sx, whole(bottom - top) / sy};
+        }
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0) SDL_RenderCopyF(renderer, texture, &src, &dst);
+        else SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 // SDL textures made from engine textures (by texture id) and from laid-out texts.
@@ -61,6 +100,7 @@ struct SdlRenderer::Caches {
         SDL_Texture* texture = nullptr;  // null: could not be made (reported once)
         std::weak_ptr<const engine::Texture> source;
         long long lastUsed = 0;
+        bool sampledNearest = false;  // copied on a software target
     };
     struct Text {
         SDL_Texture* texture = nullptr;
@@ -73,6 +113,7 @@ struct SdlRenderer::Caches {
     std::map<TextKey, Text> texts;
     std::set<std::string> reported;
     SDL_Texture* captureTarget = nullptr;  // kept for the next capture of the same size
+    std::vector<RectCopy> copies;  // reused by every command
 
     void Release() {
         if (captureTarget) SDL_DestroyTexture(captureTarget);
@@ -249,6 +290,10 @@ void SdlRenderer::DrawTriangles(const engine::DrawCommand& command) {
     }
     cached.lastUsed = _frame;
     texture = cached.texture;
+    if (texture && FindRectCopies(verts, command.indices, source->width(), source->height(), _caches->copies)) {
+        CopyRects(_renderer, texture, _caches->copies, IsSoftware(_renderer), cached.sampledNearest);
+        return;
+    }
 
     Geometry tiled;
     const std::vector<engine::Vertex>* v = &verts;

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's renderer on SDL2: into a window (presented after every frame,
 // with vsync) or into a surface with no window (headless screenshots). Both
-// draw the same way: triangles with SDL_RenderGeometry, texts through SDL2_ttf.
+// draw the same way: upright texture rectangles as copies (see RectCopy.h), other
+// triangles with SDL_RenderGeometry, texts through SDL2_ttf.
 #include <filesystem>
 #include <memory>
 #include <string>
