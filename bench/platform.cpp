@@ -2,12 +2,21 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
+#include "app/GameScene.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "frame/EventManager.h"
+#include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "shared/Variables.h"
 
 namespace {
 
@@ -40,7 +49,7 @@ void BM_PreferencesGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferencesGetInt)->Unit(benchmark::kMicrosecond);
 
-// A busy screen in the software target: textured sprites, a tiled rope and labels.
+// A busy made-up screen in the software target: textured sprites, a tiled rope and labels.
 void BM_SoftwareFrame(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
     auto renderer = platform::sdl::SdlRenderer::CreateSoftware(540, 960);
@@ -80,6 +89,45 @@ void BM_SoftwareFrame(benchmark::State& state) {
     for (auto _ : state) renderer->Render(frame);
 }
 BENCHMARK(BM_SoftwareFrame)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The board scene as the game draws it: the first level of the first pack,
+// its ropes landed, as the engine builds the frame (commands in its order).
+engine::RenderFrame BoardSceneFrame(int width, int height) {
+    engine::Debug::SetEnabled(false);
+    auto data = ScratchFile("data").parent_path();
+    platform::Application::SetPersistentDataPath(data);
+    platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+    engine::RenderFrame frame;
+    {
+        engine::Engine engine;
+        engine::NullRenderer null;
+        engine.SetScreenSize(width, height);
+        engine.SetRenderer(&null);
+        engine.scenes().RegisterScene("index", [](engine::Scene& s) { app::BuildGameScene(s, {}); });
+        engine.scenes().LoadScene("index");
+        Variables::selectedPackId = "1";
+        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 0, true});
+        engine.Steps(120);
+        frame = null.LastFrame();
+    }
+    platform::PlayerPrefs::Uninstall();
+    platform::Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(data);
+    return frame;
+}
+
+void BM_BoardSceneFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    static std::map<std::pair<int, int>, engine::RenderFrame> frames;  // the scene is built once per size
+    auto [it, added] = frames.try_emplace({w, h});
+    if (added) it->second = BoardSceneFrame(w, h);
+    const engine::RenderFrame& frame = it->second;
+    auto renderer = platform::sdl::SdlRenderer::CreateSoftware(w, h);
+    renderer->Render(frame);  // textures and texts uploaded once, as in the game
+    for (auto _ : state) renderer->Render(frame);
+    state.counters["commands"] = static_cast<double>(frame.commands.size());
+}
+BENCHMARK(BM_BoardSceneFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // Laying out a text the cache has not seen (a counter changing every frame).
 void BM_TextNotCached(benchmark::State& state) {

@@ -3,8 +3,13 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
+#include "app/ArtSourceHash.h"
+#include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/PictureCache.h"
 
 namespace app {
 
@@ -12,6 +17,7 @@ namespace {
 using engine::Color;
 using platform::CairoCanvas;
 using platform::GradientStop;
+using platform::PictureCache;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -23,8 +29,18 @@ const Color kMint = Color::Hex(0x8fe3cf);
 const Color kLavender = Color::Hex(0xb9a7f2);
 const Color kCocoa = Color::Hex(0x6b4a5a);
 
-std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name, float ppu, float border = 0) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), ppu);
+// What `draw` paints on a canvas of this size, or the cached copy of it.
+engine::TexturePtr Picture(PictureCache& cache, const char* name, int w, int h, const std::function<void(CairoCanvas&)>& draw) {
+    auto rgba = cache.Get(name, w, h, [&] {
+        CairoCanvas c(w, h);
+        draw(c);
+        return c.ToRgba();
+    });
+    return engine::Texture::Create(w, h, std::move(rgba), name);
+}
+
+std::shared_ptr<engine::Sprite> ToSprite(engine::TexturePtr texture, const char* name, float ppu, float border = 0) {
+    auto s = engine::Sprite::Create(name, std::move(texture), ppu);
     s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
     return s;
 }
@@ -34,8 +50,8 @@ void Circle(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
-engine::SpritePtr Background() {
-    CairoCanvas c(270, 480);
+engine::SpritePtr Background(PictureCache& cache) {
+    return ToSprite(Picture(cache, "background", 270, 480, [](CairoCanvas& c) {
     c.SetLinearGradient({0, 0}, {0, 480},
                         {{0.0f, Color::Hex(0xffe3ef)}, {0.55f, Color::Hex(0xfbe9f4)}, {1.0f, Color::Hex(0xdfe6ff)}});
     cairo_paint(c.cr());
@@ -54,11 +70,11 @@ engine::SpritePtr Background() {
         cairo_fill(c.cr());
         cairo_restore(c.cr());
     }
-    return ToSprite(c, "background", 50);
+    }), "background", 50);
 }
 
-engine::SpritePtr Card(const char* name, int w, int h, float radius, Color fill, float alpha) {
-    CairoCanvas c(w, h);
+engine::SpritePtr Card(PictureCache& cache, const char* name, int w, int h, float radius, Color fill, float alpha) {
+    return ToSprite(Picture(cache, name, w, h, [&](CairoCanvas& c) {
     engine::Rect r{14, 10, static_cast<float>(w) - 28, static_cast<float>(h) - 28};
     c.FillRoundedRectangleWithShadow(r, radius, fill.WithAlpha(alpha), platform::Shadow{{0, 6}, 10, Color(0.45f, 0.2f, 0.35f, 0.22f)});
     // A thin lighter rim on top makes it look soft and raised.
@@ -66,11 +82,11 @@ engine::SpritePtr Card(const char* name, int w, int h, float radius, Color fill,
     c.SetColor(Color(1, 1, 1, 0.55f));
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
-    return ToSprite(c, name, 100);
+    }), name, 100);
 }
 
-engine::SpritePtr FreePeg() {
-    CairoCanvas c(64, 64);
+engine::SpritePtr FreePeg(PictureCache& cache) {
+    return ToSprite(Picture(cache, "freePeg", 64, 64, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     // A little socket: darker rim, soft inner shade.
     Circle(cr, 32, 32, 15);
@@ -79,11 +95,11 @@ engine::SpritePtr FreePeg() {
     Circle(cr, 32, 33, 7);
     c.SetColor(Color::Hex(0xb9849d, 0.55f));
     cairo_fill(cr);
-    return ToSprite(c, "freePeg", 160);
+    }), "freePeg", 160);
 }
 
-engine::SpritePtr CandyBall(const char* name, Color base, Color dark) {
-    CairoCanvas c(96, 96);
+engine::SpritePtr CandyBall(PictureCache& cache, const char* name, Color base, Color dark) {
+    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     c.DropShadow([](cairo_t* ctx) { Circle(ctx, 48, 50, 30); }, platform::Shadow{{0, 4}, 6, Color(0.4f, 0.1f, 0.25f, 0.35f)});
     Circle(cr, 48, 48, 30);
@@ -109,19 +125,19 @@ engine::SpritePtr CandyBall(const char* name, Color base, Color dark) {
     cairo_restore(cr);
     c.SetColor(Color(1, 1, 1, 0.75f));
     cairo_fill(cr);
-    return ToSprite(c, name, 160);
+    }), name, 160);
 }
 
-engine::SpritePtr Hole() {
-    CairoCanvas c(32, 32);
+engine::SpritePtr Hole(PictureCache& cache) {
+    return ToSprite(Picture(cache, "hole", 32, 32, [](CairoCanvas& c) {
     Circle(c.cr(), 16, 16, 9);
     c.SetRadialGradient({16, 14}, 1, 10, {{0, Color::Hex(0xe9d3de)}, {1, Color::Hex(0xd4b3c4)}});
     cairo_fill(c.cr());
-    return ToSprite(c, "hole", 200);
+    }), "hole", 200);
 }
 
-engine::SpritePtr Cross() {
-    CairoCanvas c(64, 64);
+engine::SpritePtr Cross(PictureCache& cache) {
+    return ToSprite(Picture(cache, "cross", 64, 64, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     c.DropShadow([](cairo_t* ctx) { Circle(ctx, 32, 33, 22); }, platform::Shadow{{0, 2}, 4, Color(0.5f, 0, 0.1f, 0.35f)});
     Circle(cr, 32, 32, 22);
@@ -135,11 +151,11 @@ engine::SpritePtr Cross() {
     cairo_move_to(cr, 41, 23);
     cairo_line_to(cr, 23, 41);
     cairo_stroke(cr);
-    return ToSprite(c, "cross", 200);
+    }), "cross", 200);
 }
 
-engine::SpritePtr Ring(const char* name, Color color, float thickness) {
-    CairoCanvas c(96, 96);
+engine::SpritePtr Ring(PictureCache& cache, const char* name, Color color, float thickness) {
+    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     Circle(cr, 48, 48, 34);
     c.SetColor(color.WithAlpha(0.22f));
@@ -148,21 +164,21 @@ engine::SpritePtr Ring(const char* name, Color color, float thickness) {
     c.SetColor(color.WithAlpha(0.85f));
     cairo_set_line_width(cr, thickness);
     cairo_stroke(cr);
-    return ToSprite(c, name, 120);
+    }), name, 120);
 }
 
-engine::SpritePtr Glow() {
-    CairoCanvas c(64, 64);
+engine::SpritePtr Glow(PictureCache& cache) {
+    return ToSprite(Picture(cache, "hintDot", 64, 64, [](CairoCanvas& c) {
     Circle(c.cr(), 32, 32, 30);
     c.SetRadialGradient({32, 32}, 0, 30,
                         {{0, Color(1, 1, 1, 1)}, {0.35f, Color::Hex(0xffe48a, 0.95f)}, {1, Color::Hex(0xffc84a, 0)}});
     cairo_fill(c.cr());
-    return ToSprite(c, "hintDot", 110);
+    }), "hintDot", 110);
 }
 
-engine::SpritePtr Hand() {
+engine::SpritePtr Hand(PictureCache& cache) {
     // A cartoon pointing hand, fingertip at the sprite's top-left quarter.
-    CairoCanvas c(128, 128);
+    auto s = ToSprite(Picture(cache, "hintHand", 128, 128, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     auto outline = [](cairo_t* ctx) {
         platform::RoundedRectanglePath(ctx, {40, 14, 22, 62}, 11);  // index finger
@@ -183,7 +199,7 @@ engine::SpritePtr Hand() {
         cairo_line_to(cr, 64 + k * 14, 76);
     }
     cairo_stroke(cr);
-    auto s = ToSprite(c, "hintHand", 160);
+    }), "hintHand", 160);
     s->pivot = {0.4f, 0.88f};
     return s;
 }
@@ -219,8 +235,8 @@ engine::TexturePtr RopeTexture(const char* name, Color a, Color b) {
     return engine::Texture::Create(80, 32, std::move(px), name);
 }
 
-engine::SpritePtr Button(const char* name, Color top, Color bottom) {
-    CairoCanvas c(96, 96);
+engine::SpritePtr Button(PictureCache& cache, const char* name, Color top, Color bottom) {
+    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
     engine::Rect r{8, 6, 80, 80};
     c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, r, 30); }, platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.3f)});
     platform::RoundedRectanglePath(c.cr(), r, 30);
@@ -229,37 +245,52 @@ engine::SpritePtr Button(const char* name, Color top, Color bottom) {
     platform::RoundedRectanglePath(c.cr(), {r.x + 3, r.y + 3, r.width - 6, r.height / 2}, 26);
     c.SetColor(Color(1, 1, 1, 0.25f));
     cairo_fill(c.cr());
-    return ToSprite(c, name, 100, 40);
+    }), name, 100, 40);
 }
 
 }  // namespace
 
+BoardArt BoardArt::Make(PictureCache& cache) {
+    BoardArt a;
+    a.background = Background(cache);
+    a.boardPanel = Card(cache, "boardPanel", 560, 560, 56, kCream, 0.8f);
+    a.figureCard = Card(cache, "figureCard", 260, 240, 40, Color::White(), 0.85f);
+    a.freePeg = FreePeg(cache);
+    a.hole = Hole(cache);
+    a.cross = Cross(cache);
+    a.fingerMarker = Ring(cache, "fingerMarker", kRaspberry, 5);
+    a.hintDot = Glow(cache);
+    a.hintHand = Hand(cache);
+    a.pegSkin0 = CandyBall(cache, "pegSkin0", kPink, kRaspberry);
+    // The ropes are quick to draw (no shadow, no curve).
+    a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
+    a.redRope = engine::Material::Create("redRope", RopeTexture("ropeRed", Color::Hex(0xff9a9a), Color::Hex(0xe02c46)));
+    a.ghostRope = engine::Material::Create("ghostRope", RopeTexture("ropeGhost", Color::Hex(0xfff7d0), Color::Hex(0xffcf55)),
+                                           Color(1, 1, 1, 0.75f));
+    a.figureRope = engine::Material::Create("figureRope", RopeTexture("ropeFigure", Color::Hex(0xb06a8e), Color::Hex(0x7d3d63)));
+    a.button = Button(cache, "button", Color::Hex(0xffffff), Color::Hex(0xffe1ec));
+    a.buttonAccent = Button(cache, "buttonAccent", Color::Hex(0xffb3cf), kRaspberry);
+    a.panel = ToSprite(Picture(cache, "panel", 96, 96, [](CairoCanvas& c) {
+        c.FillRoundedRectangleWithShadow({8, 6, 80, 80}, 30, Color::White().WithAlpha(0.92f),
+                                         platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.25f)});
+    }), "panel", 100, 40);
+    return a;
+}
+
+std::string BoardArt::CacheKey() {
+    // The pictures change with the code that draws them and with the Cairo that rasterises it.
+    return std::string("board-art ") + QUENBY_ART_SOURCE_HASH + " cairo " + cairo_version_string();
+}
+
+std::filesystem::path BoardArt::CacheFile() {
+    return std::filesystem::path(platform::Application::persistentDataPath()) / "cache" / "board-art.bin";
+}
+
 const BoardArt& BoardArt::Get() {
     static const BoardArt art = [] {
-        BoardArt a;
-        a.background = Background();
-        a.boardPanel = Card("boardPanel", 560, 560, 56, kCream, 0.8f);
-        a.figureCard = Card("figureCard", 260, 240, 40, Color::White(), 0.85f);
-        a.freePeg = FreePeg();
-        a.hole = Hole();
-        a.cross = Cross();
-        a.fingerMarker = Ring("fingerMarker", kRaspberry, 5);
-        a.hintDot = Glow();
-        a.hintHand = Hand();
-        a.pegSkin0 = CandyBall("pegSkin0", kPink, kRaspberry);
-        a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
-        a.redRope = engine::Material::Create("redRope", RopeTexture("ropeRed", Color::Hex(0xff9a9a), Color::Hex(0xe02c46)));
-        a.ghostRope = engine::Material::Create("ghostRope", RopeTexture("ropeGhost", Color::Hex(0xfff7d0), Color::Hex(0xffcf55)),
-                                               Color(1, 1, 1, 0.75f));
-        a.figureRope = engine::Material::Create("figureRope", RopeTexture("ropeFigure", Color::Hex(0xb06a8e), Color::Hex(0x7d3d63)));
-        a.button = Button("button", Color::Hex(0xffffff), Color::Hex(0xffe1ec));
-        a.buttonAccent = Button("buttonAccent", Color::Hex(0xffb3cf), kRaspberry);
-        {
-            CairoCanvas c(96, 96);
-            c.FillRoundedRectangleWithShadow({8, 6, 80, 80}, 30, Color::White().WithAlpha(0.92f),
-                                             platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.25f)});
-            a.panel = ToSprite(c, "panel", 100, 40);
-        }
+        PictureCache cache(CacheFile(), CacheKey());
+        BoardArt a = Make(cache);
+        cache.Save();
         return a;
     }();
     return art;

@@ -1,7 +1,16 @@
 #pragma once
 // The board's pictures, drawn in code: a soft candy look with pastel colours,
-// rounded shapes and soft shadows. Made once and shared.
+// rounded shapes and soft shadows. Made once and shared; the pictures are
+// kept in a cache file under the data folder, so later starts need not draw
+// them (the soft shadows take milliseconds).
+#include <filesystem>
+#include <string>
+
 #include "engine/Render.h"
+
+namespace platform {
+class PictureCache;
+}
 
 namespace app {
 
@@ -25,7 +34,14 @@ struct BoardArt {
     engine::SpritePtr buttonAccent;  // the same in the accent colour
     engine::SpritePtr panel;         // rounded white panel (nine-slice)
 
+    // Made at the first call, from the cache file when it holds this build's pictures.
     static const BoardArt& Get();
+
+    // Draws the pictures, or takes those the cache holds.
+    static BoardArt Make(platform::PictureCache& cache);
+    // What the pictures depend on, and where they are kept: <data>/cache/board-art.bin.
+    static std::string CacheKey();
+    static std::filesystem::path CacheFile();
 };
 
 }  // namespace app

@@ -13,13 +13,21 @@ void AddStops(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops) 
         cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
 }
 
+// sum -> the rounded mean of a window of that many samples, for every sum the
+// window can have: a look-up instead of a division per sample.
+std::vector<std::uint8_t> MeanTable(int window) {
+    std::vector<std::uint8_t> mean(static_cast<std::size_t>(255 * window + 1));
+    for (std::size_t sum = 0; sum < mean.size(); ++sum)
+        mean[sum] = static_cast<std::uint8_t>((static_cast<int>(sum) + window / 2) / window);
+    return mean;
+}
+
 // One pass of a running-sum box blur; samples beyond the ends count as 0.
-void BoxBlurLine(const std::uint8_t* in, std::uint8_t* out, int count, int radius) {
-    const int window = 2 * radius + 1;
+void BoxBlurLine(const std::uint8_t* in, std::uint8_t* out, int count, int radius, const std::uint8_t* mean) {
     int sum = 0;
     for (int i = 0; i <= radius && i < count; ++i) sum += in[i];
     for (int i = 0; i < count; ++i) {
-        out[i] = static_cast<std::uint8_t>((sum + window / 2) / window);
+        out[i] = mean[sum];
         int add = i + radius + 1, drop = i - radius;
         if (add < count) sum += in[add];
         if (drop >= 0) sum -= in[drop];
@@ -127,19 +135,31 @@ void CairoCanvas::BlurAlpha(cairo_surface_t* a8, float radius) {
     // Three box passes of this half-width give about a Gaussian with sigma = radius / 2.
     const float sigma = radius / 2.0f;
     const int box = std::max(1, static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) / 2.0f)));
-    const auto longest = static_cast<std::size_t>(std::max(w, h));
-    std::vector<std::uint8_t> in(longest), out(longest);
+    const std::vector<std::uint8_t> mean = MeanTable(2 * box + 1);
+    std::vector<std::uint8_t> in(static_cast<std::size_t>(w)), out(static_cast<std::size_t>(w));
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(w) * h);
+    std::vector<int> sums(static_cast<std::size_t>(w));
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
             std::uint8_t* row = data + y * stride;
             std::copy(row, row + w, in.begin());
-            BoxBlurLine(in.data(), out.data(), w, box);
+            BoxBlurLine(in.data(), out.data(), w, box, mean.data());
             std::copy(out.begin(), out.begin() + w, row);
         }
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) in[static_cast<std::size_t>(y)] = data[x + y * stride];
-            BoxBlurLine(in.data(), out.data(), h, box);
-            for (int y = 0; y < h; ++y) data[x + y * stride] = out[static_cast<std::size_t>(y)];
+        // Down the columns, all columns at once a row at a time (the same sums as
+        // BoxBlurLine's, in memory order).
+        for (int y = 0; y < h; ++y) std::copy(data + y * stride, data + y * stride + w, before.begin() + y * w);
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int y = 0; y <= box && y < h; ++y)
+            for (int x = 0; x < w; ++x) sums[x] += before[static_cast<std::size_t>(y) * w + x];
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* row = data + y * stride;
+            for (int x = 0; x < w; ++x) row[x] = mean[static_cast<std::size_t>(sums[x])];
+            const int add = y + box + 1, drop = y - box;
+            if (add < h)
+                for (int x = 0; x < w; ++x) sums[x] += before[static_cast<std::size_t>(add) * w + x];
+            if (drop >= 0)
+                for (int x = 0; x < w; ++x) sums[x] -= before[static_cast<std::size_t>(drop) * w + x];
         }
     }
     cairo_surface_mark_dirty(a8);
@@ -150,6 +170,22 @@ std::vector<std::uint8_t> CairoCanvas::ToRgba() const { return CairoToRgba(_surf
 engine::TexturePtr CairoCanvas::ToTexture(std::string name) const {
     return engine::Texture::Create(_width, _height, ToRgba(), std::move(name));
 }
+
+namespace {
+
+// [a][c] -> c * 255 / a rounded and capped at 255: undoing Cairo's premultiplied
+// alpha by look-up rather than three divisions a pixel.
+const std::uint8_t* Unpremultiply(unsigned a) {
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(256 * 256);
+        for (unsigned alpha = 1; alpha < 256; ++alpha)
+            for (unsigned c = 0; c < 256; ++c) t[alpha * 256 + c] = static_cast<std::uint8_t>(std::min(255u, (c * 255 + alpha / 2) / alpha));
+        return t;
+    }();
+    return &table[a * 256];
+}
+
+}  // namespace
 
 std::vector<std::uint8_t> CairoToRgba(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -167,9 +203,10 @@ std::vector<std::uint8_t> CairoToRgba(cairo_surface_t* surface) {
             unsigned a = opaque ? 255 : p >> 24;
             unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
             if (a != 0 && a != 255) {
-                r = std::min(255u, (r * 255 + a / 2) / a);
-                g = std::min(255u, (g * 255 + a / 2) / a);
-                b = std::min(255u, (b * 255 + a / 2) / a);
+                const std::uint8_t* undo = Unpremultiply(a);
+                r = undo[r];
+                g = undo[g];
+                b = undo[b];
             }
             out[0] = static_cast<std::uint8_t>(a ? r : 0);
             out[1] = static_cast<std::uint8_t>(a ? g : 0);

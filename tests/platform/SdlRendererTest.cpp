@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "RenderScene.h"
 #include "engine/Debug.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -225,6 +227,15 @@ TEST(SdlRenderer, MissingFontsSkipTextWithOneLogLine) {
     EXPECT_GT(renderer->MeasureText("Hello there", 20, false).x, renderer->MeasureText("Hello", 20, false).x);
 }
 
+TEST(SdlRenderer, TheShippedFontsAreEnoughWithoutAnySystemFolder) {
+    // A phone has none of the desktop's font folders.
+    platform::sdl::TextRenderer text({platform::Resources::AssetsFolder() / "Fonts"});
+    engine::LogCapture log;
+    EXPECT_TRUE(text.HasFonts());
+    EXPECT_TRUE(text.HasEmoji());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;  // bold found too
+}
+
 TEST(SdlRenderer, MeasureTextGrowsWithLengthSizeAndLines) {
     auto renderer = SdlRenderer::CreateSoftware(8, 8);
     auto m = [&](const char* t, float px, bool bold = false) { return renderer->MeasureText(t, px, bold); };
@@ -274,4 +285,69 @@ TEST(SdlRenderer, ClippedCommandsDrawOnlyInsideTheirRectangle) {
     EXPECT_EQ(red(10, 10), 255);  // inside
     EXPECT_EQ(red(2, 2), 0);      // outside
     EXPECT_EQ(red(17, 10), 0);
+}
+
+namespace {
+
+// A quad from its rectangle and texture corners (left, top, right, bottom), its
+// corners sent starting at `first` and going round either way.
+engine::DrawCommand Upright(engine::TexturePtr texture, engine::Rect r, float uLeft, float uRight, engine::Color color,
+                            int first, bool clockwise) {
+    std::vector<engine::Vertex> ring = {{r.x, r.y, color, uLeft, 0},
+                                        {r.xMax(), r.y, color, uRight, 0},
+                                        {r.xMax(), r.yMax(), color, uRight, 1},
+                                        {r.x, r.yMax(), color, uLeft, 1}};
+    if (!clockwise) std::reverse(ring.begin(), ring.end());
+    std::rotate(ring.begin(), ring.begin() + first, ring.end());
+    engine::DrawCommand c;
+    c.texture = std::move(texture);
+    c.vertices = ring;
+    c.indices = {0, 1, 2, 0, 2, 3};
+    return c;
+}
+
+}  // namespace
+
+TEST(SdlRenderer, UprightQuadsKeepMirrorTintAlphaAndClipInEveryCornerOrder) {
+    // Red, green / blue, white.
+    auto checker = engine::Texture::Create(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    const engine::Color white = engine::Color::White();
+    std::vector<std::uint8_t> first;
+    for (bool clockwise : {true, false})
+        for (int corner = 0; corner < 4; ++corner) {
+            SCOPED_TRACE("first corner " + std::to_string(corner) + (clockwise ? " clockwise" : " anticlockwise"));
+            auto renderer = SdlRenderer::CreateSoftware(64, 24);
+            engine::RenderFrame frame;
+            frame.width = 64;
+            frame.height = 24;
+            frame.clearColor = engine::Color::Black();
+            // Mirrored; half-transparent, tinted and cut by a clip rectangle; then plain again.
+            frame.commands.push_back(Upright(checker, {2, 2, 16, 16}, 1, 0, white, corner, clockwise));
+            auto glass = Upright(checker, {22, 2, 16, 16}, 0, 1, engine::Color(1, 0.5f, 1, 0.5f), corner, clockwise);
+            glass.clipped = true;
+            glass.clip = {22, 2, 16, 12};
+            frame.commands.push_back(glass);
+            frame.commands.push_back(Upright(checker, {42, 2, 16, 16}, 0, 1, white, corner, clockwise));
+            renderer->Render(frame);
+            int w = 0, h = 0;
+            std::vector<std::uint8_t> rgba;
+            ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+            auto px = [&](int x, int y) {
+                const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+                return std::vector<int>{p[0], p[1], p[2]};
+            };
+            using V = std::vector<int>;
+            EXPECT_EQ(px(5, 5), (V{0, 255, 0})) << "mirrored: green on the left";
+            EXPECT_EQ(px(14, 5), (V{255, 0, 0}));
+            EXPECT_EQ(px(5, 14), (V{255, 255, 255}));
+            EXPECT_EQ(px(25, 5), (V{128, 0, 0})) << "half of the tinted red over black";
+            EXPECT_EQ(px(34, 5), (V{0, 64, 0})) << "green tinted by half, at half alpha";
+            EXPECT_EQ(px(25, 15), (V{0, 0, 0})) << "cut by the clip rectangle";
+            EXPECT_EQ(px(45, 5), (V{255, 0, 0})) << "the tint does not stay on the texture";
+            EXPECT_EQ(px(55, 14), (V{255, 255, 255}));
+            EXPECT_EQ(px(1, 1), (V{0, 0, 0})) << "nothing outside";
+            EXPECT_EQ(px(18, 10), (V{0, 0, 0}));
+            if (first.empty()) first = rgba;
+            else EXPECT_TRUE(rgba == first) << "differs from the first corner order";
+        }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's renderer on SDL2: into a window (presented after every frame,
 // with vsync) or into a surface with no window (headless screenshots). Both
-// draw the same way: triangles with SDL_RenderGeometry, texts through SDL2_ttf.
+// draw the same way: upright texture rectangles as copies (see RectCopy.h), other
+// triangles with SDL_RenderGeometry, texts through SDL2_ttf.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     void Render(const engine::RenderFrame& frame) override;
     bool SaveScreenshot(const std::string& path) override;
     engine::Vec2 MeasureText(const std::string& text, float fontPixels, bool bold) override;
+    // Draws into a texture of its own and reads it back; the screen is not touched.
+    engine::TexturePtr Capture(const engine::RenderFrame& frame, float scale) override;
 
     // The pixels of the last frame as straight RGBA (opaque: a screen has no see-through parts).
     bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba);

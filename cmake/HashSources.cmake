@@ -1,0 +1,16 @@
+# Writes OUT, a header defining NAME as the SHA-256 of the files in SOURCES, and
+# leaves it untouched when the sum is the same (so nothing rebuilds for nothing).
+set(all "")
+foreach(f ${SOURCES})
+  file(SHA256 "${f}" h)
+  string(APPEND all "${h}")
+endforeach()
+string(SHA256 sum "${all}")
+set(text "#pragma once\n// Made by the build from the files that draw the pictures.\n#define ${NAME} \"${sum}\"\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${text}")
