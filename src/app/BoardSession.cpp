@@ -23,6 +23,12 @@ void BoardSession::OnLevelCompleted(MessageParams& args) {
     StartRoutine(ShowAndGoOn(Arg<std::string>(args, 0), Arg<int>(args, 1)));
 }
 
+void BoardSession::Fail(std::string why) {
+    _failed = true;
+    _error = std::move(why);
+    engine::Debug::LogError(_error);
+}
+
 engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
     const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
     bool packDone = record && level + 1 >= record->TotalLevels;
@@ -44,14 +50,19 @@ void BoardSession::StartGame(MessageParams& args) {
     if (banner) banner->SetActive(false);
     StopAllRoutines();
     EventManager::TriggerEvent(Variables::E_BoardReset);
-    _failed = !templateView->StartGame(args);
-    if (_failed) {
-        _error = engine::Format("Level {0} of pack \"{1}\" cannot be loaded", Arg<int>(args, 1) + 1, Arg<std::string>(args, 0));
-        engine::Debug::LogError(_error);
+    _failed = false;
+    const std::string pack = Arg<std::string>(args, 0);
+    if (!templateView->StartGame(args)) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", templateView->SelectedLevel() + 1, pack));
+        return;
+    }
+    // A level is started only with its solution (the hints need it).
+    if (!hints->Init()) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", templateView->SelectedLevel() + 1, pack));
+        EventManager::TriggerEvent(Variables::E_BoardReset);  // nothing of it stays on the board
         return;
     }
     field->Init();
-    if (!hints->Init()) engine::Debug::LogError("No hints for this level: its solution map cannot be loaded");
     templateView->SpawnTemplate();
     if (title)
         title->text = engine::Format("Pack {0}  \xC2\xB7  Level {1}", templateView->mapNumbers.packID,

@@ -61,6 +61,8 @@ protected:
     void Update() override;
 
 private:
+    // How many of the player's moves, from the first, are the solution's.
+    int MatchingMoves() const;
     void TrimSteps();
     void ActivateHint();
     void ActivateHand();

@@ -70,7 +70,8 @@ void RopeField::Init() {
         if (p) p->Dispose();
     if (engine::Camera* cam = mainCamera ? mainCamera.get() : engine::Camera::main())
         cam->gameObject()->transform().SetPosition(CameraPosition);
-    StartRoutine(SpawnStartingRopes());
+    StopRoutine(_spawning);
+    _spawning = StartRoutine(SpawnStartingRopes());
 }
 
 engine::Routine RopeField::SpawnStartingRopes() {
@@ -246,6 +247,13 @@ engine::GameObject* RopeField::GetPointForDelimeter() const {
     return marker;
 }
 
+void RopeField::CancelHeldRope() {
+    if (!ropesContainer) return;
+    auto children = RopesContainer()->children();  // cancelling changes the list
+    for (engine::Transform* child : children)
+        if (auto* d = child->gameObject()->GetComponent<Delimeter>(); d && d->isPressed()) d->CancelGrab();
+}
+
 void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
     for (auto& h : ropes) {
         if (!h) continue;
@@ -326,6 +334,9 @@ void RopeField::ToMenu(MessageParams&) {
 void RopeField::ResetDataAndStart(MessageParams&) { ResetData(); }
 
 void RopeField::ResetData() {
+    // The last level's ropes must not come in after the reset.
+    StopRoutine(_spawning);
+    CancelHeldRope();
     ropes.clear();
     defRopes.clear();
     steps.clear();

@@ -73,3 +73,18 @@ TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) 
     EXPECT_EQ(h2.hints->amountToStay, 2);
     EXPECT_EQ(h2.field->steps.size(), 2u);  // nothing undone
 }
+
+TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
+    BoardHarness h;
+    // A solution map with no moves in it.
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, {Rope({4, 4}, {4, 3})}, {}});
+    h.Start("t", 1);
+    ASSERT_TRUE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
+    int paid = 0;
+    h.hints->StartHint([&] { ++paid; });
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {1, 1})));
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(h.hints->isHintUsed);
+}

@@ -165,3 +165,27 @@ TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheL
     ASSERT_NE(banner, nullptr);  // it stays, saying so
     EXPECT_EQ(banner->GetComponentInChildren<engine::Text>()->text.rfind("Pack complete!", 0), 0u);
 }
+
+TEST(BoardHistory, ARopeHeldThroughARestartLeavesTheBoardExactlyAtTheLevelsStart) {
+    BoardHarness h;
+    auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("t", 1, level);
+    h.Start("t", 1);
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
+    h.trace->RestartLevel(1.5f);
+    // The first undo put this rope back; the finger holds it while the restart goes on.
+    h.Hold(Rope({1, 1}, {2, 0}), {3, 1});
+    h.engine.RunSeconds(1.0f);
+    h.Release({3, 1});
+    h.engine.RunSeconds(1.0f);
+    h.Settle();
+    EXPECT_FALSE(h.trace->IsWorking());
+    EXPECT_EQ(h.FieldRopes(), level.start);
+    EXPECT_EQ(h.RopeObjects().size(), level.start.size());  // nothing stray under the container
+    EXPECT_TRUE(h.trace->steps.empty());
+    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_FALSE(h.field->movementData.IsRopePressed());
+    EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
+    for (const auto& r : h.field->ropes) EXPECT_FLOAT_EQ(r->width, 0.2f);
+    EXPECT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));  // and the level plays on
+}
