@@ -21,6 +21,7 @@
 #include "board/TemplatePointWithSkin.h"
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
+#include "economy/Economics.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinSystem.h"
 #include "engine/Button.h"
@@ -37,6 +38,7 @@
 #include "frame/EventManager.h"
 #include "puzzle/BoardRules.h"
 #include "screens/UIWindow.h"
+#include "shared/Variables.h"
 
 namespace app {
 
@@ -109,6 +111,10 @@ void BuildServices(const BoardArt& art) {
     sprites->pointSkins = {art.pegSkin0};
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+    // The older packs: four regular ones and eight bonus ones.
+    auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
+    economics->amounts = std::vector<int>(4, Variables::BaseLevelCount);
+    economics->bonusAmounts = std::vector<int>(8, Variables::BonusLevelCount);
 }
 
 void BuildCamera(const BoardArt& art) {

@@ -258,6 +258,8 @@ void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
     for (auto& h : ropes) {
         if (!h) continue;
         bool keep = Extention::GetStart(*h) == start && Extention::GetEnd(*h) == end;
+        // A wobbling rope gets its collider back when it lies still.
+        if (keep && ropeScriptAnimator && ropeScriptAnimator->IsAnimating(*h)) continue;
         if (auto* c = h->gameObject()->GetComponent<engine::PolygonCollider2D>()) c->SetEnabled(keep);
     }
 }

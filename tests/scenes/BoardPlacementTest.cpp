@@ -2,10 +2,12 @@
 // the splits a placement causes, and snapping.
 #include <gtest/gtest.h>
 
+#include "app/PointerDriver.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
 #include "board/RopeCross.h"
 #include "board/TraceStep.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
@@ -203,4 +205,32 @@ TEST(BoardPlacement, MarksFollowTheSnapAndAPlacedRopeIsNeverRed) {
         EXPECT_FALSE(IsRed(*r)) << Extention::ToRope(*r).ToString();
         EXPECT_NE(r->material, red) << Extention::ToRope(*r).ToString();
     }
+}
+
+TEST(BoardPlacement, BlockLinesExceptLeavesOneRopeGrabbableButNotWhileItWobbles) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0}), Rope({0, 2}, {2, 2})}, kUnreachable, {}});
+    h.Start("t", 1);
+    auto colliderOn = [&](const Rope& r) {
+        for (auto* line : h.RopeObjects())
+            if (Extention::ToRope(*line) == r) return line->gameObject()->GetComponent<engine::PolygonCollider2D>()->enabled();
+        ADD_FAILURE() << "no rope " << r.ToString();
+        return false;
+    };
+    // A refused drop (onto its own end peg): the rope springs back and wobbles.
+    h.Hold(Rope({0, 0}, {2, 0}), {0, 0});
+    h.Release({0, 0});
+    ASSERT_TRUE(h.field->ropeScriptAnimator->IsAnimating());
+    h.field->BlockLinesExcept({0, 0}, {2, 0});
+    EXPECT_FALSE(colliderOn(Rope({0, 0}, {2, 0}))) << "a wobbling rope is not grabbable";
+    EXPECT_FALSE(colliderOn(Rope({0, 2}, {2, 2})));
+    h.Settle();
+    EXPECT_TRUE(colliderOn(Rope({0, 0}, {2, 0})));
+    // Once it lies still, the kept rope is switched on and only the others off.
+    h.field->BlockLinesExcept({0, 2}, {2, 2});
+    EXPECT_TRUE(colliderOn(Rope({0, 2}, {2, 2})));
+    EXPECT_FALSE(colliderOn(Rope({0, 0}, {2, 0})));
+    Vec2 press;
+    EXPECT_FALSE(app::FindPressPoint(Rope({0, 0}, {2, 0}), press));
+    EXPECT_TRUE(app::FindPressPoint(Rope({0, 2}, {2, 2}), press));
 }

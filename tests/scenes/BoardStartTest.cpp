@@ -48,3 +48,11 @@ TEST(BoardStart, ALevelWithoutItsSolutionIsNotStartedAndSaysWhy) {
     EXPECT_EQ(paid, 0);
     EXPECT_FALSE(StaticData::isHintActive);
 }
+
+TEST(BoardStart, TheScenesEconomicsFillsTheLegacyLevelTables) {
+    StaticData::LvlsAmountArray.clear();
+    StaticData::LvlsAmountInBonusArray.clear();
+    BoardHarness h;
+    EXPECT_EQ(StaticData::LvlsAmountArray, std::vector<int>(4, 40));
+    EXPECT_EQ(StaticData::LvlsAmountInBonusArray, std::vector<int>(8, 8));
+}
