@@ -234,3 +234,27 @@ TEST(BoardPlacement, BlockLinesExceptLeavesOneRopeGrabbableButNotWhileItWobbles)
     EXPECT_FALSE(app::FindPressPoint(Rope({0, 0}, {2, 0}), press));
     EXPECT_TRUE(app::FindPressPoint(Rope({0, 2}, {2, 2}), press));
 }
+
+TEST(BoardPlacement, DraggingPastTheBoardsBorderLetsTheRopeGoAtOnce) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
+    h.Start("t", 1);
+    // The border is 0.95 beyond the outer pegs on every side.
+    const std::pair<Vec2, Vec2> sides[] = {{{4.9f, 2}, {5.0f, 2}},
+                                           {{-0.9f, 2}, {-1.0f, 2}},
+                                           {{2, 4.9f}, {2, 5.0f}},
+                                           {{2, -0.9f}, {2, -1.0f}}};
+    for (const auto& [inside, outside] : sides) {
+        SCOPED_TRACE(outside.ToString());
+        h.Hold(Rope({0, 0}, {2, 0}), inside);
+        EXPECT_TRUE(h.field->movementData.IsRopePressed());
+        h.Move(outside);  // the pointer stays down
+        EXPECT_FALSE(h.field->movementData.IsRopePressed());
+        EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
+        EXPECT_EQ(h.FieldRopes(), (std::vector<Rope>{Rope({0, 0}, {2, 0})}));
+        EXPECT_FLOAT_EQ(h.field->ropes.front()->width, 0.2f);
+        h.Release(outside);
+        h.Settle();
+        EXPECT_EQ(h.spy->Count("AddStep"), 0);
+    }
+}

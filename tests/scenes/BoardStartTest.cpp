@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "app/BoardSession.h"
+#include "board/LineViews.h"
 #include "engine/Find.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
+#include "shared/Variables.h"
 
 using testsupport::BoardHarness;
 using testsupport::TestLevel;
@@ -55,4 +57,69 @@ TEST(BoardStart, TheScenesEconomicsFillsTheLegacyLevelTables) {
     BoardHarness h;
     EXPECT_EQ(StaticData::LvlsAmountArray, std::vector<int>(4, 40));
     EXPECT_EQ(StaticData::LvlsAmountInBonusArray, std::vector<int>(8, 8));
+}
+
+TEST(BoardStart, WhichLevelEachFormOfStartGameLoads) {
+    BoardHarness h;
+    const Rope first({0, 0}, {2, 0}), second({1, 3}, {3, 3}), last({0, 4}, {4, 4});
+    h.WriteLevel("b1", 1, TestLevel{{first}, kUnreachable, {}});
+    h.WriteLevel("b1", 2, TestLevel{{second}, kUnreachable, {}});
+    h.WriteLevel("b1", 8, TestLevel{{last}, kUnreachable, {}});  // the pack's last level
+    Variables::selectedPackId = "b1";
+    struct Case {
+        const char* name;
+        MessageParams args;
+        int level;
+        Rope rope;
+    } cases[] = {
+        {"level 1 as asked", {std::string("b1"), 0, true}, 0, first},
+        {"two elements: the next one", {std::string("b1"), 0}, 1, second},
+        {"three elements and false: the same one", {std::string("b1"), 5, false}, 1, second},
+        {"the last level as asked", {std::string("b1"), 7, true}, 7, last},
+        {"two elements on the last level: it again", {std::string("b1"), 7}, 7, last},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventManager::TriggerEvent(Variables::E_StartGame, c.args);
+        EXPECT_EQ(h.templateView->SelectedLevel(), c.level);
+        EXPECT_EQ(h.field->defRopes, std::vector<Rope>{c.rope});
+    }
+}
+
+TEST(BoardStart, StartingRopesComeInAfterTheWaitTwoTenthsAtATime) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {4, 0})}, kUnreachable, {}});
+    const double t0 = h.engine.time();
+    h.Trigger("t", 1);
+    std::vector<float> ends;
+    std::vector<double> times;
+    for (int f = 0; f < 120; ++f) {
+        h.Frame();
+        auto ropes = h.RopeObjects();
+        if (ropes.empty()) continue;
+        if (times.empty()) EXPECT_GE(h.engine.time() - t0, 0.3 - 1e-6) << "the ropes wait 0.3 s";
+        float x = Extention::GetEnd(*ropes.front()).x;
+        if (ends.empty() || x != ends.back()) {
+            ends.push_back(x);
+            times.push_back(h.engine.time());
+        }
+    }
+    ASSERT_EQ(ends.size(), 20u);  // 4 units, 0.2 at a time
+    for (std::size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], 0.2f * static_cast<float>(i + 1), 1e-4) << i;
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 0.02 - 1e-6) << i;
+}
+
+TEST(BoardStart, LeavingToTheMenuResetsTheBoardBeforeTheMenuShows) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
+    h.Start("t", 1);
+    h.spy->Listen("BoardReset");
+    h.spy->Listen("MenuUiSetActive");
+    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    std::vector<std::string> order;
+    for (const auto& heard : h.spy->heard)
+        if (heard.name == "BoardReset" || heard.name == "MenuUiSetActive") order.push_back(heard.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"BoardReset", "MenuUiSetActive"}));
+    EXPECT_TRUE(Arg<bool>(h.spy->Last("MenuUiSetActive")->args, 0));
+    EXPECT_TRUE(h.FieldRopes().empty());
 }
