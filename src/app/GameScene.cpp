@@ -124,6 +124,8 @@ void BuildCamera(const BoardArt& art) {
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5.6f;
     camera->backgroundColor = Color::Hex(0xfbe6ef);
+    // 5.6 up and down shows the board whole at 9:16; narrower screens see more above and below.
+    cam->AddComponent<FitCamera>()->baseSize = camera->orthographicSize;
 
     GameObject* bg = GameObject::Create("Background");
     bg->transform().SetPosition({RopeField::CameraPosition.x, RopeField::CameraPosition.y, 5});

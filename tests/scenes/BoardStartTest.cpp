@@ -6,6 +6,7 @@
 
 #include "app/BoardSession.h"
 #include "board/LineViews.h"
+#include "engine/Camera.h"
 #include "engine/Find.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
@@ -122,4 +123,22 @@ TEST(BoardStart, LeavingToTheMenuResetsTheBoardBeforeTheMenuShows) {
     EXPECT_EQ(order, (std::vector<std::string>{"BoardReset", "MenuUiSetActive"}));
     EXPECT_TRUE(Arg<bool>(h.spy->Last("MenuUiSetActive")->args, 0));
     EXPECT_TRUE(h.FieldRopes().empty());
+}
+
+TEST(BoardStart, TheWholeBoardIsInViewOnEveryPhoneShape) {
+    BoardHarness h;
+    for (auto [w, hgt] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{432, 936}, std::pair{360, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        h.engine.SetScreenSize(w, hgt);
+        h.Frame();
+        const engine::Rect view = engine::Camera::main()->WorldRect();
+        // The board's card reaches 0.75 beyond the outer pegs; the figure's card tops out near 7.2.
+        EXPECT_LE(view.x, -0.8f);
+        EXPECT_GE(view.xMax(), 4.8f);
+        EXPECT_LE(view.y, -0.8f);
+        EXPECT_GE(view.yMax(), 7.3f);
+    }
+    h.engine.SetScreenSize(540, 960);
+    h.Frame();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 5.6f);
 }
