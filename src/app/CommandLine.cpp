@@ -24,7 +24,8 @@ std::string CommandLine::Usage() {
            "  --autoplay           let a built-in player solve the levels from their solutions,\n"
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
-           "  --log                keep the engine's log on (it is off in the game)\n";
+           "  --log                keep the engine's log on (it is off in the game)\n"
+           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -41,6 +42,11 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.autoplay = true;
         } else if (a == "--log") {
             c.log = true;
+        } else if (a == "--scene") {
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a scene name");
+            if (*v != "index" && *v != "showcase") return Error("--scene needs index or showcase, not '" + *v + "'");
+            c.scene = *v;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a number of frames");
@@ -80,6 +86,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             return Error("unknown option '" + a + "'");
         }
     }
+    if (c.scene != "index" && (c.autoplay || !c.levelPack.empty()))
+        return Error("--level and --autoplay are for the board (scene index)");
     return c;
 }
 

@@ -20,6 +20,7 @@ struct CommandLine {
     int levelNumber = 0;    // counted from 1
     bool autoplay = false;
     bool log = false;
+    std::string scene = "index";  // --scene NAME
 
     // Fails, saying why, on an unknown option or a bad value.
     static Result<CommandLine> Parse(const std::vector<std::string>& args);
