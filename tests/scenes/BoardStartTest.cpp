@@ -98,7 +98,9 @@ TEST(BoardStart, StartingRopesComeInAfterTheWaitTwoTenthsAtATime) {
         h.Frame();
         auto ropes = h.RopeObjects();
         if (ropes.empty()) continue;
-        if (times.empty()) EXPECT_GE(h.engine.time() - t0, 0.3 - 1e-6) << "the ropes wait 0.3 s";
+        if (times.empty()) {
+            EXPECT_GE(h.engine.time() - t0, 0.3 - 1e-6) << "the ropes wait 0.3 s";
+        }
         float x = Extention::GetEnd(*ropes.front()).x;
         if (ends.empty() || x != ends.back()) {
             ends.push_back(x);
