@@ -1,23 +1,15 @@
 #include "app/BoardSession.h"
 
 #include "board/HintSystem.h"
-#include "database/GlobalDatabase.h"
-#include "engine/TweenShortcuts.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
+#include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "engine/TweenShortcuts.h"
 #include "shared/Variables.h"
 
 namespace app {
-
-
-void BoardSession::OnEnable() {
-    _subscriptions.Listen(Variables::E_StartGame, this, &BoardSession::StartGame);
-    _subscriptions.Listen(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
-}
-
-void BoardSession::OnDisable() { _subscriptions.StopAll(); }
 
 void BoardSession::OnLevelCompleted(MessageParams& args) {
     StartRoutine(ShowAndGoOn(Arg<std::string>(args, 0), Arg<int>(args, 1)));
@@ -68,5 +60,12 @@ void BoardSession::StartGame(MessageParams& args) {
         title->text = engine::Format("Pack {0}  \xC2\xB7  Level {1}", templateView->mapNumbers.packID,
                                      templateView->mapNumbers.level + 1);
 }
+
+void BoardSession::OnEnable() {
+    _subscriptions.Listen(Variables::E_StartGame, this, &BoardSession::StartGame);
+    _subscriptions.Listen(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
+}
+
+void BoardSession::OnDisable() { _subscriptions.StopAll(); }
 
 }  // namespace app
