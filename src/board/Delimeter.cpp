@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "board/AddCollider.h"
-#include "puzzle/BoardRules.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
@@ -11,7 +10,6 @@
 #include "board/RopeField.h"
 #include "board/Subline.h"
 #include "board/TraceStep.h"
-#include "puzzle/Utilities.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -20,6 +18,8 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "puzzle/BoardRules.h"
+#include "puzzle/Utilities.h"
 #include "screens/UIWindow.h"
 #include "shared/HighResDateTime.h"
 #include "shared/StaticData.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/AddCollider.h"
-#include "puzzle/BoardRules.h"
 #include "board/Delimeter.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
@@ -23,6 +22,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/Utilities.h"
 #include "shared/Variables.h"
 

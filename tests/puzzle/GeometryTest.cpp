@@ -6,9 +6,9 @@
 
 #include "puzzle/Extention.h"
 #include "puzzle/MathModule.h"
-#include "puzzle/Utilities.h"
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
+#include "puzzle/Utilities.h"
 
 namespace {
 

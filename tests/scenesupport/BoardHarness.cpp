@@ -7,9 +7,7 @@
 #include "app/GameScene.h"
 #include "app/PointerDriver.h"
 #include "board/LineViews.h"
-#include "puzzle/MapDataRopes.h"
 #include "board/Point.h"
-#include "puzzle/SolvedMap.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -18,6 +16,8 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "puzzle/MapDataRopes.h"
+#include "puzzle/SolvedMap.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
