@@ -1,7 +1,38 @@
-# One static library per src/ folder, built from every .cpp below it.
-function(quenby_library name dir)
+# The layers: which folder may include which. Each library's DEPS name the
+# folders it includes, no more and no fewer; the "layers" test holds the
+# sources to that (cmake/CheckLayers.cmake).
+function(quenby_layer folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(dep_folders "")
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^quenby_(.+)$")
+      list(APPEND dep_folders "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  string(REPLACE ";" "," dep_folders "${dep_folders}")
+  set_property(GLOBAL APPEND PROPERTY QUENBY_LAYERS "${folder}=${dep_folders}")
+endfunction()
+
+# Writes the layer table and adds the test that checks the includes against it.
+function(quenby_layer_check)
+  get_property(layers GLOBAL PROPERTY QUENBY_LAYERS)
+  string(REPLACE ";" "\n" text "${layers}")
+  file(WRITE "${CMAKE_BINARY_DIR}/layers.txt" "${text}\n")
+  add_test(NAME layers
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.txt
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  set_tests_properties(layers PROPERTIES LABELS unit)
+endfunction()
+
+# One static library per src/ folder, built from every .cpp below it (but EXCLUDE, a file name).
+function(quenby_library name dir)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(ARG_EXCLUDE)
+    string(REPLACE "." "\\." exclude "${ARG_EXCLUDE}")
+    list(FILTER srcs EXCLUDE REGEX "/${exclude}$")
+  endif()
+  quenby_layer("src/${dir}" DEPS ${ARG_DEPS})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/MapDataRopes.h"
-#include "board/SolvedMap.h"
+#include "puzzle/MapDataRopes.h"
+#include "puzzle/SolvedMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

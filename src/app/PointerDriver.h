@@ -2,7 +2,7 @@
 // Driving the board's pointer in world coordinates, as a finger would: what the
 // built-in player and the scene tests use.
 #include "engine/InputEvent.h"
-#include "shared/Rope.h"
+#include "puzzle/Rope.h"
 #include "shared/Types.h"
 
 namespace app {

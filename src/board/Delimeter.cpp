@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/AddCollider.h"
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
@@ -11,7 +11,7 @@
 #include "board/RopeField.h"
 #include "board/Subline.h"
 #include "board/TraceStep.h"
-#include "board/Utilities.h"
+#include "puzzle/Utilities.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -163,7 +163,7 @@ void Delimeter::OnMouseDrag() {
     }
     if (!_ropeCross1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
     if (!_ropeCross2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
-    if ((posCache - _overwritePosition).SqrMagnitude() >= 9.99999944e-11f) {
+    if (posCache != _overwritePosition) {
         posCache = _overwritePosition;
         CheckLater(_line1, _ropeCross1);
         CheckLater(_line2, _ropeCross2);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/SolvedMap.h"
+#include "puzzle/SolvedMap.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

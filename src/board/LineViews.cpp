@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/Extention.h"
+#include "puzzle/Extention.h"
 
 namespace Extention {
 

@@ -5,7 +5,7 @@
 
 #include "engine/LineRenderer.h"
 #include "engine/Object.h"
-#include "shared/Rope.h"
+#include "puzzle/Rope.h"
 #include "shared/Types.h"
 
 namespace Extention {

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "board/AddCollider.h"
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 #include "board/Delimeter.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
 #include "board/Subline.h"
+#include "board/TemplateScene.h"
 #include "board/TemplateView.h"
 #include "board/TraceStep.h"
 #include "economy/SkinSystem.h"
@@ -22,7 +23,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
-#include "board/Utilities.h"
+#include "puzzle/Utilities.h"
 #include "shared/Variables.h"
 
 engine::Signal<> RopeField::levelEnd;
@@ -104,7 +105,7 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
             co_return;
         }
         Vec2 end = Extention::GetEnd(*line);
-        if ((end - target).SqrMagnitude() < 9.99999944e-11f) break;
+        if (end == target) break;
         Vec2 d = target - end;
         float len = d.Magnitude();
         Vec2 next = len <= 0.2f ? target : end + d / len * 0.2f;
@@ -303,7 +304,7 @@ void RopeField::UpdatePoints(MessageParams&) {
 void RopeField::CheckEnd() {
     if (!AutoEndCheck) return;
     if (!template_ || !pointContainer) return;
-    if (!Template::IsSameFigure(*pointContainer, ropes, template_->ropes)) return;
+    if (!TemplateScene::IsSameFigure(*pointContainer, ropes, template_->ropes)) return;
     engine::Debug::Log("allgood");
     levelEnd();
     auto [hints, restarts] = _listener->LogData();

@@ -9,7 +9,7 @@
 
 #include "board/MovementData.h"
 #include "board/RopeRelise.h"
-#include "board/Template.h"
+#include "puzzle/Template.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -19,8 +19,8 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
-#include "shared/Rope.h"
-#include "shared/Step.h"
+#include "puzzle/Rope.h"
+#include "puzzle/Step.h"
 #include "shared/Types.h"
 
 class LevelActionListener;

@@ -1,6 +1,6 @@
 #include "board/Subline.h"
 
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 #include "board/LineViews.h"
 #include "board/RopeField.h"
 

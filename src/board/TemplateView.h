@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/MapDataRopes.h"
-#include "board/Template.h"
+#include "puzzle/MapDataRopes.h"
+#include "puzzle/Template.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"

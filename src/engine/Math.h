@@ -1,80 +1,15 @@
 #pragma once
 // Small value types of the engine: points, vectors, colours, rectangles.
-// Board positions are 32-bit floats, as the puzzle's tolerances assume.
+// The vectors are shared with the pure puzzle code, which has no engine.
 #include <cmath>
-#include <limits>
 #include <string>
+
+#include "shared/Vectors.h"
 
 namespace engine {
 
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator-() const { return {-x, -y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-
-    float SqrMagnitude() const { return x * x + y * y; }
-    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    Vec2 Normalized() const {
-        float m = Magnitude();
-        return m > 1e-5f ? Vec2{x / m, y / m} : Vec2{};
-    }
-    static float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
-    static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-    static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-    static constexpr Vec2 NegativeInfinity() {
-        return {-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    }
-    // "Same point" as vectors compare: squared distance below 1e-10 (as a float).
-    friend bool operator==(Vec2 a, Vec2 b) { return (a - b).SqrMagnitude() < 9.99999944e-11f; }
-    friend bool operator!=(Vec2 a, Vec2 b) { return !(a == b); }
-
-    std::string ToString() const;
-};
-
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-
-struct Vec3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-
-    constexpr Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3(Vec2 v, float z_ = 0.0f) : x(v.x), y(v.y), z(z_) {}  // NOLINT: implicit like the engine's vectors
-
-    constexpr Vec2 xy() const { return {x, y}; }
-    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-
-    float SqrMagnitude() const { return x * x + y * y + z * z; }
-    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    static float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
-    static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-    static constexpr Vec3 NegativeInfinity() {
-        constexpr float n = -std::numeric_limits<float>::infinity();
-        return {n, n, n};
-    }
-    friend bool operator==(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 9.99999944e-11f; }
-    friend bool operator!=(Vec3 a, Vec3 b) { return !(a == b); }
-
-    std::string ToString() const;
-};
+using ::Vec2;
+using ::Vec3;
 
 struct Color {
     float r = 1.0f;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/Rope.h"
+#include "puzzle/Rope.h"
 #include "shared/Types.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #pragma once
-// The engine's value types under the names the game's code uses.
+// Short names for the value types used everywhere in the game: the vectors and the engine's colour.
 #include "engine/Math.h"
+#include "shared/Vectors.h"
 
-using Vec2 = engine::Vec2;
-using Vec3 = engine::Vec3;
 using Color = engine::Color;

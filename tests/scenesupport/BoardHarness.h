@@ -13,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "frame/EventManager.h"
-#include "shared/Rope.h"
+#include "puzzle/Rope.h"
 #include "support/TestPaths.h"
 
 namespace testsupport {

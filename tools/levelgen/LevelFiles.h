@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelGenerator.h"
-#include "board/MapDataRopes.h"
-#include "board/SolvedMap.h"
+#include "puzzle/LevelGenerator.h"
+#include "puzzle/MapDataRopes.h"
+#include "puzzle/SolvedMap.h"
 
 struct StoredLevel {
     std::string pack;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/BoardRules.h"
+#include "puzzle/BoardRules.h"
 
 namespace {
 

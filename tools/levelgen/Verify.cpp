@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "board/BoardRules.h"
-#include "board/FigureShape.h"
-#include "board/LevelSolver.h"
-#include "board/Utilities.h"
+#include "puzzle/BoardRules.h"
+#include "puzzle/FigureShape.h"
+#include "puzzle/LevelSolver.h"
+#include "puzzle/Utilities.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "LevelFiles.h"
 #include "Render.h"
 #include "Verify.h"
-#include "board/LevelGenerator.h"
-#include "board/LevelSolver.h"
+#include "puzzle/LevelGenerator.h"
+#include "puzzle/LevelSolver.h"
 
 namespace {
 

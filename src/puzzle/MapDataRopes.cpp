@@ -1,0 +1,59 @@
+#include "puzzle/MapDataRopes.h"
+
+#include "puzzle/MapJson.h"
+
+std::vector<Rope> MapDataRopes::TemplateRopes() const {
+    std::vector<Rope> ropes;
+    for (std::size_t i = 0; i < starts.size() && i < ends.size(); ++i) ropes.emplace_back(starts[i], ends[i]);
+    return ropes;
+}
+
+std::vector<Rope> MapDataRopes::StartingRopes() const {
+    std::vector<Rope> ropes;
+    for (std::size_t i = 0; i < defStarts.size() && i < defEnds.size(); ++i) ropes.emplace_back(defStarts[i], defEnds[i]);
+    return ropes;
+}
+
+MapLoad<MapDataRopes> MapDataRopes::Parse(std::string_view json) {
+    std::string error;
+    auto lists = MapJson::Parse(json, {"starts", "ends", "defStarts", "defEnds"}, error);
+    if (!lists) return MapLoad<MapDataRopes>::Fail("level map: " + error);
+    MapDataRopes map;
+    map.starts = std::move((*lists)[0].second);
+    map.ends = std::move((*lists)[1].second);
+    map.defStarts = std::move((*lists)[2].second);
+    map.defEnds = std::move((*lists)[3].second);
+    if (map.starts.size() != map.ends.size()) {
+        return MapLoad<MapDataRopes>::Fail("level map: \"starts\" and \"ends\" have different lengths (" +
+                                           std::to_string(map.starts.size()) + " and " +
+                                           std::to_string(map.ends.size()) + ")");
+    }
+    if (map.defStarts.size() != map.defEnds.size()) {
+        return MapLoad<MapDataRopes>::Fail("level map: \"defStarts\" and \"defEnds\" have different lengths (" +
+                                           std::to_string(map.defStarts.size()) + " and " +
+                                           std::to_string(map.defEnds.size()) + ")");
+    }
+    return MapLoad<MapDataRopes>::Ok(std::move(map));
+}
+
+MapLoad<MapDataRopes> MapDataRopes::Load(const std::filesystem::path& path) {
+    std::string error;
+    auto text = MapJson::ReadFile(path, error);
+    if (!text) return MapLoad<MapDataRopes>::Fail("level map: " + error);
+    auto loaded = Parse(*text);
+    if (!loaded) loaded.error += " (" + path.string() + ")";
+    return loaded;
+}
+
+std::string MapDataRopes::ToJson() const {
+    return MapJson::Write({{"starts", starts}, {"ends", ends}, {"defStarts", defStarts}, {"defEnds", defEnds}});
+}
+
+bool MapDataRopes::Save(const std::filesystem::path& path, std::string& error) const {
+    return MapJson::WriteFile(path, ToJson(), error);
+}
+
+std::filesystem::path MapDataRopes::PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,
+                                            int levelIndex) {
+    return mapsRoot / packId / ("map" + std::to_string(levelIndex + 1) + ".json");
+}

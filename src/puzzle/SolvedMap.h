@@ -1,0 +1,28 @@
+#pragma once
+// The solution map: move i takes the rope running from starts[i] to ends[i]
+// and drops it on the peg at points[i], in playing order.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/MapLoad.h"
+#include "shared/Vectors.h"
+
+class SolvedMap {
+public:
+    std::vector<Vec2> starts;
+    std::vector<Vec2> ends;
+    std::vector<Vec2> points;
+
+    std::size_t MoveCount() const { return starts.size(); }
+
+    static MapLoad<SolvedMap> Parse(std::string_view json);
+    static MapLoad<SolvedMap> Load(const std::filesystem::path& path);
+    std::string ToJson() const;
+    bool Save(const std::filesystem::path& path, std::string& error) const;
+
+    // {mapsRoot}/s_{packId}/map{levelIndex + 1}.json
+    static std::filesystem::path PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,
+                                         int levelIndex);
+};
