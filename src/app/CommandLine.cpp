@@ -24,7 +24,9 @@ std::string CommandLine::Usage() {
            "  --autoplay           let a built-in player solve the levels from their solutions,\n"
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
-           "  --log                keep the engine's log on (it is off in the game)\n";
+           "  --log                keep the engine's log on (it is off in the game)\n"
+           "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
+           "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +48,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.autoplay = true;
         } else if (a == "--log") {
             c.log = true;
+        } else if (a == "--set") {
+            const std::string* v = value("a setting like timeServer=http://127.0.0.1:8790");
+            if (!v) return std::nullopt;
+            if (v->find('=') == std::string::npos || v->front() == '=') {
+                error = "--set needs KEY=VALUE, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.settings.push_back(*v);
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;

@@ -18,6 +18,7 @@ struct CommandLine {
     int levelNumber = 0;    // counted from 1
     bool autoplay = false;
     bool log = false;
+    std::vector<std::string> settings;  // --set key=value, in order
 
     // Nothing and a message in `error` for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
