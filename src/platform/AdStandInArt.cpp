@@ -254,9 +254,14 @@ engine::SpritePtr Primary() {
     RoundedRectanglePath(c.cr(), r, 64);
     c.SetLinearGradient({0, 12}, {0, 172}, {{0, Color::Hex(0xff7fab)}, {1, kRaspberry}});
     cairo_fill(c.cr());
-    RoundedRectanglePath(c.cr(), {r.x + 6, r.y + 6, r.width - 12, r.height * 0.45f}, 56);
-    c.SetColor(Color(1, 1, 1, 0.22f));
+    // A soft gloss over the top half, and a lighter rim on the top edge.
+    RoundedRectanglePath(c.cr(), r, 64);
+    c.SetLinearGradient({0, r.y}, {0, r.y + r.height * 0.55f}, {{0, Color(1, 1, 1, 0.3f)}, {1, Color(1, 1, 1, 0)}});
     cairo_fill(c.cr());
+    RoundedRectanglePath(c.cr(), {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 62);
+    c.SetColor(Color(1, 1, 1, 0.35f));
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
     return ToSprite(c, "adPrimary", 84);
 }
 
@@ -275,7 +280,7 @@ const AdStandInArt& AdStandInArt::Get() {
         a.chip = Chip();
         a.picture = Picture();
         a.ringTrack = Ring("adRingTrack", Color::Hex(0xffe0ec), 26);
-        a.ring = Ring("adRing", kRaspberry, 26);
+        a.ring = Ring("adRing", Color::White(), 26);  // tinted by its image
         a.closeButton = CloseButton();
         a.primary = Primary();
         a.white = White();

@@ -10,7 +10,7 @@ struct AdStandInArt {
     engine::SpritePtr chip;         // a small rounded label (nine-slice)
     engine::SpritePtr picture;      // the advert's own picture: a candy-cloud scene
     engine::SpritePtr ringTrack;    // the countdown's pale full ring
-    engine::SpritePtr ring;         // the countdown's ring, drawn radially filled
+    engine::SpritePtr ring;         // the countdown's ring in white, tinted and drawn radially filled
     engine::SpritePtr closeButton;  // round cream button with a cross
     engine::SpritePtr primary;      // raspberry button (nine-slice)
     engine::SpritePtr white;        // a plain white square, for the dim layer

@@ -23,6 +23,7 @@ using engine::RectTransform;
 const Color kCocoa = Color::Hex(0x6b4a5a);
 const Color kRaspberry = Color::Hex(0xe84a83);
 const Color kDeepMint = Color::Hex(0x1f7a66);
+const Color kMint = Color::Hex(0x8fe3cf);
 
 GameObject* Element(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
@@ -73,7 +74,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     dim->AddComponent<RectTransform>()->Stretch();
     AddImage(dim, art.white, false, true)->color = Color(0.16f, 0.07f, 0.12f, 0.55f);
 
-    GameObject* card = Element("Card", &root->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1560});
+    GameObject* card = Element("Card", &root->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1640});
     AddImage(card, art.card, true, true);
     engine::Transform* c = &card->transform();
 
@@ -90,15 +91,15 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
         if (self) self->Close();
     });
 
-    GameObject* picture = Element("Picture", c, {0.5f, 1}, {0, -168}, {820, 560});
+    GameObject* picture = Element("Picture", c, {0.5f, 1}, {0, -160}, {820, 560});
     AddImage(picture, art.picture, false);
 
-    GameObject* headline = Element("Headline", c, {0.5f, 1}, {0, -760}, {820, 84});
+    GameObject* headline = Element("Headline", c, {0.5f, 1}, {0, -756}, {820, 84});
     AddText(headline, "Candy Cloud Soda", 64, true, kCocoa);
-    GameObject* tagline = Element("Tagline", c, {0.5f, 1}, {0, -852}, {780, 112});
+    GameObject* tagline = Element("Tagline", c, {0.5f, 1}, {0, -852}, {780, 120});
     AddText(tagline, "Fizzy, fluffy and ever so sweet. Float away on a pink cloud today!", 42, false, kCocoa);
 
-    GameObject* ring = Element("Countdown", c, {0.5f, 0}, {0, 420}, {240, 240});
+    GameObject* ring = Element("Countdown", c, {0.5f, 1}, {0, -1012}, {220, 220});
     AddImage(ring, art.ringTrack, false);
     GameObject* fill = GameObject::Create("Fill", &ring->transform());
     fill->AddComponent<RectTransform>()->Stretch();
@@ -107,15 +108,16 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     fillImage->fillMethod = engine::Image::FillMethod::Radial360;
     fillImage->fillOrigin = 0;
     fillImage->fillClockwise = false;
+    fillImage->color = kRaspberry;
     view->_ring = fillImage;
     GameObject* seconds = GameObject::Create("Seconds", &ring->transform());
-    seconds->AddComponent<RectTransform>()->Stretch(30, 30, 30, 30);
+    seconds->AddComponent<RectTransform>()->Stretch(28, 28, 28, 28);
     view->_seconds = AddText(seconds, "", 96, true, kRaspberry);
 
-    GameObject* status = Element("Status", c, {0.5f, 0}, {0, 300}, {820, 64});
+    GameObject* status = Element("Status", c, {0.5f, 1}, {0, -1252}, {820, 64});
     view->_status = AddText(status, "", 44, true, kCocoa);
 
-    GameObject* hint = Element("Hint", c, {0.5f, 0}, {0, 130}, {820, 96});
+    GameObject* hint = Element("Hint", c, {0.5f, 0}, {0, 64}, {820, 148});
     view->_hint = AddText(hint, "Close it early and there is no reward.", 32, false, kCocoa.WithAlpha(0.8f));
 
     GameObject* next = Element("Continue", c, {0.5f, 0}, {0, 64}, {844, 148});
@@ -129,7 +131,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     next->SetActive(false);
     view->_continue = next;
 
-    GameObject* small = Element("Placement", c, {0.5f, 0}, {0, 240}, {820, 44});
+    GameObject* small = Element("Placement", c, {0.5f, 1}, {0, -1328}, {820, 44});
     AddText(small, "Test advert \xC2\xB7 " + placement, 32, false, kCocoa.WithAlpha(0.7f));
 
     view->Refresh();
@@ -151,6 +153,10 @@ void AdStandInView::Update() {
 void AdStandInView::Refresh() {
     if (_ring) _ring->fillAmount = _length > 0 ? _remaining / _length : 0.0f;
     if (_rewarded) {
+        if (_ring) {
+            _ring->fillAmount = 1;
+            _ring->color = kMint;
+        }
         if (_seconds) {
             _seconds->text = "\xE2\x9C\x93";  // a check mark
             _seconds->color = kDeepMint;
