@@ -98,21 +98,24 @@ const char* ToString(NotificationChannel::Importance importance) {
 NotificationStore::NotificationStore(fs::path file) : _file(std::move(file)) {}
 
 std::string NotificationStore::FormatTime(Clock::time_point time) {
-    std::time_t t = Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    auto ms = std::chrono::floor<std::chrono::milliseconds>(time);
+    auto whole = std::chrono::floor<std::chrono::seconds>(ms);
+    std::time_t t = Clock::to_time_t(whole);
     std::tm utc{};
     gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    char text[40];
+    std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>((ms - whole).count()));
     return text;
 }
 
 std::optional<Clock::time_point> NotificationStore::ParseTime(const std::string& text) {
     std::tm utc{};
-    int consumed = 0;
-    if (text.size() != 20 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour, &utc.tm_min,
-                    &utc.tm_sec, &consumed) != 6 ||
-        consumed != 20)
+    int millis = 0, consumed = 0;
+    if (text.size() != 24 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3dZ%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour, &utc.tm_min,
+                    &utc.tm_sec, &millis, &consumed) != 7 ||
+        consumed != 24 || millis < 0)
         return std::nullopt;
     std::tm check = utc;
     utc.tm_year -= 1900;
@@ -122,7 +125,7 @@ std::optional<Clock::time_point> NotificationStore::ParseTime(const std::string&
     if (utc.tm_year != check.tm_year - 1900 || utc.tm_mon != check.tm_mon - 1 || utc.tm_mday != check.tm_mday ||
         utc.tm_hour != check.tm_hour || utc.tm_min != check.tm_min || utc.tm_sec != check.tm_sec)
         return std::nullopt;
-    return Clock::from_time_t(t);
+    return Clock::from_time_t(t) + std::chrono::milliseconds(millis);
 }
 
 std::string NotificationStore::Encode(const Contents& contents) {

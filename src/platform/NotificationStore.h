@@ -6,7 +6,7 @@
 //
 //   {"channels":[{"id":"channel_id","name":...,"description":...,"importance":"High"}],
 //    "scheduled":[{"id":2,"channel":"channel_id","title":...,"body":...,
-//                  "fireTime":"2026-05-02T06:00:00Z","repeatSeconds":0,
+//                  "fireTime":"2026-05-02T06:00:00.000Z","repeatSeconds":0,
 //                  "smallIcon":"icon_small","largeIcon":"icon_large"}],
 //    "shown":[ ...the same ]}
 #include <filesystem>
@@ -49,7 +49,7 @@ public:
     // The soonest moment of anything scheduled.
     static std::optional<Clock::time_point> NextFireTime(const Contents& contents);
 
-    // "2026-05-02T06:00:00Z" and back (whole seconds, UTC).
+    // "2026-05-02T06:00:00.250Z" and back (UTC, to the millisecond).
     static std::string FormatTime(Clock::time_point time);
     static std::optional<Clock::time_point> ParseTime(const std::string& text);
 

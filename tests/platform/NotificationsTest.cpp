@@ -49,10 +49,10 @@ TEST(NotificationStore, KeepsEverythingAcrossAWriteAndSetsADamagedFileAside) {
     NotificationStore store(dir / "notifications.json");
     NotificationStore::Contents c;
     c.channels.push_back({"channel_id", "Notifications Channel", "Generic notifications", NotificationChannel::Importance::High});
-    c.scheduled.push_back(Entry(2, At("2026-05-02T06:00:00Z")));
-    c.scheduled.push_back(Entry(5, At("2026-05-03T06:00:00Z"), 86400s));
+    c.scheduled.push_back(Entry(2, At("2026-05-02T06:00:00.000Z")));
+    c.scheduled.push_back(Entry(5, At("2026-05-03T06:00:00.000Z"), 86400s));
     c.scheduled[0].notification.title = "Caf\xC3\xA9 \"quoted\"\n";
-    c.shown.push_back(Entry(7, At("2024-02-29T23:59:59Z")));
+    c.shown.push_back(Entry(7, At("2024-02-29T23:59:59.000Z")));
     ASSERT_TRUE(store.Update([&](NotificationStore::Contents& now) {
         now = c;
         return true;
@@ -72,12 +72,13 @@ TEST(NotificationStore, KeepsEverythingAcrossAWriteAndSetsADamagedFileAside) {
     EXPECT_TRUE(std::filesystem::exists(store.file().string() + ".damaged"));
     EXPECT_TRUE(log.ContainsPart("set aside"));
 
-    for (const char* bad : {"2026-02-30T06:00:00Z", "2026-05-02 06:00:00", "2026-05-02T06:00:00", "2026-05-02T24:00:00Z"})
+    EXPECT_EQ(NotificationStore::FormatTime(At("2026-05-02T06:00:00.000Z") + std::chrono::microseconds(250999)), "2026-05-02T06:00:00.250Z");
+    for (const char* bad : {"2026-02-30T06:00:00.000Z", "2026-05-02 06:00:00.000", "2026-05-02T06:00:00Z", "2026-05-02T24:00:00.000Z"})
         EXPECT_FALSE(NotificationStore::ParseTime(bad)) << bad;
 }
 
 TEST(NotificationStore, TakesWhatIsDueSoonestFirstAndMovesRepeatingOnesPastNow) {
-    const auto now = At("2026-05-02T12:00:00Z");
+    const auto now = At("2026-05-02T12:00:00.000Z");
     NotificationStore::Contents c;
     c.scheduled = {
         Entry(1, now + 1s),                       // not yet
@@ -93,7 +94,7 @@ TEST(NotificationStore, TakesWhatIsDueSoonestFirstAndMovesRepeatingOnesPastNow) 
     ASSERT_EQ(c.scheduled.size(), 2u);
     EXPECT_EQ(c.scheduled[0].id, 1);
     EXPECT_EQ(c.scheduled[1].id, 3);
-    EXPECT_EQ(NotificationStore::FormatTime(c.scheduled[1].notification.fireTime), "2026-05-02T12:30:00Z");
+    EXPECT_EQ(NotificationStore::FormatTime(c.scheduled[1].notification.fireTime), "2026-05-02T12:30:00.000Z");
     EXPECT_EQ(c.shown.size(), 3u);
     EXPECT_EQ(NotificationStore::NextFireTime(c), now + 1s);
 }
@@ -108,10 +109,10 @@ TEST(DesktopNotifications, TheWatcherShowsEachWhenDueThroughTheDesktopServiceAnd
     notifications.RegisterChannel({"channel_id", "Notifications Channel", "Generic notifications", NotificationChannel::Importance::High});
 
     auto now = Clock::now();
-    notifications.SendNotification({"Old title", "Old body", now + 300ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 2);
-    notifications.SendNotification({"Daily box", "Your boxes are back", now + 900ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 5);
+    notifications.SendNotification({"Old title", "Old body", now + 1000ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 2);
+    notifications.SendNotification({"Daily box", "Your boxes are back", now + 1600ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 5);
     // The same id again replaces the first.
-    notifications.SendNotification({"Furnace", "The cake is baked", now + 400ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 2);
+    notifications.SendNotification({"Furnace", "The cake is baked", now + 1200ms, std::nullopt, "icon_small", "icon_large"}, "channel_id", 2);
     EXPECT_TRUE(notifications.WatcherRunning());
 
     ASSERT_TRUE(server.WaitFor(2));
