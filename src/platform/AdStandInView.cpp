@@ -174,8 +174,11 @@ void AdStandInView::Refresh() {
 void AdStandInView::Close() {
     if (_closed) return;
     _closed = true;
+    // Outside a frame the object goes at once, and this with it.
+    std::function<void()> closed = std::move(onClosed);
+    onClosed = nullptr;
     engine::Destroy(gameObject());
-    if (onClosed) onClosed();
+    if (closed) closed();
 }
 
 }  // namespace platform
