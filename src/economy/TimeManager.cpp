@@ -15,9 +15,9 @@
 namespace {
 
 constexpr std::size_t kOpening = 13;  // {"timestamp":
-// The moments a calendar date can hold: 0001-01-01 to 9999-12-31 23:59:59.
-constexpr double kEarliest = -62135596800.0;
-constexpr double kLatest = 253402300799.0;
+// Only moments the clock can hold: its ticks cover about the years 1678 to 2261.
+const double kLatest = static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(TimeManager::Clock::duration::max()).count() - 1);
+const double kEarliest = -kLatest;
 
 std::optional<double> ReadSeconds(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

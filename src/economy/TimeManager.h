@@ -43,7 +43,8 @@ public:
     // The moment a reply body gives: the body without its first 13 characters
     // and its last one, read as seconds since 1970 (UTC; a fraction is kept to
     // the millisecond). `deviceNow` for an empty remainder or a body too short
-    // to hold the opening text; nothing when the number cannot be read.
+    // to hold the opening text; nothing when the number cannot be read or names
+    // a moment the clock cannot hold.
     static std::optional<Clock::time_point> Decode(std::string_view body, Clock::time_point deviceNow);
 
 protected:

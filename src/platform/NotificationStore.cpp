@@ -125,6 +125,9 @@ std::optional<Clock::time_point> NotificationStore::ParseTime(const std::string&
     if (utc.tm_year != check.tm_year - 1900 || utc.tm_mon != check.tm_mon - 1 || utc.tm_mday != check.tm_mday ||
         utc.tm_hour != check.tm_hour || utc.tm_min != check.tm_min || utc.tm_sec != check.tm_sec)
         return std::nullopt;
+    // Only what the clock can hold (its ticks cover some centuries around 1970).
+    const auto limit = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() - 1;
+    if (t > limit || t < -limit) return std::nullopt;
     return Clock::from_time_t(t) + std::chrono::milliseconds(millis);
 }
 

@@ -174,7 +174,7 @@ TEST(TimeManager, DecodesTheReplyAsTheProtocolSays) {
         {"{\"timestamp\":NaN}", std::nullopt},
         {"{\"timestamp\":inf}", std::nullopt},
         {"{\"timestamp\":1e400}", std::nullopt},
-        {"{\"timestamp\":99999999999999}", std::nullopt},  // after the year 9999
+        {"{\"timestamp\":170001700000}", std::nullopt},  // the year 7357: more than the clock holds
         {"{\"timestamp\":1,5}", std::nullopt},
         {"{\"timestamp\":12abc}", std::nullopt},
     };

@@ -73,7 +73,8 @@ TEST(NotificationStore, KeepsEverythingAcrossAWriteAndSetsADamagedFileAside) {
     EXPECT_TRUE(log.ContainsPart("set aside"));
 
     EXPECT_EQ(NotificationStore::FormatTime(At("2026-05-02T06:00:00.000Z") + std::chrono::microseconds(250999)), "2026-05-02T06:00:00.250Z");
-    for (const char* bad : {"2026-02-30T06:00:00.000Z", "2026-05-02 06:00:00.000", "2026-05-02T06:00:00Z", "2026-05-02T24:00:00.000Z"})
+    for (const char* bad : {"2026-02-30T06:00:00.000Z", "2026-05-02 06:00:00.000", "2026-05-02T06:00:00Z", "2026-05-02T24:00:00.000Z",
+                            "4052-05-02T06:00:00.000Z"})
         EXPECT_FALSE(NotificationStore::ParseTime(bad)) << bad;
 }
 
