@@ -12,12 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto level = MapDataRopes::Parse(text);
     if (level) {
         // What parsed must survive a round trip.
-        auto again = MapDataRopes::Parse(level.map->ToJson());
-        if (!again || again.map->ToJson() != level.map->ToJson()) __builtin_trap();
-    } else if (level.error.empty()) {
+        auto again = MapDataRopes::Parse(level->ToJson());
+        if (!again || again->ToJson() != level->ToJson()) __builtin_trap();
+    } else if (level.Reason().empty()) {
         __builtin_trap();
     }
     auto solution = SolvedMap::Parse(text);
-    if (!solution && solution.error.empty()) __builtin_trap();
+    if (!solution && solution.Reason().empty()) __builtin_trap();
     return 0;
 }

@@ -14,14 +14,11 @@
 namespace app {
 
 void AutoPlayer::OnEnable() {
-    EventManager::StartListening(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
-    RopeField::lastRopeSpawned.Connect(this, &AutoPlayer::OnLastRopeSpawned);
+    _subscriptions.Listen(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
+    _subscriptions.Connect(RopeField::lastRopeSpawned, this, &AutoPlayer::OnLastRopeSpawned);
 }
 
-void AutoPlayer::OnDisable() {
-    EventManager::StopListening(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
-    RopeField::lastRopeSpawned.Disconnect(this, &AutoPlayer::OnLastRopeSpawned);
-}
+void AutoPlayer::OnDisable() { _subscriptions.StopAll(); }
 
 void AutoPlayer::OnLevelCompleted(MessageParams& args) {
     if (_movesMade < _movesTotal && onFailure)

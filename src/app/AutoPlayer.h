@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class RopeField;
@@ -18,9 +20,9 @@ namespace app {
 
 class AutoPlayer : public engine::Component {
 public:
-    RopeField* field = nullptr;
-    HintSystem* hints = nullptr;
-    TemplateView* templateView = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<HintSystem> hints;
+    engine::Handle<TemplateView> templateView;
     int dragFrames = 8;
     bool continueToNextLevel = true;
 
@@ -44,6 +46,7 @@ protected:
 private:
     engine::Routine Play();
 
+    SubscriptionList _subscriptions;
     int _completed = 0;
     int _movesMade = 0;
     int _movesTotal = 0;

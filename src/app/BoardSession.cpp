@@ -13,14 +13,11 @@ namespace app {
 
 
 void BoardSession::OnEnable() {
-    EventManager::StartListening(Variables::E_StartGame, this, &BoardSession::StartGame);
-    EventManager::StartListening(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
+    _subscriptions.Listen(Variables::E_StartGame, this, &BoardSession::StartGame);
+    _subscriptions.Listen(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
 }
 
-void BoardSession::OnDisable() {
-    EventManager::StopListening(Variables::E_StartGame, this, &BoardSession::StartGame);
-    EventManager::StopListening(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
-}
+void BoardSession::OnDisable() { _subscriptions.StopAll(); }
 
 void BoardSession::OnLevelCompleted(MessageParams& args) {
     StartRoutine(ShowAndGoOn(Arg<std::string>(args, 0), Arg<int>(args, 1)));

@@ -9,6 +9,7 @@
 #include "engine/Graphic.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 class HintSystem;
@@ -18,13 +19,13 @@ namespace app {
 
 class BoardSession : public engine::Component {
 public:
-    RopeField* field = nullptr;
-    HintSystem* hints = nullptr;
-    TemplateView* templateView = nullptr;
-    engine::Text* title = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<HintSystem> hints;
+    engine::Handle<TemplateView> templateView;
+    engine::Handle<engine::Text> title;
     // Shown over the board when the figure is done; the next level follows.
-    engine::GameObject* banner = nullptr;
-    engine::Text* bannerText = nullptr;
+    engine::Handle<engine::GameObject> banner;
+    engine::Handle<engine::Text> bannerText;
     bool advanceAfterCompletion = true;
     float advanceDelay = 1.6f;
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     engine::Routine ShowAndGoOn(std::string pack, int level);
+    SubscriptionList _subscriptions;
     bool _failed = false;
     std::string _error;
 };

@@ -25,21 +25,17 @@ std::string CommandLine::Usage() {
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
+           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine c;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = a + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
-        };
+        // The option's value, or nothing when the line ends first.
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (a == "--help" || a == "-h") {
             c.help = true;
         } else if (a == "--headless") {
@@ -48,59 +44,57 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.autoplay = true;
         } else if (a == "--log") {
             c.log = true;
+        } else if (a == "--scene") {
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a scene name");
+            if (*v != "index" && *v != "showcase") return Error("--scene needs index or showcase, not '" + *v + "'");
+            c.scene = *v;
         } else if (a == "--set") {
-            const std::string* v = value("a setting like timeServer=http://127.0.0.1:8790");
-            if (!v) return std::nullopt;
-            if (v->find('=') == std::string::npos || v->front() == '=') {
-                error = "--set needs KEY=VALUE, not '" + *v + "'";
-                return std::nullopt;
-            }
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a setting like timeServer=http://127.0.0.1:8790");
+            if (v->find('=') == std::string::npos || v->front() == '=') return Error("--set needs KEY=VALUE, not '" + *v + "'");
             c.settings.push_back(*v);
         } else if (a == "--frames") {
-            const std::string* v = value("a number of frames");
-            if (!v) return std::nullopt;
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a number of frames");
             int n = 0;
-            if (!ParseInt(*v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, not '" + *v + "'";
-                return std::nullopt;
-            }
+            if (!ParseInt(*v, n) || n < 1) return Error("--frames needs a whole number of at least 1, not '" + *v + "'");
             c.frames = n;
         } else if (a == "--screenshot") {
-            const std::string* v = value("a file name");
-            if (!v) return std::nullopt;
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a file name");
             c.screenshot = *v;
         } else if (a == "--data-dir") {
-            const std::string* v = value("a folder");
-            if (!v) return std::nullopt;
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a folder");
             c.dataDir = *v;
         } else if (a == "--window") {
-            const std::string* v = value("a size like 540x960");
-            if (!v) return std::nullopt;
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a size like 540x960");
             auto x = v->find('x');
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
                 h < 64 || w > 8192 || h > 8192) {
-                error = "--window needs a size like 540x960 (64 to 8192 pixels each way), not '" + *v + "'";
-                return std::nullopt;
+                return Error("--window needs a size like 540x960 (64 to 8192 pixels each way), not '" + *v + "'");
             }
             c.windowWidth = w;
             c.windowHeight = h;
         } else if (a == "--level") {
-            const std::string* v = value("a level like 1:1");
-            if (!v) return std::nullopt;
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a level like 1:1");
             auto colon = v->find(':');
             int n = 0;
             if (colon == std::string::npos || colon == 0 || !ParseInt(v->substr(colon + 1), n) || n < 1) {
-                error = "--level needs PACK:N with N counted from 1, like 1:1 or b3:2, not '" + *v + "'";
-                return std::nullopt;
+                return Error("--level needs PACK:N with N counted from 1, like 1:1 or b3:2, not '" + *v + "'");
             }
             c.levelPack = v->substr(0, colon);
             c.levelNumber = n;
         } else {
-            error = "unknown option '" + a + "'";
-            return std::nullopt;
+            return Error("unknown option '" + a + "'");
         }
     }
+    if (c.scene != "index" && (c.autoplay || !c.levelPack.empty()))
+        return Error("--level and --autoplay are for the board (scene index)");
     return c;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/Result.h"
+
 namespace app {
 
 struct CommandLine {
@@ -18,10 +20,11 @@ struct CommandLine {
     int levelNumber = 0;    // counted from 1
     bool autoplay = false;
     bool log = false;
+    std::string scene = "index";  // --scene NAME
     std::vector<std::string> settings;  // --set key=value, in order
 
-    // Nothing and a message in `error` for an unknown option or a bad value.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // Fails, saying why, on an unknown option or a bad value.
+    static Result<CommandLine> Parse(const std::vector<std::string>& args);
     static std::string Usage();
 };
 

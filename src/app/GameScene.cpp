@@ -17,6 +17,7 @@
 #include "board/RopeCross.h"
 #include "board/RopeField.h"
 #include "board/RopeRelise.h"
+#include "board/TemplateHolder.h"
 #include "board/TemplatePointWithSkin.h"
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
@@ -34,6 +35,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "puzzle/BoardRules.h"
 #include "screens/UIWindow.h"
 
 namespace app {
@@ -42,6 +44,9 @@ using engine::GameObject;
 using engine::Prefab;
 
 namespace {
+
+// The restart control undoes the whole level within this time.
+constexpr float RestartSeconds = 1.5f;
 
 engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale = 1) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
@@ -70,17 +75,12 @@ engine::Button* ControlButton(engine::Transform* parent, const char* name, const
     return button;
 }
 
-// The level's target figure lives on the field object.
-struct TemplateHolder : engine::Component {
-    Template value;
-};
-
 // A field rope. The halves of a held rope are made from the same template.
 void BuildRope(GameObject& go) {
     const BoardArt& art = BoardArt::Get();
     auto* line = go.AddComponent<engine::LineRenderer>();
     line->material = art.ropeSkin0;
-    line->width = 0.2f;
+    line->width = Line::Width;
     line->sortingOrder = 1;
     line->numCapVertices = 4;
     go.AddComponent<Line>();
@@ -92,56 +92,65 @@ void BuildRope(GameObject& go) {
     go.AddComponent<Delimeter>()->ropePrefab = Prefab("rope", &BuildRope);
 }
 
-}  // namespace
+// The parts of the field object the other builders wire to.
+struct Board {
+    RopeField* field = nullptr;
+    TraceSystem* trace = nullptr;
+    HintSystem* hints = nullptr;
+    TemplateView* templateView = nullptr;
+    TemplateHolder* figure = nullptr;
+};
 
-void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
-    const BoardArt& art = BoardArt::Get();
-    AddPlayerData(scene);
-
+// The bus, the skins and the window manager the board's parts look for.
+void BuildServices(const BoardArt& art) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
-    {
-        auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
-        sprites->ropeSkins = {art.ropeSkin0};
-        sprites->pointSkins = {art.pegSkin0};
-        GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
-    }
+    auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
+    sprites->ropeSkins = {art.ropeSkin0};
+    sprites->pointSkins = {art.pegSkin0};
+    GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+}
 
+void BuildCamera(const BoardArt& art) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({2, 2.9f, -10});
+    cam->transform().SetPosition(RopeField::CameraPosition);
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5.6f;
     camera->backgroundColor = Color::Hex(0xfbe6ef);
 
     GameObject* bg = GameObject::Create("Background");
-    bg->transform().SetPosition({2, 2.9f, 5});
+    bg->transform().SetPosition({RopeField::CameraPosition.x, RopeField::CameraPosition.y, 5});
     AddSprite(bg, art.background, -100);
     bg->AddComponent<CoverCamera>();
+}
 
-    // ---- the field -----------------------------------------------------------
+// The field object (tag "field") with its components, the 5 x 5 pegs, the
+// rope container and the snap marker.
+Board BuildField(const BoardArt& art) {
     GameObject* fieldGo = GameObject::Create("Field");
     fieldGo->SetTag("field");
-    auto* field = fieldGo->AddComponent<RopeField>();
+    Board board;
+    board.field = fieldGo->AddComponent<RopeField>();
     auto* animator = fieldGo->AddComponent<RopeRelise>();
     auto* zone = fieldGo->AddComponent<BoardZone>();
     zone->border = {-0.95f, 4.95f, 4.95f, -0.95f};
-    auto* trace = fieldGo->AddComponent<TraceSystem>();
+    board.trace = fieldGo->AddComponent<TraceSystem>();
     auto* moonwalk = fieldGo->AddComponent<Moonwalk>();
     fieldGo->AddComponent<BtnAction>();
-    auto* hints = fieldGo->AddComponent<HintSystem>();
-    auto* templateView = fieldGo->AddComponent<TemplateView>();
-    auto* holder = fieldGo->AddComponent<TemplateHolder>();
-    Template* templ = &holder->value;
+    board.hints = fieldGo->AddComponent<HintSystem>();
+    board.templateView = fieldGo->AddComponent<TemplateView>();
+    board.figure = fieldGo->AddComponent<TemplateHolder>();
 
     GameObject* panel = GameObject::Create("BoardPanel", &fieldGo->transform());
     panel->transform().SetPosition({2, 2, 1});
     AddSprite(panel, art.boardPanel, -10);
 
+    RopeField* field = board.field;
     GameObject* pointsGo = GameObject::Create("Points", &fieldGo->transform());
     GameObject* ropesGo = GameObject::Create("Ropes", &fieldGo->transform());
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) {
+    for (int y = 0; y < BoardRules::FieldSize; ++y)
+        for (int x = 0; x < BoardRules::FieldSize; ++x) {
             GameObject* peg = GameObject::Create("Point", &pointsGo->transform());
             peg->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
             AddSprite(peg, art.freePeg, 0);
@@ -153,40 +162,40 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
             field->points.emplace_back(p);
         }
 
-    Prefab ropePrefab("rope", &BuildRope);
-
     GameObject* snap = GameObject::Create("SnapMarker", &fieldGo->transform());
     AddSprite(snap, art.fingerMarker, 2)->color.a = 0;
     snap->AddComponent<SnapMarkerView>()->field = field;
 
-    field->ropePrefab = ropePrefab;
-    field->template_ = templ;
-    field->pointContainer = &pointsGo->transform();
-    field->ropesContainer = &ropesGo->transform();
+    field->ropePrefab = Prefab("rope", &BuildRope);
+    field->template_ = board.figure;
+    field->pointContainer = pointsGo;
+    field->ropesContainer = ropesGo;
     field->ropeScriptAnimator = animator;
     field->pointForDelimeter = snap;
-    field->templateView = templateView;
+    field->templateView = board.templateView;
     field->startDotPrefab = Prefab("startDot", [&art](GameObject& go) { AddSprite(&go, art.pegSkin0, 4, 0.8f); });
 
-    trace->Field = field;
+    board.trace->Field = field;
     moonwalk->field = field;
+    return board;
+}
 
-    // ---- the target figure ---------------------------------------------------
-    templateView->template_ = templ;
-    templateView->field = field;
-    templateView->row = 5;
-    templateView->col = 5;
-    templateView->coef = 0.3f;
-    templateView->middlePos = {1.4f, 5.55f};
+// The target figure, drawn small on its card above the field.
+void BuildFigureCard(const Board& board, const BoardArt& art) {
+    TemplateView* view = board.templateView;
+    view->template_ = board.figure;
+    view->field = board.field;
+    view->row = 5;
+    view->col = 5;
+    view->coef = 0.3f;
+    view->middlePos = {1.4f, 5.55f};
     GameObject* card = GameObject::Create("FigureCard");
-    card->transform().SetPosition({2.0f + 0.025f, 6.15f, 1});
+    card->transform().SetPosition({2.0f + TemplateView::PositionOffset.x, 6.15f, 1});
     AddSprite(card, art.figureCard, -5);
-    GameObject* holes = GameObject::Create("TemplateHoles");
-    GameObject* figure = GameObject::Create("Template");
-    templateView->templateHolesContainerTr = &holes->transform();
-    templateView->templateContainerTr = &figure->transform();
-    templateView->holePrefab = Prefab("hole", [&art](GameObject& go) { AddSprite(&go, art.hole, 5); });
-    templateView->figureRopePrefab = Prefab("figureRope", [&art](GameObject& go) {
+    view->templateHolesContainerTr = GameObject::Create("TemplateHoles");
+    view->templateContainerTr = GameObject::Create("Template");
+    view->holePrefab = Prefab("hole", [&art](GameObject& go) { AddSprite(&go, art.hole, 5); });
+    view->figureRopePrefab = Prefab("figureRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
         line->material = art.figureRope;
         line->width = 0.085f;
@@ -194,81 +203,116 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
         line->numCapVertices = 3;
         go.AddComponent<Line>()->isTemplate = true;
     });
-    templateView->figurePointPrefab = Prefab("figurePoint", [&art](GameObject& go) {
+    view->figurePointPrefab = Prefab("figurePoint", [&art](GameObject& go) {
         AddSprite(&go, art.pegSkin0, 7, 0.42f);
         go.AddComponent<TemplatePointWithSkin>();
     });
+}
 
-    // ---- hints ---------------------------------------------------------------
-    GameObject* shadows = GameObject::Create("Shadows");
+// The ghost rope, its dot and the hand that show a hint.
+void BuildHints(const Board& board, const BoardArt& art) {
+    HintSystem* hints = board.hints;
     GameObject* hand = GameObject::Create("HintHand");
     AddSprite(hand, art.hintHand, 12);
     hand->SetActive(false);
-    hints->field = field;
-    hints->backStep = trace;
+    hints->field = board.field;
+    hints->backStep = board.trace;
     hints->stepsAmount = 2;
     hints->hintHand = hand;
-    hints->shadowsContainer = &shadows->transform();
+    hints->shadowsContainer = GameObject::Create("Shadows");
     hints->ghostRopePrefab = Prefab("ghostRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
         line->material = art.ghostRope;
-        line->width = 0.2f;
+        line->width = Line::Width;
         line->sortingOrder = 8;
         line->numCapVertices = 4;
     });
     hints->dotPrefab = Prefab("hintDot", [&art](GameObject& go) { AddSprite(&go, art.hintDot, 9, 0.9f); });
+}
 
-    // ---- the control row and the title ---------------------------------------
+// What the controls' canvas shows besides the buttons.
+struct Controls {
+    engine::Text* title = nullptr;
+    GameObject* banner = nullptr;
+    engine::Text* bannerText = nullptr;
+};
+
+// The title, the undo, restart and hint buttons, and the banner of a finished figure.
+Controls BuildControls(const Board& board, const BoardArt& art) {
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<engine::Canvas>();
+    Controls controls;
     GameObject* titleGo = GameObject::Create("Title", &canvasGo->transform());
     titleGo->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -110}, {900, 120});
-    auto* title = titleGo->AddComponent<engine::Text>();
-    title->fontSize = 60;
-    title->bold = true;
-    title->color = Color::Hex(0xb2406b);
+    controls.title = titleGo->AddComponent<engine::Text>();
+    controls.title->fontSize = 60;
+    controls.title->bold = true;
+    controls.title->color = Color::Hex(0xb2406b);
 
     engine::Button* undo = ControlButton(&canvasGo->transform(), "Undo", "\xE2\x86\xB6", -280, false);
     engine::Button* restart = ControlButton(&canvasGo->transform(), "Restart", "\xE2\x9F\xB2", 0, false);
     engine::Button* hint = ControlButton(&canvasGo->transform(), "Hint", "\xF0\x9F\x92\xA1", 280, true);
-    undo->AddListener([trace] { trace->DoBackStep(true); });
-    restart->AddListener([trace] { trace->RestartLevel(1.5f); });
-    hint->AddListener([hints] { hints->StartHint([] {}); });
-    hints->hintButton = hint;
+    engine::Handle<TraceSystem> trace = board.trace;
+    engine::Handle<HintSystem> hints = board.hints;
+    undo->AddListener([trace] {
+        if (trace) trace->DoBackStep(true);
+    });
+    restart->AddListener([trace] {
+        if (trace) trace->RestartLevel(RestartSeconds);
+    });
+    hint->AddListener([hints] {
+        if (hints) hints->StartHint([] {});
+    });
+    board.hints->hintButton = hint;
 
-    GameObject* banner = GameObject::Create("WellDone", &canvasGo->transform());
-    engine::Text* bannerText = nullptr;
-    banner->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -420}, {760, 240});
-    {
-        auto* img = banner->AddComponent<engine::Image>();
-        img->sprite = art.panel;
-        img->type = engine::Image::Type::Sliced;
-        img->raycastTarget = false;
-        GameObject* text = GameObject::Create("label", &banner->transform());
-        text->AddComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
-        bannerText = text->AddComponent<engine::Text>();
-        bannerText->fontSize = 92;
-        bannerText->bestFit = true;
-        bannerText->bold = true;
-        bannerText->color = Color::Hex(0xe84a83);
-    }
-    banner->SetActive(false);
+    controls.banner = GameObject::Create("WellDone", &canvasGo->transform());
+    controls.banner->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -420}, {760, 240});
+    auto* img = controls.banner->AddComponent<engine::Image>();
+    img->sprite = art.panel;
+    img->type = engine::Image::Type::Sliced;
+    img->raycastTarget = false;
+    GameObject* text = GameObject::Create("label", &controls.banner->transform());
+    text->AddComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
+    controls.bannerText = text->AddComponent<engine::Text>();
+    controls.bannerText->fontSize = 92;
+    controls.bannerText->bestFit = true;
+    controls.bannerText->bold = true;
+    controls.bannerText->color = Color::Hex(0xe84a83);
+    controls.banner->SetActive(false);
+    return controls;
+}
 
+// What starts levels on this scene, and the built-in player when asked for.
+void BuildSession(const Board& board, const Controls& controls, const GameSceneOptions& options) {
     auto* session = GameObject::Create("BoardSession")->AddComponent<BoardSession>();
-    session->banner = banner;
-    session->bannerText = bannerText;
+    session->banner = controls.banner;
+    session->bannerText = controls.bannerText;
     session->advanceAfterCompletion = !options.autoplay;
-    session->field = field;
-    session->hints = hints;
-    session->templateView = templateView;
-    session->title = title;
+    session->field = board.field;
+    session->hints = board.hints;
+    session->templateView = board.templateView;
+    session->title = controls.title;
 
     if (options.autoplay) {
         auto* player = GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
-        player->field = field;
-        player->hints = hints;
-        player->templateView = templateView;
+        player->field = board.field;
+        player->hints = board.hints;
+        player->templateView = board.templateView;
     }
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    const BoardArt& art = BoardArt::Get();
+    AddPlayerData(scene);
+    BuildServices(art);
+    BuildCamera(art);
+    Board board = BuildField(art);
+    BuildFigureCard(board, art);
+    BuildHints(board, art);
+    Controls controls = BuildControls(board, art);
+    BuildSession(board, controls, options);
 }
 
 }  // namespace app

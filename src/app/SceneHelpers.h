@@ -1,6 +1,7 @@
 #pragma once
 // Small components of the scene's own making.
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 
 class RopeField;
@@ -16,7 +17,7 @@ protected:
 // Shows the snap marker on the peg a held rope would snap to.
 class SnapMarkerView : public engine::Component {
 public:
-    RopeField* field = nullptr;
+    engine::Handle<RopeField> field;
 
 protected:
     void LateUpdate() override;

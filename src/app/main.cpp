@@ -1,6 +1,7 @@
 // The game: options, the platform, the engine and its frame loop.
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,18 +11,26 @@
 #include "app/BoardSession.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/ShowcaseScene.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
+#include "engine/Input.h"
 #include "engine/Render.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
+#include "platform/FramePacer.h"
+#include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
+#include "platform/SoundPlayer.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/Vibrator.h"
+#include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -31,33 +40,28 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-bool KnownLevel(const std::string& pack, int number, std::string& error) {
+Status KnownLevel(const std::string& pack, int number) {
     const auto* p = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
-    if (!p) {
-        error = "there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)";
-        return false;
-    }
+    if (!p) return Error("there is no pack '" + pack + "' (packs are 1 to 15 and b1 to b8)");
     if (number > p->TotalLevels) {
-        error = "pack " + pack + " has " + std::to_string(p->TotalLevels) + " levels, not " + std::to_string(number);
-        return false;
+        return Error("pack " + pack + " has " + std::to_string(p->TotalLevels) + " levels, not " + std::to_string(number));
     }
-    return true;
+    return Ok{};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = app::CommandLine::Parse(args, error);
-    if (!options) return Fail(2, error + "\n" + app::CommandLine::Usage());
+    auto options = app::CommandLine::Parse(args);
+    if (!options) return Fail(2, options.Reason() + "\n" + app::CommandLine::Usage());
     if (options->help) {
         std::cout << app::CommandLine::Usage();
         return 0;
     }
     std::string pack = options->levelPack.empty() ? "1" : options->levelPack;
     int number = options->levelPack.empty() ? 1 : options->levelNumber;
-    if (!KnownLevel(pack, number, error)) return Fail(2, error);
+    if (Status known = KnownLevel(pack, number); !known) return Fail(2, known.Reason());
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
@@ -95,11 +99,27 @@ int main(int argc, char** argv) {
         engine.SetScreenSize(w, h);
         engine.SetRenderer(&window->renderer());
     }
+    // The devices go before SDL does, whichever way main ends.
+    struct Devices {
+        ~Devices() {
+            platform::SoundPlayer::Uninstall();
+            platform::Vibrator::Install(nullptr);
+        }
+    } devices;
+    // A headless run is a check, not a game: it stays silent and still.
+    if (options->headless) {
+        platform::SoundPlayer::Install(std::make_unique<platform::NullSoundPlayer>());
+    } else {
+        platform::SoundPlayer::Install(std::make_unique<platform::sdl::SdlSoundPlayer>());
+        platform::Vibrator::Install(std::make_unique<platform::sdl::SdlVibrator>());
+    }
 
     app::GameSceneOptions sceneOptions;
     sceneOptions.autoplay = options->autoplay;
     engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
-    engine.scenes().LoadScene("index");
+    engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    engine.scenes().LoadScene(options->scene);
+    const bool board = options->scene == "index";
 
     int exitCode = 0;
     bool running = true;
@@ -118,24 +138,33 @@ int main(int argc, char** argv) {
         };
     }
 
-    Variables::selectedPackId = pack;
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
-    engine::Handle<app::BoardSession> session(engine::FindObjectOfType<app::BoardSession>());
-    if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+    engine::Handle<app::BoardSession> session;
+    if (board) {
+        Variables::selectedPackId = pack;
+        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+        session = engine::FindObjectOfType<app::BoardSession>();
+        if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+    }
 
     int framesLeft = options->frames.value_or(options->headless && !options->autoplay ? 60 : -1);
     auto last = std::chrono::steady_clock::now();
-    while (running && framesLeft != 0) {
+    platform::FramePacer pacer;
+    // While minimised or in the background the loop only keeps its routines going.
+    constexpr int BackgroundFrameRate = 10;
+    while (running && framesLeft != 0 && !engine.hasQuit()) {
         float dt = 1.0f / 60;
         if (window) {
+            int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
+            auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
+            if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
             for (const auto& e : window->PollEvents()) engine.PushInput(e);
             auto now = std::chrono::steady_clock::now();
             dt = std::min(0.05f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
         engine.Step(dt);
-        for (const auto& e : engine.TakeAppEvents())
-            if (e.kind == engine::InputEvent::Kind::Quit) running = false;
+        if (window) window->SetTextInput(engine.pointer().textInput);
+        engine.TakeAppEvents();
         if (framesLeft > 0) --framesLeft;
         // A later level (the autoplay goes on through the pack) may not load either.
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());

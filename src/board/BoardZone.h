@@ -2,6 +2,7 @@
 // The area a held rope may be dragged in; outside it the rope is let go.
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 class BoardZone : public engine::Component {
 public:
@@ -18,5 +19,5 @@ protected:
     void Update() override;
 
 private:
-    engine::Camera* _camera = nullptr;
+    engine::Handle<engine::Camera> _camera;
 };

@@ -44,12 +44,12 @@ void DelimeterCore::SetRope2(engine::GameObject* rope) {
 
 engine::LineRenderer* DelimeterCore::Line() {
     if (!_line) _line = gameObject()->GetComponent<engine::LineRenderer>();
-    return _line;
+    return _line.get();
 }
 
 AddCollider* DelimeterCore::Collider() {
     if (!_collider) _collider = gameObject()->GetComponent<AddCollider>();
-    return _collider;
+    return _collider.get();
 }
 
 AddCollider* DelimeterCore::Rope1Collider() const { return _rope1 ? _rope1->GetComponent<AddCollider>() : nullptr; }
@@ -63,14 +63,11 @@ void Delimeter::Start() {
 }
 
 void Delimeter::OnEnable() {
-    EventManager::StartListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
-    EventManager::StartListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
+    _subscriptions.Listen(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
+    _subscriptions.Listen(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
 }
 
-void Delimeter::OnDisable() {
-    EventManager::StopListening(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
-    EventManager::StopListening(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
-}
+void Delimeter::OnDisable() { _subscriptions.StopAll(); }
 
 void Delimeter::SetDelimeterInput(MessageParams& args) {
     _overwritePosition = Arg<Vec3>(args, 0);
@@ -100,17 +97,17 @@ void Delimeter::OnMouseDown() {
     _isNeedOverwrite = false;
     _underFingerPoint = field->GetPointForDelimeter();
 
-    std::erase_if(field->ropes, [this](const auto& h) { return h.get() == _line; });
+    std::erase_if(field->ropes, [this](const auto& h) { return h == _line; });
 
     Vec2 p = PointerOnBoard();
     _lastClick = p;
     if (_underFingerPoint) _underFingerPoint->transform().SetPosition({p.x, p.y, -0.3f});
 
     auto makeHalf = [&](Vec2 a, Vec2 b) {
-        engine::GameObject* go = ropePrefab.Instantiate(field->ropesContainer);
+        engine::GameObject* go = ropePrefab.Instantiate(field->RopesContainer());
         auto* l = go->GetComponent<engine::LineRenderer>();
         l->SetPositions({Vec3{a, 0}, Vec3{b, 0}});
-        l->width = 0.2f;
+        l->width = Line::Width;
         Extention::TileTexture(*l, Line::Multiplier);
         return go;
     };
@@ -123,6 +120,13 @@ void Delimeter::OnMouseDown() {
 }
 
 // ---- drag --------------------------------------------------------------------
+
+void Delimeter::MeetAt(Vec2 p) {
+    Extention::SetEnd(*_line1, p);
+    Extention::SetStart(*_line2, p);
+    Extention::TileTexture(*_line1, Line::Multiplier);
+    Extention::TileTexture(*_line2, Line::Multiplier);
+}
 
 bool Delimeter::HalfBlocked(engine::LineRenderer& half) const {
     auto ropes = Extention::LinesToRopes(field->ropes);
@@ -155,10 +159,7 @@ void Delimeter::OnMouseDrag() {
         if (_ropeCross1) _ropeCross1->MakeFree();
         if (_ropeCross2) _ropeCross2->MakeFree();
         if (_underFingerPoint) _underFingerPoint->transform().SetPosition({p.x, p.y, -0.3f});
-        Extention::SetEnd(*_line1, p);
-        Extention::SetStart(*_line2, p);
-        Extention::TileTexture(*_line1, Line::Multiplier);
-        Extention::TileTexture(*_line2, Line::Multiplier);
+        MeetAt(p);
         return;
     }
     if (!_ropeCross1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
@@ -170,10 +171,7 @@ void Delimeter::OnMouseDrag() {
     }
     Vec2 snap = _overwritePosition.xy();
     if (_underFingerPoint) _underFingerPoint->transform().SetPosition({snap.x, snap.y, -0.3f});
-    Extention::SetEnd(*_line1, snap);
-    Extention::SetStart(*_line2, snap);
-    Extention::TileTexture(*_line1, Line::Multiplier);
-    Extention::TileTexture(*_line2, Line::Multiplier);
+    MeetAt(snap);
     CheckNow(_line1.get(), _ropeCross1.get());
     CheckNow(_line2.get(), _ropeCross2.get());
 }
@@ -224,10 +222,7 @@ void Delimeter::OnMouseUp() {
     }
     Vec2 peg = last->Coordinates();
     if (_line1 && _line2) {
-        Extention::SetEnd(*_line1, peg);
-        Extention::SetStart(*_line2, peg);
-        Extention::TileTexture(*_line1, Line::Multiplier);
-        Extention::TileTexture(*_line2, Line::Multiplier);
+        MeetAt(peg);
         if (auto* c = Rope1Collider()) c->CastCollider();
         if (auto* c = Rope2Collider()) c->CastCollider();
     }
@@ -235,7 +230,7 @@ void Delimeter::OnMouseUp() {
     if (StaticData::isHintActive) {
         engine::Debug::Log("HINT ACTIVE");
         if (!_line1 || !_line2 || !StaticData::IsPresettedRopes(*_line1, *_line2)) {
-            if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line, pointer, 0, nullptr);
+            if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line.get(), pointer, 0, nullptr);
             PutBack();
             return;
         }
@@ -255,14 +250,14 @@ void Delimeter::PutBack() {
     SetRope1(nullptr);
     SetRope2(nullptr);
     field->ropes.emplace_back(_line);
-    _line->width = 0.2f;
+    _line->width = Line::Width;
     field->movementData.SetIsMovingWithRopes(false);
     RopeReleasedAudio();
 }
 
 void Delimeter::Cancel(Vec2 pointer) {
     if (engine::Camera::main())
-        if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line, pointer, 0, nullptr);
+        if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line.get(), pointer, 0, nullptr);
     if (field->movementData.IsMovingWithRopes()) PutBack();
 }
 
@@ -291,7 +286,7 @@ void Delimeter::Accept() {
     field->steps.push_back(step);
     SetRope1(nullptr);
     SetRope2(nullptr);
-    RopeField* f = field;
+    engine::Handle<RopeField> f = field;
     engine::Destroy(gameObject());
     EventManager::TriggerEvent(Variables::E_NewDotPlaced, MessageParams{id});
     f->CheckEnd();
@@ -316,7 +311,7 @@ void Delimeter::OnSpawned() {
     }
     engine::Handle<Delimeter> self(this);
     if (ILineAnimator* anim = field->RopeAnimator())
-        anim->RopeReleaseAnimationStart(_line, point, 6, [self] {
+        anim->RopeReleaseAnimationStart(_line.get(), point, 6, [self] {
             if (self)
                 if (auto* c = self->Collider()) c->CastCollider();
         });

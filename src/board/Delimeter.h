@@ -11,6 +11,7 @@
 #include "engine/Prefab.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class AddCollider;
@@ -51,8 +52,8 @@ protected:
     engine::Handle<engine::GameObject> _rope2;
     engine::Handle<engine::LineRenderer> _line1;
     engine::Handle<engine::LineRenderer> _line2;
-    engine::LineRenderer* _line = nullptr;
-    AddCollider* _collider = nullptr;
+    engine::Handle<engine::LineRenderer> _line;
+    engine::Handle<AddCollider> _collider;
 };
 
 }  // namespace Scripts::DefaultScripts
@@ -60,7 +61,7 @@ protected:
 class Delimeter : public Scripts::DefaultScripts::DelimeterCore, public engine::IPointerPressHandler {
 public:
     engine::Prefab ropePrefab;  // template of the halves
-    RopeField* field = nullptr;
+    engine::Handle<RopeField> field;
 
     static engine::Signal<> RopeReleasedAudio;
     static engine::Signal<> DotPlacedAudio;
@@ -84,6 +85,8 @@ protected:
 
 private:
     Vec2 PointerOnBoard() const;
+    // Half 1's end and half 2's start go to p; both are tiled again.
+    void MeetAt(Vec2 p);
     void Cancel(Vec2 pointer);
     void Accept();
     void CheckNow(engine::LineRenderer* half, RopeCross* cross);
@@ -91,6 +94,7 @@ private:
     bool HalfBlocked(engine::LineRenderer& half) const;
     void PutBack();
 
+    SubscriptionList _subscriptions;
     Vec2 _lastClick = Vec2::NegativeInfinity();
     bool _isPressed = false;
     engine::Handle<engine::GameObject> _underFingerPoint;

@@ -17,15 +17,12 @@
 engine::Signal<> HintSystem::hintStarted;
 
 void HintSystem::OnEnable() {
-    EventManager::StartListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
-    EventManager::StartListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
+    _subscriptions.Listen(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
+    _subscriptions.Listen(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
     EventManager::TriggerEvent(Variables::E_UpdateAmount);
 }
 
-void HintSystem::OnDisable() {
-    EventManager::StopListening(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
-    EventManager::StopListening(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
-}
+void HintSystem::OnDisable() { _subscriptions.StopAll(); }
 
 void HintSystem::SetButtonUsable(bool usable) {
     if (hintButton) hintButton->interactable = usable;
@@ -36,9 +33,10 @@ void HintSystem::HideHintBtn() {
 }
 
 void HintSystem::EnsureGhost() {
-    if (!_line1 && ghostRopePrefab) _line1 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
-    if (!_line2 && ghostRopePrefab) _line2 = ghostRopePrefab.Instantiate(shadowsContainer)->GetComponent<engine::LineRenderer>();
-    if (!_dot && dotPrefab) _dot = dotPrefab.Instantiate(shadowsContainer);
+    engine::Transform* parent = shadowsContainer ? &shadowsContainer->transform() : nullptr;
+    if (!_line1 && ghostRopePrefab) _line1 = ghostRopePrefab.Instantiate(parent)->GetComponent<engine::LineRenderer>();
+    if (!_line2 && ghostRopePrefab) _line2 = ghostRopePrefab.Instantiate(parent)->GetComponent<engine::LineRenderer>();
+    if (!_dot && dotPrefab) _dot = dotPrefab.Instantiate(parent);
 }
 
 void HintSystem::HideAll() {
@@ -63,10 +61,10 @@ bool HintSystem::Init() {
     if (auto text = platform::Resources::LoadText(path)) {
         auto parsed = SolvedMap::Parse(*text);
         if (parsed) {
-            data = *parsed.map;
+            data = std::move(*parsed);
             loaded = true;
         } else {
-            engine::Debug::LogError("Solution map " + path + ": " + parsed.error);
+            engine::Debug::LogError("Solution map " + path + ": " + parsed.Reason());
         }
     } else {
         engine::Debug::LogError("Solution map " + path + " not found");

@@ -15,6 +15,7 @@
 #include "engine/Signal.h"
 #include "engine/Tween.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class RopeField;
@@ -25,21 +26,21 @@ public:
     SolvedMap data;
     engine::Handle<engine::Button> hintButton;
     int stepsAmount = 2;
-    RopeField* field = nullptr;
-    TraceSystem* backStep = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<TraceSystem> backStep;
     engine::Handle<engine::GameObject> hintHand;
     std::vector<Vec2> s_starts, s_ends, s_points;
     std::vector<Vec2> starts, ends, points;
     engine::Prefab ghostRopePrefab;
     engine::Prefab dotPrefab;
-    engine::Transform* shadowsContainer = nullptr;
+    engine::Handle<engine::GameObject> shadowsContainer;
     bool isHintUsed = false;
     int amountToStay = 0;
     int edge = 0;
 
     static engine::Signal<> hintStarted;
 
-    TraceSystem* BackStep() const { return backStep; }
+    TraceSystem* BackStep() const { return backStep.get(); }
     // Loads the solution of the level on the field; false when it cannot be read.
     bool Init();
     void StartHint(const std::function<void()>& action);
@@ -67,6 +68,7 @@ private:
     void EnsureGhost();
     void SetButtonUsable(bool usable);
 
+    SubscriptionList _subscriptions;
     engine::Handle<engine::LineRenderer> _line1;
     engine::Handle<engine::LineRenderer> _line2;
     engine::Handle<engine::GameObject> _dot;

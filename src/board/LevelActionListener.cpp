@@ -5,16 +5,12 @@
 #include "board/TraceSystem.h"
 
 void LevelActionListener::Init() {
-    RopeField::lastRopeSpawned.Connect(this, &LevelActionListener::Restart);
-    TraceSystem::OnResetUsed.Connect(this, &LevelActionListener::IncreaseResetUsage);
-    HintSystem::hintStarted.Connect(this, &LevelActionListener::IncreaseHintUsage);
+    _subscriptions.Connect(RopeField::lastRopeSpawned, this, &LevelActionListener::Restart);
+    _subscriptions.Connect(TraceSystem::OnResetUsed, this, &LevelActionListener::IncreaseResetUsage);
+    _subscriptions.Connect(HintSystem::hintStarted, this, &LevelActionListener::IncreaseHintUsage);
 }
 
-void LevelActionListener::Disable() {
-    RopeField::lastRopeSpawned.Disconnect(this, &LevelActionListener::Restart);
-    TraceSystem::OnResetUsed.Disconnect(this, &LevelActionListener::IncreaseResetUsage);
-    HintSystem::hintStarted.Disconnect(this, &LevelActionListener::IncreaseHintUsage);
-}
+void LevelActionListener::Disable() { _subscriptions.StopAll(); }
 
 void LevelActionListener::Restart() {
     _hintUsageAmount = 0;

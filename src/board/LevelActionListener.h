@@ -4,6 +4,8 @@
 #include <chrono>
 #include <utility>
 
+#include "frame/SubscriptionList.h"
+
 class LevelActionListener {
 public:
     void Init();
@@ -16,6 +18,7 @@ public:
     std::pair<int, int> LogData() const { return {_hintUsageAmount, _resetUsageAmount}; }
 
 private:
+    SubscriptionList _subscriptions;
     int _hintUsageAmount = 0;
     int _resetUsageAmount = 0;
     std::chrono::system_clock::time_point _startLevel = std::chrono::system_clock::now();

@@ -10,14 +10,12 @@ void Line::OnEnable() {
         auto* line = gameObject()->GetComponent<engine::LineRenderer>();
         if (SkinSystem* skins = SkinSystem::Instance(); skins && line)
             if (auto material = skins->GetRopeSkinById()) line->material = material;
-        EventManager::StartListening(Variables::E_SetRopeSkin, this, &Line::SetSkin);
+        _subscriptions.Listen(Variables::E_SetRopeSkin, this, &Line::SetSkin);
     }
     Tile();
 }
 
-void Line::OnDisable() {
-    if (!isTemplate) EventManager::StopListening(Variables::E_SetRopeSkin, this, &Line::SetSkin);
-}
+void Line::OnDisable() { _subscriptions.StopAll(); }
 
 void Line::SetSkin(MessageParams& args) {
     if (auto* line = gameObject()->GetComponent<engine::LineRenderer>()) line->material = Arg<engine::MaterialPtr>(args, 0);

@@ -4,10 +4,13 @@
 #include "engine/Component.h"
 #include "engine/LineRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class Line : public engine::Component {
 public:
     bool isTemplate = false;
+    // Field ropes are drawn this wide (their grab band is AddCollider::GrabWidth).
+    static constexpr float Width = 0.2f;
     static constexpr float Multiplier = 2.0f;
     static constexpr float TemplateMultiplier = 5.0f;
     float multiplier() const { return isTemplate ? TemplateMultiplier : Multiplier; }
@@ -18,4 +21,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };

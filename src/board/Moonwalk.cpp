@@ -6,9 +6,9 @@
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
-void Moonwalk::OnEnable() { EventManager::StartListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+void Moonwalk::OnEnable() { _subscriptions.Listen(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
 
-void Moonwalk::OnDisable() { EventManager::StopListening(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+void Moonwalk::OnDisable() { _subscriptions.StopAll(); }
 
 void Moonwalk::ResetLvl(MessageParams&) {
     std::size_t n = field ? field->ropes.size() : 0;
@@ -21,7 +21,8 @@ void Moonwalk::DoBackStep() {
     // Exact positions, same direction: the halves as the placement left them.
     auto destroyExact = [&](const Rope& r) {
         std::vector<engine::LineRenderer*> doomed;
-        for (engine::Transform* child : field->ropesContainer->children()) {
+        if (!field->ropesContainer) return;
+        for (engine::Transform* child : field->RopesContainer()->children()) {
             auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
             if (!line || child->gameObject()->destroyQueued() || line->positionCount() < 2) continue;
             Vec3 a = line->GetPosition(0), b = line->GetPosition(line->positionCount() - 1);

@@ -2,13 +2,15 @@
 // The step-list back-step used by the reset control: it puts back the grabbed
 // rope of the last placement. Splits stay as they are.
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 
 class Moonwalk : public engine::Component {
 public:
-    RopeField* field = nullptr;  // its rope template makes the rope put back
+    engine::Handle<RopeField> field;  // its rope template makes the rope put back
 
     void ResetLvl(MessageParams& args);
     void DoBackStep();
@@ -16,6 +18,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };
 
 // The reset control's action.

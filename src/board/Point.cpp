@@ -13,9 +13,9 @@ void Point::Awake() {
     _spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
-void Point::OnEnable() { EventManager::StartListening(Variables::E_SetPointSkin, this, &Point::SetSkin); }
+void Point::OnEnable() { _subscriptions.Listen(Variables::E_SetPointSkin, this, &Point::SetSkin); }
 
-void Point::OnDisable() { EventManager::StopListening(Variables::E_SetPointSkin, this, &Point::SetSkin); }
+void Point::OnDisable() { _subscriptions.StopAll(); }
 
 void Point::Update() { LayerSetter(); }
 

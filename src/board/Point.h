@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
 class IPoint {
@@ -37,7 +38,7 @@ public:
     void OnMouseOver() override;
     void OnMouseExit() override;
 
-    engine::SpriteRenderer* spriteRenderer() const { return _spriteRenderer; }
+    engine::SpriteRenderer* spriteRenderer() const { return _spriteRenderer.get(); }
     const engine::SpritePtr& defaultSprite() const { return _defaultSprite; }
 
 protected:
@@ -47,6 +48,7 @@ protected:
     void Update() override;
 
 private:
+    SubscriptionList _subscriptions;
     engine::SpritePtr _defaultSprite;
-    engine::SpriteRenderer* _spriteRenderer = nullptr;
+    engine::Handle<engine::SpriteRenderer> _spriteRenderer;
 };

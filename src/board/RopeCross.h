@@ -36,6 +36,6 @@ protected:
 private:
     void FollowMiddle();
     bool _isCrossed = false;
-    engine::LineRenderer* _line = nullptr;
+    engine::Handle<engine::LineRenderer> _line;
     engine::Handle<engine::GameObject> _localCross;
 };

@@ -42,20 +42,16 @@ void RopeField::Awake() { _listener->Init(); }
 void RopeField::OnDestroy() { _listener->Disable(); }
 
 void RopeField::OnEnable() {
-    EventManager::StartListening(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
-    EventManager::StartListening(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
-    EventManager::StartListening(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
-    EventManager::StartListening(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
-    Point::OnHover.Connect(this, &RopeField::OnMouseOverPoint);
+    _subscriptions.Listen(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
+    _subscriptions.Listen(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
+    _subscriptions.Listen(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
+    _subscriptions.Listen(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
+    _subscriptions.Connect(Point::OnHover, this, &RopeField::OnMouseOverPoint);
     mainCamera = engine::Camera::main();
 }
 
 void RopeField::OnDisable() {
-    EventManager::StopListening(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
-    EventManager::StopListening(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
-    EventManager::StopListening(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
-    EventManager::StopListening(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
-    Point::OnHover.Disconnect(this, &RopeField::OnMouseOverPoint);
+    _subscriptions.StopAll();
     closestPointCoor = Vec2::NegativeInfinity();
 }
 
@@ -69,11 +65,11 @@ void RopeField::Init() {
     if (_startDots)
         for (auto& [line, dot] : *_startDots)
             if (dot) engine::Destroy(dot.get());
-    _startDots = std::make_unique<std::map<engine::LineRenderer*, engine::Handle<engine::GameObject>>>();
+    _startDots = std::make_unique<std::map<std::uint64_t, engine::Handle<engine::GameObject>>>();
     for (auto& p : points)
         if (p) p->Dispose();
-    if (engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main())
-        cam->gameObject()->transform().SetPosition({2, 2.9f, -10});
+    if (engine::Camera* cam = mainCamera ? mainCamera.get() : engine::Camera::main())
+        cam->gameObject()->transform().SetPosition(CameraPosition);
     StartRoutine(SpawnStartingRopes());
 }
 
@@ -92,12 +88,12 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
         engine::Debug::LogWarning("RopeField.MoveEnd->line is null;");
         co_return;
     }
-    engine::GameObject* dot = startDotPrefab ? startDotPrefab.Instantiate(pointContainer) : nullptr;
+    engine::GameObject* dot = startDotPrefab ? startDotPrefab.Instantiate(PointContainer()) : nullptr;
     if (dot) {
         if (auto* sr = dot->GetComponent<engine::SpriteRenderer>())
             if (SkinSystem* skins = SkinSystem::Instance())
                 if (auto skin = skins->GetPointSkinById()) sr->sprite = skin;
-        (*_startDots)[line.get()] = dot;
+        (*_startDots)[line->instanceId()] = dot;
     }
     for (;;) {
         if (!line) {
@@ -108,11 +104,11 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
         if (end == target) break;
         Vec2 d = target - end;
         float len = d.Magnitude();
-        Vec2 next = len <= 0.2f ? target : end + d / len * 0.2f;
+        Vec2 next = len <= LandingStep ? target : end + d / len * LandingStep;
         Extention::SetEnd(*line, next);
         if (dot) dot->transform().SetPosition({next.x, next.y, -0.1f});
         Extention::TileTexture(*line, Line::Multiplier);
-        co_await engine::Wait(0.02f);
+        co_await engine::Wait(LandingWait);
     }
     Extention::SetEnd(*line, target);
     Extention::TileTexture(*line, Line::Multiplier);
@@ -127,7 +123,7 @@ void RopeField::DestroyStartDot(engine::LineRenderer* line) {
         engine::Debug::LogError("Start dots not initialized");
         return;
     }
-    auto it = _startDots->find(line);
+    auto it = _startDots->find(line->instanceId());
     if (it == _startDots->end()) {
         engine::Debug::LogError("Start dot not found");
         return;
@@ -140,7 +136,7 @@ void RopeField::DestroyStartDot(engine::LineRenderer* line) {
 
 void RopeField::TouchMagnitude() {
     if (!movementData.IsRopePressed()) return;
-    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+    engine::Camera* cam = mainCamera ? mainCamera.get() : engine::Camera::main();
     if (!cam) return;
     Vec3 pointer = cam->ScreenToWorldPoint(Vec3{engine::Input::mousePosition(), 0});
     float d = Utilities::GetDistance(Vec3{closestPointCoor, 0}, Vec3{pointer.x, pointer.y, 0}, true, true, false);
@@ -172,11 +168,11 @@ void RopeField::OnMouseOverPoint(Point* point) {
 // ---- ropes -----------------------------------------------------------------------
 
 engine::LineRenderer* RopeField::CreateRope(const Rope& rope, const std::string& name) {
-    engine::GameObject* go = ropePrefab.Instantiate(ropesContainer);
+    engine::GameObject* go = ropePrefab.Instantiate(RopesContainer());
     go->SetName(name);
     auto* line = go->GetComponent<engine::LineRenderer>();
     line->SetPositions({Vec3{rope.start, 0}, Vec3{rope.end, 0}});
-    line->width = 0.2f;
+    line->width = Line::Width;
     Extention::TileTexture(*line, Line::Multiplier);
     if (auto* c = go->GetComponent<AddCollider>()) c->CastCollider();
     ropes.emplace_back(line);
@@ -196,7 +192,7 @@ bool RopeField::RemoveRope(engine::LineRenderer* rope) {
 
 bool RopeField::RemoveRope(const Rope& rope) {
     if (!ropesContainer) return false;
-    for (engine::Transform* child : ropesContainer->children()) {
+    for (engine::Transform* child : RopesContainer()->children()) {
         if (child->gameObject()->destroyQueued()) continue;
         auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
         if (!line || line->positionCount() < 2) continue;
@@ -288,7 +284,7 @@ void RopeField::UpdatePoints(MessageParams&) {
     for (auto& p : points) {
         if (!p) continue;
         Vec2 c = p->Coordinates();
-        for (engine::Transform* child : ropesContainer->children()) {
+        for (engine::Transform* child : RopesContainer()->children()) {
             if (child->gameObject()->destroyQueued()) continue;
             auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
             if (!line || line->positionCount() < 2) continue;
@@ -304,7 +300,7 @@ void RopeField::UpdatePoints(MessageParams&) {
 void RopeField::CheckEnd() {
     if (!AutoEndCheck) return;
     if (!template_ || !pointContainer) return;
-    if (!TemplateScene::IsSameFigure(*pointContainer, ropes, template_->ropes)) return;
+    if (!TemplateScene::IsSameFigure(*PointContainer(), ropes, template_->ropes)) return;
     engine::Debug::Log("allgood");
     levelEnd();
     auto [hints, restarts] = _listener->LogData();
@@ -337,7 +333,7 @@ void RopeField::ResetData() {
     for (auto& p : points)
         if (p) p->Block(false);
     if (ropesContainer) {
-        auto children = ropesContainer->children();  // destroying may change the list
+        auto children = RopesContainer()->children();  // destroying may change the list
         for (engine::Transform* child : children) engine::Destroy(child->gameObject());
     }
     if (template_) template_->ropes.clear();

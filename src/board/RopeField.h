@@ -2,6 +2,7 @@
 // The live playing field of a level: its ropes and pegs, the starting ropes'
 // landing, snapping to the hovered peg, splits after a placement, the blocked
 // pegs after an undo, the level-complete check, and the board reset.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "board/MovementData.h"
 #include "board/RopeRelise.h"
-#include "puzzle/Template.h"
+#include "board/TemplateHolder.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
 #include "shared/Types.h"
@@ -42,20 +44,27 @@ public:
     std::vector<Step> steps;
     MovementData movementData;
     engine::Prefab ropePrefab;
-    Template* template_ = nullptr;  // the level's target figure ("template" is a keyword)
-    engine::Transform* pointContainer = nullptr;
-    engine::Transform* ropesContainer = nullptr;
+    engine::Handle<TemplateHolder> template_;  // the level's target figure ("template" is a keyword)
+    engine::Handle<engine::GameObject> pointContainer;
+    engine::Handle<engine::GameObject> ropesContainer;
     Vec2 closestPointCoor = Vec2::NegativeInfinity();
-    RopeRelise* ropeScriptAnimator = nullptr;
+    engine::Handle<RopeRelise> ropeScriptAnimator;
     engine::Handle<engine::GameObject> pointForDelimeter;
-    TemplateView* templateView = nullptr;
-    engine::Camera* mainCamera = nullptr;
+    engine::Handle<TemplateView> templateView;
+    engine::Handle<engine::Camera> mainCamera;
     bool AutoEndCheck = true;
     static constexpr float TouchMagnitudeDistance = 0.45f;
     engine::Prefab startDotPrefab;
 
-    engine::Transform* PointContainer() const { return pointContainer; }
-    ILineAnimator* RopeAnimator() const { return ropeScriptAnimator; }
+    // Where the camera looks at the field from.
+    static constexpr Vec3 CameraPosition{2, 2.9f, -10};
+    // A starting rope's end comes in by this much every LandingWait seconds.
+    static constexpr float LandingStep = 0.2f;
+    static constexpr float LandingWait = 0.02f;
+
+    engine::Transform* PointContainer() const { return pointContainer ? &pointContainer->transform() : nullptr; }
+    engine::Transform* RopesContainer() const { return ropesContainer ? &ropesContainer->transform() : nullptr; }
+    ILineAnimator* RopeAnimator() const { return ropeScriptAnimator.get(); }
     int SelectedLevel() const;
     bool IsNear() const { return _isNear; }
     LevelActionListener& listener() { return *_listener; }
@@ -97,8 +106,10 @@ private:
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
     void DestroyStartDot(engine::LineRenderer* line);
 
+    SubscriptionList _subscriptions;
     std::unique_ptr<LevelActionListener> _listener;
     bool _isNear = false;
     Vec2 _nearPeg;  // the peg the held rope snapped to
-    std::unique_ptr<std::map<engine::LineRenderer*, engine::Handle<engine::GameObject>>> _startDots;
+    // By the line's instance id: a line's address may be taken again by a later one.
+    std::unique_ptr<std::map<std::uint64_t, engine::Handle<engine::GameObject>>> _startDots;
 };

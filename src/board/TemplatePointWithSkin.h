@@ -1,15 +1,20 @@
 #pragma once
 // A peg of the drawn target figure; it always shows the selected peg skin.
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class TemplatePointWithSkin : public engine::Component {
 public:
-    engine::SpriteRenderer* sprite = nullptr;
+    engine::Handle<engine::SpriteRenderer> sprite;
     void SetSkin(MessageParams& args);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    SubscriptionList _subscriptions;
 };

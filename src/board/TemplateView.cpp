@@ -18,7 +18,7 @@ engine::Signal<> TemplateView::templateSpawned;
 std::string MapNumbers::ToString() const { return engine::Format("Pack {0} Level {1}", packID, level); }
 
 void TemplateView::Awake() {
-    if (templateHolesContainerTr) _holesDefault = templateHolesContainerTr->position();
+    if (templateHolesContainerTr) _holesDefault = templateHolesContainerTr->transform().position();
 }
 
 bool TemplateView::StartGame(const MessageParams& args) {
@@ -52,10 +52,10 @@ bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
     }
     auto parsed = MapDataRopes::Parse(*text);
     if (!parsed) {
-        engine::Debug::LogError("Level map " + path + ": " + parsed.error);
+        engine::Debug::LogError("Level map " + path + ": " + parsed.Reason());
         return false;
     }
-    LoadMapTemplate(*parsed.map);
+    LoadMapTemplate(*parsed);
     return true;
 }
 
@@ -71,13 +71,14 @@ void TemplateView::LoadMapTemplate(const MapDataRopes& data) {
 
 void TemplateView::SpawnHoles(const std::function<void()>& onComplete) {
     if (!templateHolesContainerTr) return;
-    templateHolesContainerTr->SetPosition(_holesDefault);
+    engine::Transform& holes = templateHolesContainerTr->transform();
+    holes.SetPosition(_holesDefault);
     points.clear();
     float y = 0;
     for (int i = 0; i < row; ++i) {
         float x = 0;
         for (int j = 0; j < col; ++j) {
-            engine::GameObject* hole = holePrefab.Instantiate(templateHolesContainerTr);
+            engine::GameObject* hole = holePrefab.Instantiate(&holes);
             hole->transform().SetLocalPosition({x, y, 0});
             points.emplace_back(hole);
             x += coef;
@@ -85,19 +86,20 @@ void TemplateView::SpawnHoles(const std::function<void()>& onComplete) {
         y += coef;
     }
     Vec2 to = middlePos + PositionOffset;
-    templateHolesContainerTr->SetPosition({to.x, to.y, _holesDefault.z});
+    holes.SetPosition({to.x, to.y, _holesDefault.z});
     if (onComplete) onComplete();
 }
 
 void TemplateView::SpawnTemplate() {
     if (!template_ || !templateContainerTr) return;
+    engine::Transform* figure = &templateContainerTr->transform();
     auto addPoint = [this](Vec2 p) {
         for (const Vec2& q : templatePointsPositions)
             if (q.x == p.x && q.y == p.y) return;
         templatePointsPositions.push_back(p);
     };
     for (const Rope& r : template_->ropes) {
-        engine::GameObject* go = figureRopePrefab.Instantiate(templateContainerTr);
+        engine::GameObject* go = figureRopePrefab.Instantiate(figure);
         auto* line = go->GetComponent<engine::LineRenderer>();
         ropesWithSkin.emplace_back(line);
         Vec2 a = r.start * coef + middlePos, b = r.end * coef + middlePos;
@@ -107,7 +109,7 @@ void TemplateView::SpawnTemplate() {
         addPoint(b);
     }
     for (const Vec2& p : templatePointsPositions) {
-        engine::GameObject* dot = figurePointPrefab.Instantiate(templateContainerTr);
+        engine::GameObject* dot = figurePointPrefab.Instantiate(figure);
         dot->transform().SetPosition({p.x, p.y, -0.05f});
         dotsWithSkin.emplace_back(dot);
     }
@@ -140,9 +142,9 @@ void TemplateView::Cleaning() {
     dotsWithSkin.clear();
     ropesWithSkin.clear();
     templatePointsPositions.clear();
-    for (engine::Transform* container : {templateContainerTr, templateHolesContainerTr}) {
+    for (const auto& container : {templateContainerTr, templateHolesContainerTr}) {
         if (!container) continue;
-        auto children = container->children();
+        auto children = container->transform().children();
         for (engine::Transform* child : children) engine::Destroy(child->gameObject());
     }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "puzzle/MapDataRopes.h"
-#include "puzzle/Template.h"
+#include "board/TemplateHolder.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -29,8 +29,8 @@ struct MapNumbers {
 
 class TemplateView : public engine::Component {
 public:
-    Template* template_ = nullptr;  // "template" is a keyword
-    RopeField* field = nullptr;
+    engine::Handle<TemplateHolder> template_;  // "template" is a keyword
+    engine::Handle<RopeField> field;
     int row = 5;
     int col = 5;
     float coef = 0.3f;
@@ -40,8 +40,8 @@ public:
     MapDataRopes map;
     bool isDebug = false;
     Vec2 middlePos;
-    engine::Transform* templateContainerTr = nullptr;
-    engine::Transform* templateHolesContainerTr = nullptr;
+    engine::Handle<engine::GameObject> templateContainerTr;
+    engine::Handle<engine::GameObject> templateHolesContainerTr;
     float fadeTime = 0.3f;
     Color clear{1, 1, 1, 0};
     Color white{1, 1, 1, 1};

@@ -12,14 +12,11 @@ engine::Signal<> TraceSystem::OnResetUsed;
 engine::Signal<> TraceSystem::AllBackStepDoneAudio;
 
 void TraceSystem::OnEnable() {
-    EventManager::StartListening(Variables::E_AddStep, this, &TraceSystem::OnAddStepEvent);
-    EventManager::StartListening(Variables::E_BoardReset, this, &TraceSystem::Reset);
+    _subscriptions.Listen(Variables::E_AddStep, this, &TraceSystem::OnAddStepEvent);
+    _subscriptions.Listen(Variables::E_BoardReset, this, &TraceSystem::Reset);
 }
 
-void TraceSystem::OnDisable() {
-    EventManager::StopListening(Variables::E_AddStep, this, &TraceSystem::OnAddStepEvent);
-    EventManager::StopListening(Variables::E_BoardReset, this, &TraceSystem::Reset);
-}
+void TraceSystem::OnDisable() { _subscriptions.StopAll(); }
 
 void TraceSystem::OnAddStepEvent(MessageParams& args) {
     const auto& step = Arg<std::shared_ptr<TraceStep>>(args, 0);

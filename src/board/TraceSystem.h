@@ -7,15 +7,17 @@
 
 #include "board/TraceStep.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 
 class RopeField;
 
 class TraceSystem : public engine::Component {
 public:
-    RopeField* Field = nullptr;
+    engine::Handle<RopeField> Field;
     std::vector<TraceStep> steps;
 
     static engine::Signal<> BackStepDoneAudio;
@@ -40,5 +42,6 @@ protected:
 
 private:
     engine::Routine RestartRoutine(float delay);
+    SubscriptionList _subscriptions;
     bool isWorking = false;
 };

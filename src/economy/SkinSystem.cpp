@@ -42,11 +42,8 @@ void SkinSystem::SaveSelectedRopeId(MessageParams& args) { SetSelectedRopeId(Arg
 void SkinSystem::SaveSelectedPointId(MessageParams& args) { SetSelectedPointId(Arg<int>(args, 1)); }
 
 void SkinSystem::OnEnable() {
-    EventManager::StartListening(Variables::E_SetRopeSkin, this, &SkinSystem::SaveSelectedRopeId);
-    EventManager::StartListening(Variables::E_SetPointSkin, this, &SkinSystem::SaveSelectedPointId);
+    _subscriptions.Listen(Variables::E_SetRopeSkin, this, &SkinSystem::SaveSelectedRopeId);
+    _subscriptions.Listen(Variables::E_SetPointSkin, this, &SkinSystem::SaveSelectedPointId);
 }
 
-void SkinSystem::OnDisable() {
-    EventManager::StopListening(Variables::E_SetRopeSkin, this, &SkinSystem::SaveSelectedRopeId);
-    EventManager::StopListening(Variables::E_SetPointSkin, this, &SkinSystem::SaveSelectedPointId);
-}
+void SkinSystem::OnDisable() { _subscriptions.StopAll(); }

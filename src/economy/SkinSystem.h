@@ -2,6 +2,7 @@
 // The selected rope and peg skins, mirrored in the stored preferences.
 #include "engine/Render.h"
 #include "frame/EventManager.h"
+#include "frame/SubscriptionList.h"
 #include "shared/MonoSingleton.h"
 
 class SkinSystem : public MonoSingleton<SkinSystem> {
@@ -23,6 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
+    SubscriptionList _subscriptions;
     int _selectedRopeId = 0;
     int _selectedPointId = 0;
 };

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
+#include "platform/LocalTime.h"
 #include "platform/Settings.h"
 #include "platform/TimeServerAddress.h"
 
@@ -29,15 +29,6 @@ std::optional<double> ReadSeconds(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     if (value < kEarliest || value > kLatest) return std::nullopt;
     return value;
-}
-
-std::string LocalText(TimeManager::Clock::time_point t, const char* format) {
-    std::time_t time = TimeManager::Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[40];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
 }
 
 }  // namespace
@@ -121,10 +112,14 @@ void TimeManager::Answered(const platform::HttpReply& reply, std::function<void(
 
 void TimeManager::Apply(Clock::time_point time, const std::function<void()>& callback) {
     _time = time;
-    _timeData = LocalText(time, "%Y-%m-%d %H:%M:%S");
-    _current24 = LocalText(time, "%H:%M:%S");
+    _timeData = platform::LocalTime::ToDeviceText(time);
+    _current24 = platform::LocalTime::Format(time, "HH:mm:ss", platform::Culture::German());
     auto space = _timeData.find(' ');
     _currentDate = _timeData.substr(0, space);
-    _currentTime = space == std::string::npos ? std::string() : _timeData.substr(space + 1);
+    _currentTime.clear();
+    if (space != std::string::npos) {
+        auto next = _timeData.find(' ', space + 1);
+        _currentTime = _timeData.substr(space + 1, next == std::string::npos ? std::string::npos : next - space - 1);
+    }
     if (callback) callback();
 }

@@ -32,8 +32,8 @@ public:
     void getTime(std::function<void()> callback);
     void DoAfterTimeUpdated(std::function<void()> callback) { getTime(std::move(callback)); }
 
-    // The last fetched moment, and its local texts: "yyyy-MM-dd HH:mm:ss", its
-    // two halves, and the time of day "HH:mm:ss".
+    // The last fetched moment, and its local texts: the device culture's
+    // general form, its first two space-separated parts, and the time of day "HH:mm:ss".
     Clock::time_point Time() const { return _time; }
     const std::string& TimeData() const { return _timeData; }
     const std::string& CurrentDate() const { return _currentDate; }

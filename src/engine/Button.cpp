@@ -43,7 +43,10 @@ void Button::LateUpdate() {
         if (g) targetGraphic = g;
     }
     bool usable = interactable && GroupsInteractable(gameObject());
-    if (g) g->stateTint = !usable ? Color(0.75f, 0.75f, 0.75f, 0.6f) : (_pressed ? Color(0.85f, 0.85f, 0.85f, 1) : Color::White());
+    if (g) {
+        if (!usable) g->stateTint = tintWhenNotInteractable ? Color(0.75f, 0.75f, 0.75f, 0.6f) : Color::White();
+        else g->stateTint = _pressed ? Color(0.85f, 0.85f, 0.85f, 1) : Color::White();
+    }
     // Shrink a little while pressed.
     bool wantScaled = _pressed && usable;
     if (wantScaled != _scaled) {

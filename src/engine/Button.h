@@ -15,6 +15,9 @@ public:
     bool interactable = true;
     Handle<Graphic> targetGraphic;  // the image that shows the state; found on the object if unset
     float pressedScale = 0.94f;
+    // Off: the graphic keeps its colour when not interactable (screens that
+    // draw their own disabled look).
+    bool tintWhenNotInteractable = true;
 
     Signal<> onClick;
     void AddListener(std::function<void()> action);

@@ -49,6 +49,11 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app's life, for enabled components on active objects: focus gained or
+    // lost, sent to the background (paused) or back, and about to end.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Animator.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Render.h"
 #include "engine/RenderBuilder.h"
 #include "engine/Scheduler.h"
@@ -100,11 +104,34 @@ void Engine::Step(float dt) {
             case InputEvent::Kind::PointerMove:
             case InputEvent::Kind::PointerUp:
             case InputEvent::Kind::BackKey:
+            case InputEvent::Kind::Text:
                 _pointer->Process(e, _screenHeight);
                 break;
             case InputEvent::Kind::Resized:
                 SetScreenSize(e.width, e.height);
                 _appEvents.push_back(e);
+                break;
+            case InputEvent::Kind::FocusLost:
+            case InputEvent::Kind::FocusGained: {
+                bool focus = e.kind == InputEvent::Kind::FocusGained;
+                _appEvents.push_back(e);
+                if (focus == _hasFocus) break;
+                _hasFocus = focus;
+                SendToComponents([focus](Component* c) { c->OnApplicationFocus(focus); });
+                break;
+            }
+            case InputEvent::Kind::Paused:
+            case InputEvent::Kind::Resumed: {
+                bool pause = e.kind == InputEvent::Kind::Paused;
+                _appEvents.push_back(e);
+                if (pause == _paused) break;
+                _paused = pause;
+                SendToComponents([pause](Component* c) { c->OnApplicationPause(pause); });
+                break;
+            }
+            case InputEvent::Kind::Quit:
+                _appEvents.push_back(e);
+                RequestQuit();
                 break;
             default:
                 _appEvents.push_back(e);
@@ -139,6 +166,9 @@ void Engine::Step(float dt) {
     ResumeWaiting();
     _scheduler->Run(_frameCount, _time);
     _tweens->Update(_deltaTime, _unscaledDeltaTime, _frameCount);
+    Animator::AdvanceAll(_deltaTime);
+    ClipPlayer::AdvanceAll(_deltaTime);
+    ParticleSystem::AdvanceAll(_deltaTime);
 
     // 5. late update
     _phase = Phase::LateUpdate;
@@ -147,8 +177,9 @@ void Engine::Step(float dt) {
         if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 
-    // 6. render
+    // 6. layout pass, then render
     _phase = Phase::Render;
+    LayoutRebuilder::RebuildAll();
     BuildRenderFrame(*this, *_lastFrame);
     if (_renderer) _renderer->Render(*_lastFrame);
 
@@ -160,14 +191,27 @@ void Engine::Step(float dt) {
         for (auto& w : waiting) detail::ResumeState(w.state);
     }
 
-    // 8. destruction and scene changes
+    // 8. quitting, destruction and scene changes
     _phase = Phase::Destroy;
+    if (_quitRequested && !_quitSent) {
+        _quitSent = true;
+        SendToComponents([](Component* c) { c->OnApplicationQuit(); });
+    }
     FlushDestroyed();
     _scenes->AdvanceBackgroundLoads();
     _scenes->ApplyPendingLoads();
     FlushDestroyed();
     CompactComponents();
     _phase = Phase::Idle;
+}
+
+template <typename Call>
+void Engine::SendToComponents(Call call) {
+    // Components added meanwhile hear the next notice, not this one.
+    for (std::size_t i = 0, n = _components.size(); i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_awoken && c->isActiveAndEnabled()) call(c);
+    }
 }
 
 void Engine::ResumeWaiting() {

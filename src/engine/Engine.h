@@ -8,11 +8,15 @@
 //   2. Start of components that have not started
 //   3. Update
 //   4. routines waiting for the next frame, for game time or a condition resume;
-//      scheduled actions and main-thread posts run; tweens advance
+//      scheduled actions and main-thread posts run; tweens advance; then
+//      animators, clip players and particle systems
 //   5. LateUpdate
-//   6. render
+//   6. the layout pass (layout groups, content-size fitters), then render
 //   7. routines waiting for the end of the frame resume
-//   8. destroyed objects go (OnDisable, OnDestroy); scene loads are applied
+//   8. after a quit request, OnApplicationQuit; destroyed objects go
+//      (OnDisable, OnDestroy); scene loads are applied
+// Focus and pause changes reach components (OnApplicationFocus, OnApplicationPause)
+// in phase 1, in the order the platform reported them.
 #include <coroutine>
 #include <deque>
 #include <functional>
@@ -58,6 +62,16 @@ public:
     void PushInput(const InputEvent& event);
     // Events other than pointer and Back (quit, resize, focus) for the app loop.
     std::vector<InputEvent> TakeAppEvents();
+
+    // ---- the app's life ----------------------------------------------------
+    // Asks the app to end (also what closing the window does): at the end of
+    // this frame (or of the next one, when asked outside a frame) components get
+    // OnApplicationQuit, once; then hasQuit() is true and the loop stops.
+    void RequestQuit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+    bool hasQuit() const { return _quitSent; }
+    bool paused() const { return _paused; }
+    bool hasFocus() const { return _hasFocus; }
 
     // ---- time ------------------------------------------------------------
     double time() const { return _time; }
@@ -132,6 +146,8 @@ private:
     void CompactComponents();
     void ResumeWaiting();
     void DestroyAll();
+    template <typename Call>
+    void SendToComponents(Call call);
 
     static Engine* s_current;
     std::uint64_t _id;
@@ -163,6 +179,10 @@ private:
 
     std::vector<InputEvent> _inputQueue;
     std::vector<InputEvent> _appEvents;
+    bool _quitRequested = false;
+    bool _quitSent = false;
+    bool _paused = false;
+    bool _hasFocus = true;
 
     struct Waiting {
         std::shared_ptr<detail::RoutineState> state;

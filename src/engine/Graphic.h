@@ -44,6 +44,10 @@ public:
     // Shrinks the font (down to minSize) until the text fits its rectangle.
     bool bestFit = false;
     float minSize = 10;
+    // A ring of outlineColor around the letters, outlineWidth canvas units thick.
+    bool outline = false;
+    Color outlineColor{0, 0, 0, 0.5f};
+    float outlineWidth = 3;
 
     // Width and height the text needs at its font size, in canvas units.
     Vec2 PreferredSize() const;

@@ -22,6 +22,7 @@ bool Input::GetMouseButtonDown(int) { return Engine::Current().pointer().downThi
 bool Input::GetMouseButtonUp(int) { return Engine::Current().pointer().upThisFrame(); }
 int Input::touchCount() { return Engine::Current().pointer().touchCount(); }
 bool Input::GetBackKeyDown() { return Engine::Current().pointer().backThisFrame(); }
+const std::string& Input::inputString() { return Engine::Current().pointer().typed(); }
 
 namespace {
 
@@ -58,10 +59,19 @@ bool BlocksRaycasts(const GameObject* go) {
     return true;
 }
 
+bool IsOwnLayer(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->overrideSorting && c->isActiveAndEnabled() && !c->isRoot();
+}
+
+// Masks clip within a layer: a nested canvas of its own is not clipped by those above it.
 bool InsideMasks(const GameObject* go, Vec2 canvasPoint) {
-    for (const Transform* t = go->transform().parent(); t; t = t->parent())
+    if (IsOwnLayer(go)) return true;
+    for (const Transform* t = go->transform().parent(); t; t = t->parent()) {
         if (t->gameObject()->GetComponent<RectMask2D>() && t->rect() && !t->rect()->CanvasRect().Contains(canvasPoint))
             return false;
+        if (IsOwnLayer(t->gameObject())) break;
+    }
     return true;
 }
 
@@ -71,11 +81,12 @@ bool RectContains(RectTransform* rt, Vec2 canvasPoint) {
 }
 
 // Topmost raycast target in draw order under the point (children are drawn over parents).
-GameObject* UiHitIn(GameObject* go, Vec2 canvasPoint) {
+GameObject* UiHitIn(GameObject* go, Vec2 canvasPoint, bool layerRoot = true) {
     if (!go->activeInHierarchy()) return nullptr;
+    if (!layerRoot && IsOwnLayer(go)) return nullptr;  // hit in its own turn
     const auto& kids = go->transform().children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = UiHitIn((*it)->gameObject(), canvasPoint)) return hit;
+        if (GameObject* hit = UiHitIn((*it)->gameObject(), canvasPoint, false)) return hit;
     auto* graphic = go->GetComponent<Graphic>();
     auto* rt = go->GetComponent<RectTransform>();
     if (graphic && rt && graphic->isActiveAndEnabled() && graphic->raycastTarget && BlocksRaycasts(go) &&
@@ -92,7 +103,7 @@ Vec2 ToCanvas(GameObject* element, Vec2 screen) {
 }  // namespace
 
 GameObject* PointerSystem::UiTargetAt(Vec2 screen) const {
-    auto canvases = Canvas::RootsInDrawingOrder();
+    auto canvases = Canvas::LayersInDrawingOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {  // topmost first
         Canvas* c = *it;
         if (GameObject* hit = UiHitIn(c->gameObject(), c->ScreenToCanvas(screen))) return hit;
@@ -100,7 +111,7 @@ GameObject* PointerSystem::UiTargetAt(Vec2 screen) const {
     return nullptr;
 }
 
-GameObject* PointerSystem::Hit(Vec2 screen, bool press) const {
+GameObject* PointerSystem::Hit(Vec2 screen, Wants wants) const {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
     Vec2 world = cam->ScreenToWorldPoint(Vec3{screen.x, screen.y, 0}).xy();
@@ -110,8 +121,10 @@ GameObject* PointerSystem::Hit(Vec2 screen, bool press) const {
     for (Collider2D* c : Collider2D::Enabled()) {
         GameObject* go = c->gameObject();
         if (go->destroyQueued()) continue;
-        bool wants = press ? HasHandler<IPointerPressHandler>(go) : HasHandler<IPointerHoverHandler>(go);
-        if (!wants || !c->OverlapPoint(world)) continue;
+        bool takes = wants == Wants::Press   ? HasHandler<IPointerPressHandler>(go)
+                     : wants == Wants::Hover ? HasHandler<IPointerHoverHandler>(go)
+                                             : HasHandler<IPointerReleaseHandler>(go);
+        if (!takes || !c->OverlapPoint(world)) continue;
         float z = go->transform().position().z;
         float middle = c->DistanceToMiddle(world);
         bool better = !best || z < bestZ - 1e-6f;
@@ -128,18 +141,24 @@ GameObject* PointerSystem::Hit(Vec2 screen, bool press) const {
     return best ? best->gameObject() : nullptr;
 }
 
-GameObject* PointerSystem::PressTargetAt(Vec2 screen) const { return Hit(screen, true); }
-GameObject* PointerSystem::HoverTargetAt(Vec2 screen) const { return Hit(screen, false); }
+GameObject* PointerSystem::PressTargetAt(Vec2 screen) const { return Hit(screen, Wants::Press); }
+GameObject* PointerSystem::HoverTargetAt(Vec2 screen) const { return Hit(screen, Wants::Hover); }
+GameObject* PointerSystem::ReleaseTargetAt(Vec2 screen) const { return Hit(screen, Wants::Release); }
 
 void PointerSystem::BeginFrame() {
     _down = false;
     _up = false;
     _back = false;
+    _typed.clear();
 }
 
 void PointerSystem::Process(const InputEvent& e, int screenHeight) {
     if (e.kind == InputEvent::Kind::BackKey) {
         _back = true;
+        return;
+    }
+    if (e.kind == InputEvent::Kind::Text) {
+        _typed += e.text;
         return;
     }
     _position = {e.position.x, static_cast<float>(screenHeight) - e.position.y};
@@ -177,6 +196,9 @@ void PointerSystem::WorldUp() {
     GameObject* target = _worldDown.get();
     _worldDown.reset();
     CallHandlers<IPointerPressHandler>(target, [](IPointerPressHandler* h) { h->OnMouseUp(); });
+    // The interface hides the world here too.
+    GameObject* over = UiTargetAt(_position) ? nullptr : ReleaseTargetAt(_position);
+    CallHandlers<IPointerReleaseHandler>(over, [](IPointerReleaseHandler* h) { h->OnMouseReleasedOver(); });
 }
 
 void PointerSystem::UiDown() {
@@ -222,6 +244,10 @@ void PointerSystem::UiUp() {
         GameObject* hit = UiTargetAt(_position);
         if (hit && HandlerInParents<IUiPointerClickHandler>(hit) == _uiClick.get())
             CallHandlers<IUiPointerClickHandler>(_uiClick.get(), [&](IUiPointerClickHandler* h) { h->OnPointerClick(ev); });
+    }
+    if (GameObject* over = UiTargetAt(_position)) {
+        PointerEventData drop{ToCanvas(over, _position), ev.delta, _pressPosition};
+        CallHandlers<IUiDropHandler>(HandlerInParents<IUiDropHandler>(over), [&](IUiDropHandler* h) { h->OnDrop(drop); });
     }
     _pressOnUi = false;
     _uiDragging = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The single pointer (mouse or first touch) and the Back key, and the system
 // that turns them into callbacks on colliders and user-interface elements.
+#include <string>
 #include <vector>
 
 #include "engine/InputEvent.h"
@@ -24,6 +25,8 @@ struct Input {
     static bool GetBackKeyDown();
     // Switches multi-touch off (only one touch is tracked); the pointer is single anyway.
     static bool multiTouchEnabled;
+    // Text typed this frame (UTF-8); "\b" stands for Backspace, "\n" for Return.
+    static const std::string& inputString();
 };
 
 class PointerSystem {
@@ -34,10 +37,14 @@ public:
     bool upThisFrame() const { return _up; }
     int touchCount() const { return _touchCount; }
     bool backThisFrame() const { return _back; }
+    const std::string& typed() const { return _typed; }
+    // A text field wants typing: the platform shows the phone's keyboard while set.
+    bool textInput = false;
 
     // World objects under the pointer that would take a press / a hover.
     GameObject* PressTargetAt(Vec2 screen) const;
     GameObject* HoverTargetAt(Vec2 screen) const;
+    GameObject* ReleaseTargetAt(Vec2 screen) const;
     // The topmost user-interface element that takes the pointer there, if any.
     GameObject* UiTargetAt(Vec2 screen) const;
 
@@ -55,7 +62,8 @@ private:
     void UiDown();
     void UiUp();
     void UiMove();
-    GameObject* Hit(Vec2 screen, bool press) const;
+    enum class Wants { Press, Hover, Release };
+    GameObject* Hit(Vec2 screen, Wants wants) const;
 
     Vec2 _position;
     Vec2 _lastUiPosition;
@@ -63,6 +71,7 @@ private:
     bool _down = false;
     bool _up = false;
     bool _back = false;
+    std::string _typed;
     int _touchCount = 0;
 
     Handle<GameObject> _worldDown;   // world object that took the press

@@ -1,6 +1,8 @@
 #pragma once
 // What a platform backend reports to the engine, in screen pixels (origin top-left, y down).
 // One pointer only: the mouse, or the first finger that touched the screen.
+#include <string>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -13,14 +15,18 @@ struct InputEvent {
         BackKey,      // Escape on desktop, the system Back button on a phone
         Quit,         // window closed / app asked to end
         Resized,      // new screen size in width, height
-        FocusLost,    // app went to the background
+        FocusLost,    // the app lost the player's attention (another window, the background)
         FocusGained,
+        Paused,       // the app went to the background or its window was minimised
+        Resumed,
+        Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;       // pointer events
     int touchCount = 0;  // fingers (or mouse buttons) down after this event
     int width = 0;       // Resized
     int height = 0;
+    std::string text{};  // Text
 };
 
 }  // namespace engine

@@ -24,4 +24,12 @@ public:
     virtual void OnMouseExit() {}
 };
 
+// Released over this object, wherever the press began (a peg that takes the
+// end of a line dragged from another one).
+class IPointerReleaseHandler {
+public:
+    virtual ~IPointerReleaseHandler() = default;
+    virtual void OnMouseReleasedOver() {}
+};
+
 }  // namespace engine

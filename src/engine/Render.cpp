@@ -1,6 +1,8 @@
 #include "engine/Render.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -39,6 +41,25 @@ std::shared_ptr<Material> Material::Create(std::string name, TexturePtr texture,
     m->texture = std::move(texture);
     m->color = color;
     return m;
+}
+
+void IRenderer::CaptureSize(const RenderFrame& frame, float scale, int& width, int& height) {
+    width = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame.width) * scale)));
+    height = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame.height) * scale)));
+}
+
+TexturePtr IRenderer::Capture(const RenderFrame& frame, float scale) {
+    int w = 0, h = 0;
+    CaptureSize(frame, scale, w, h);
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 128);
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return Texture::Create(w, h, std::move(px), "capture");
+}
+
+TexturePtr NullRenderer::Capture(const RenderFrame& frame, float scale) {
+    _lastCapture = frame;
+    ++_captures;
+    return IRenderer::Capture(frame, scale);
 }
 
 bool NullRenderer::SaveScreenshot(const std::string&) { return false; }

@@ -87,6 +87,8 @@ struct DrawCommand {
     Color color;
     Rect rect;             // screen pixels, the box the text is laid out in
     TextAlign align = TextAlign::MiddleCenter;
+    float outlinePixels = 0;  // > 0: an outline this thick around the letters
+    Color outlineColor;
     // Both kinds: draw only inside this screen rectangle (scroll views).
     bool clipped = false;
     Rect clip;
@@ -108,6 +110,12 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Size of a text in screen pixels ("\n" starts a new line; no wrapping).
     virtual Vec2 MeasureText(const std::string& text, float fontPixels, bool bold) = 0;
+    // Draws `frame` off the screen at `scale` of its size and gives the picture
+    // (opaque); what the screen shows is not touched. This default, for backends
+    // that cannot draw off the screen, is a grey placeholder of that size.
+    virtual TexturePtr Capture(const RenderFrame& frame, float scale);
+    // The size of a capture: the frame's size times `scale`, at least 1 x 1.
+    static void CaptureSize(const RenderFrame& frame, float scale, int& width, int& height);
 };
 
 // Draws nothing and keeps the last frame, so tests can read what would be drawn.
@@ -117,12 +125,19 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     Vec2 MeasureText(const std::string& text, float fontPixels, bool bold) override;
 
+    // Keeps the frame it was asked to capture; the picture is the placeholder.
+    TexturePtr Capture(const RenderFrame& frame, float scale) override;
+
     const RenderFrame& LastFrame() const { return _last; }
     int FramesRendered() const { return _framesRendered; }
+    const RenderFrame& LastCapture() const { return _lastCapture; }
+    int Captures() const { return _captures; }
 
 private:
     RenderFrame _last;
+    RenderFrame _lastCapture;
     int _framesRendered = 0;
+    int _captures = 0;
 };
 
 }  // namespace engine

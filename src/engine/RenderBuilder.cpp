@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BlurredImage.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LineRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/UiLineRenderer.h"
 
 namespace engine {
 
@@ -40,6 +43,14 @@ public:
     }
     Vec2 operator()(Vec2 p) const { return {(p.x - _x0) * _sx, _h - (p.y - _y0) * _sy}; }
     float scale() const { return _sy; }
+    Affine AsAffine() const {
+        Affine m;
+        m.a = _sx;
+        m.d = -_sy;
+        m.tx = -_x0 * _sx;
+        m.ty = _h + _y0 * _sy;
+        return m;
+    }
 
 private:
     float _h, _x0, _y0, _sx, _sy;
@@ -92,6 +103,15 @@ struct UiContext {
 };
 
 Vec2 CanvasToScreen(Vec2 p, const UiContext& c) { return {p.x * c.scale, c.screenH - p.y * c.scale}; }
+
+void DrawUiParticles(const ParticleSystem& ps, const UiContext& ctx, RenderFrame& frame) {
+    Affine toScreen;
+    toScreen.a = ctx.scale;
+    toScreen.d = -ctx.scale;
+    toScreen.ty = ctx.screenH;
+    ps.AppendDrawCommands(toScreen * ps.gameObject()->transform().WorldMatrix(), ctx.alpha, ctx.clipped, ctx.clip,
+                          frame.commands);
+}
 
 void EmitQuad(DrawCommand& cmd, const Affine& m, Rect local, Rect uvRect, Color color, const UiContext& ctx) {
     Vec2 corners[4] = {{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}};
@@ -218,19 +238,67 @@ void DrawText(const Text& t, const UiContext& ctx, RenderFrame& frame) {
     if (color.a <= 0) return;
     Rect cr = rt->CanvasRect();
     Vec2 a = CanvasToScreen({cr.x, cr.yMax()}, ctx);
+    float scale = ctx.scale * std::fabs(t.gameObject()->transform().lossyScale().y);
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.what = "text";
     cmd.source = t.gameObject()->name();
     cmd.text = t.text;
-    cmd.fontPixels = t.FittedSize() * ctx.scale * std::fabs(t.gameObject()->transform().lossyScale().y);
+    cmd.fontPixels = t.FittedSize() * scale;
     cmd.bold = t.bold;
     cmd.color = color;
     cmd.rect = {a.x, a.y, cr.width * ctx.scale, cr.height * ctx.scale};
     cmd.align = t.alignment;
     cmd.wrap = t.wrap;
+    if (t.outline && t.outlineWidth > 0 && t.outlineColor.a > 0) {
+        cmd.outlinePixels = t.outlineWidth * scale;
+        cmd.outlineColor = t.outlineColor;
+    }
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
+    frame.commands.push_back(std::move(cmd));
+}
+
+void DrawUiLine(const UiLineRenderer& l, const UiContext& ctx, RenderFrame& frame) {
+    if (l.points.size() < 2 || l.width <= 0) return;
+    Color color = l.color * l.stateTint;
+    if (l.material) color = color * l.material->color;
+    color.a *= ctx.alpha;
+    if (color.a <= 0) return;
+    Affine m = l.gameObject()->transform().WorldMatrix();
+    std::vector<Vec2> pts;
+    pts.reserve(l.points.size());
+    for (Vec2 p : l.points) pts.push_back(CanvasToScreen(m.Apply(Vec3{p}).xy(), ctx));
+    float widthScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    DrawCommand cmd;
+    cmd.what = "uiline";
+    cmd.source = l.gameObject()->name();
+    cmd.texture = l.material && l.material->texture ? l.material->texture : Texture::White();
+    cmd.clipped = ctx.clipped;
+    cmd.clip = ctx.clip;
+    TessellateLine(pts, l.width * widthScale * ctx.scale, l.textureScale.x, color, l.numCapVertices, cmd);
+    if (!cmd.vertices.empty()) frame.commands.push_back(std::move(cmd));
+}
+
+// The blurred screen, each corner showing the screen at that corner.
+void DrawBlurred(const BlurredImage& img, const UiContext& ctx, RenderFrame& frame) {
+    RectTransform* rt = img.rectTransform();
+    if (!rt || !img.IsCaptured()) return;
+    Color color = img.color * img.stateTint;
+    color.a *= ctx.alpha;
+    if (color.a <= 0) return;
+    DrawCommand cmd;
+    cmd.what = "blur";
+    cmd.source = img.gameObject()->name();
+    cmd.texture = img.picture();
+    cmd.clipped = ctx.clipped;
+    cmd.clip = ctx.clip;
+    EmitQuad(cmd, img.gameObject()->transform().WorldMatrix(), rt->rect(), {0, 0, 1, 1}, color, ctx);
+    const float w = static_cast<float>(std::max(1, frame.width)), h = static_cast<float>(std::max(1, frame.height));
+    for (auto& v : cmd.vertices) {
+        v.u = math::Clamp01(v.x / w);
+        v.v = math::Clamp01(v.y / h);
+    }
     frame.commands.push_back(std::move(cmd));
 }
 
@@ -240,28 +308,77 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void DrawUiTree(GameObject* go, UiContext ctx, RenderFrame& frame) {
-    if (!go->activeInHierarchy() || go->destroyQueued()) return;
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ctx.alpha *= g->alpha;
-    if (ctx.alpha <= 0) return;
-    for (const auto& c : go->components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* img = dynamic_cast<Image*>(c.get())) DrawImage(*img, ctx, frame);
-        else if (auto* txt = dynamic_cast<Text*>(c.get())) DrawText(*txt, ctx, frame);
-    }
-    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && go->transform().rect()) {
-        Rect cr = go->transform().rect()->CanvasRect();
-        Vec2 tl = CanvasToScreen({cr.x, cr.yMax()}, ctx);
-        Rect screen{tl.x, tl.y, cr.width * ctx.scale, cr.height * ctx.scale};
-        ctx.clip = ctx.clipped ? Intersect(ctx.clip, screen) : screen;
-        ctx.clipped = true;
-    }
-    for (Transform* child : go->transform().children()) DrawUiTree(child->gameObject(), ctx, frame);
+bool IsOwnLayer(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->overrideSorting && c->isActiveAndEnabled() && !c->isRoot();
 }
+
+// Walks one canvas layer in drawing order (parents under their children);
+// nested canvases that are layers of their own are left to their turn.
+class UiDrawer {
+public:
+    UiDrawer(RenderFrame& frame, const GameObject* stopAt) : _frame(frame), _stopAt(stopAt) {}
+    bool stopped() const { return _stopped; }
+
+    void DrawLayer(const Canvas& layer) {
+        UiContext ctx{layer.scaleFactor(), static_cast<float>(_frame.height), 1.0f, false, {}};
+        // A nested layer keeps the alpha of the groups above it; masks stop at it.
+        for (const Transform* t = layer.gameObject()->transform().parent(); t; t = t->parent())
+            if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ctx.alpha *= g->alpha;
+        Walk(layer.gameObject(), ctx, true);
+    }
+
+private:
+    // True when the cut object lies in this subtree.
+    bool Holds(const GameObject* go) const {
+        return _stopAt && _stopAt->transform().IsChildOf(&go->transform());
+    }
+
+    void Walk(const GameObject* go, UiContext ctx, bool layerRoot) {
+        if (_stopped) return;
+        if (_stopAt == go) {
+            _stopped = true;
+            return;
+        }
+        if (!go->activeInHierarchy() || go->destroyQueued()) {
+            if (Holds(go)) _stopped = true;
+            return;
+        }
+        if (!layerRoot && IsOwnLayer(go)) return;
+        if (auto* g = go->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) ctx.alpha *= g->alpha;
+        if (ctx.alpha <= 0) {
+            if (Holds(go)) _stopped = true;
+            return;
+        }
+        for (const auto& c : go->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* blur = dynamic_cast<BlurredImage*>(c.get())) DrawBlurred(*blur, ctx, _frame);
+            else if (auto* img = dynamic_cast<Image*>(c.get())) DrawImage(*img, ctx, _frame);
+            else if (auto* txt = dynamic_cast<Text*>(c.get())) DrawText(*txt, ctx, _frame);
+            else if (auto* line = dynamic_cast<UiLineRenderer*>(c.get())) DrawUiLine(*line, ctx, _frame);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) DrawUiParticles(*ps, ctx, _frame);
+        }
+        if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && go->transform().rect()) {
+            Rect cr = go->transform().rect()->CanvasRect();
+            Vec2 tl = CanvasToScreen({cr.x, cr.yMax()}, ctx);
+            Rect screen{tl.x, tl.y, cr.width * ctx.scale, cr.height * ctx.scale};
+            ctx.clip = ctx.clipped ? Intersect(ctx.clip, screen) : screen;
+            ctx.clipped = true;
+        }
+        for (Transform* child : go->transform().children()) {
+            Walk(child->gameObject(), ctx, false);
+            if (_stopped) return;
+        }
+    }
+
+    RenderFrame& _frame;
+    const GameObject* _stopAt;
+    bool _stopped = false;
+};
 
 }  // namespace
 
-void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
+void BuildRenderFrame(Engine& engine, RenderFrame& frame, const GameObject* stopAt) {
     frame.width = engine.screenWidth();
     frame.height = engine.screenHeight();
     frame.commands.clear();
@@ -278,6 +395,9 @@ void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
                 items.push_back({s->sortingOrder, c->transform().position().z, i, c});
             else if (auto* l = dynamic_cast<LineRenderer*>(c))
                 items.push_back({l->sortingOrder, c->transform().position().z, i, c});
+            else if (auto* p = dynamic_cast<ParticleSystem*>(c); p && p->particleCount() > 0 &&
+                                                                   !c->gameObject()->GetComponentInParent<Canvas>())
+                items.push_back({p->sortingOrder, c->transform().position().z, i, c});
         }
         std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
             if (a.order != b.order) return a.order < b.order;
@@ -287,13 +407,25 @@ void BuildRenderFrame(Engine& engine, RenderFrame& frame) {
         WorldToScreen map(*cam, frame.width, frame.height);
         for (const auto& it : items) {
             if (auto* s = dynamic_cast<SpriteRenderer*>(it.component)) DrawSprite(*s, map, frame);
-            else DrawLine(*static_cast<LineRenderer*>(it.component), map, frame);
+            else if (auto* l = dynamic_cast<LineRenderer*>(it.component)) DrawLine(*l, map, frame);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(it.component))
+                p->AppendDrawCommands(map.AsAffine() * p->gameObject()->transform().WorldMatrix(), 1.0f, false, {},
+                                      frame.commands);
         }
     }
 
-    for (Canvas* c : Canvas::RootsInDrawingOrder()) {
-        UiContext ctx{c->scaleFactor(), static_cast<float>(frame.height), 1.0f, false, {}};
-        DrawUiTree(c->gameObject(), ctx, frame);
+    // The layer the cut lies in; when it is not drawn now, the cut falls where
+    // its sorting order would put it.
+    const Canvas* cutLayer = nullptr;
+    for (const Transform* t = stopAt ? &stopAt->transform() : nullptr; t && !cutLayer; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isLayer()) cutLayer = c;
+    auto layers = Canvas::LayersInDrawingOrder();
+    bool cutLayerDrawn = std::find(layers.begin(), layers.end(), cutLayer) != layers.end();
+    UiDrawer ui(frame, stopAt);
+    for (Canvas* c : layers) {
+        if (cutLayer && !cutLayerDrawn && c->sortingOrder > cutLayer->sortingOrder) break;
+        ui.DrawLayer(*c);
+        if (ui.stopped()) break;
     }
 }
 

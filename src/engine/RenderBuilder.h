@@ -8,8 +8,11 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 
-void BuildRenderFrame(Engine& engine, RenderFrame& frame);
+// With `stopAt`, the frame ends where that object's subtree would start in
+// drawing order (it need not be active): what lies below it, for captures.
+void BuildRenderFrame(Engine& engine, RenderFrame& frame, const GameObject* stopAt = nullptr);
 
 // A polyline as a triangle strip `width` wide (same units as the points), its
 // texture repeating `repeats` times along the whole length. Appended to `cmd`.

@@ -26,6 +26,10 @@ public:
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float v);
     bool dragging() const { return _dragging; }
+    // Canvas units a second, from the drag (and the glide after it).
+    Vec2 velocity() const { return _velocity; }
+    // Ends the glide at once.
+    void StopMovement() { _velocity = {}; }
 
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

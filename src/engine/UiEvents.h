@@ -35,4 +35,11 @@ public:
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };
 
+// Released over this element, wherever on the interface the press began.
+class IUiDropHandler {
+public:
+    virtual ~IUiDropHandler() = default;
+    virtual void OnDrop(const PointerEventData& e) = 0;
+};
+
 }  // namespace engine

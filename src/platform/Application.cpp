@@ -1,10 +1,13 @@
 #include "platform/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "platform/sdl/SdlDevice.h"
 
 namespace platform {
 
@@ -13,6 +16,9 @@ namespace {
 std::mutex g_mutex;
 std::filesystem::path g_explicitFolder;
 std::filesystem::path g_createdFolder;  // the last folder known to exist
+std::string g_languageOverride;
+Application::UrlOpener g_opener;
+std::atomic<int> g_targetFrameRate{60};
 
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -48,5 +54,58 @@ std::string Application::persistentDataPath() {
     }
     return folder.string();
 }
+
+std::string Application::SystemLanguage() {
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_languageOverride.empty()) return g_languageOverride;
+    }
+    std::string code = sdl::PreferredLanguage();
+    return code.empty() ? "en" : code;
+}
+
+void Application::OverrideSystemLanguage(const std::string& code) {
+    std::lock_guard lock(g_mutex);
+    g_languageOverride = code;
+}
+
+bool Application::IsOpenableUrl(const std::string& address) {
+    auto colon = address.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = address.substr(0, colon);
+    for (char& ch : scheme)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    bool web = scheme == "http" || scheme == "https";
+    if (!web && scheme != "mailto" && scheme != "market") return false;
+    if (web && address.compare(colon, 3, "://") != 0) return false;
+    if (address.size() <= colon + (web ? 3 : 1)) return false;
+    for (unsigned char ch : address)
+        if (ch <= 0x20 || ch == 0x7F) return false;
+    return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    std::lock_guard lock(g_mutex);
+    g_opener = std::move(opener);
+}
+
+bool Application::OpenURL(const std::string& address) {
+    if (!IsOpenableUrl(address)) {
+        engine::Debug::LogWarning("Open address: refused \"" + address + "\"");
+        return false;
+    }
+    UrlOpener opener;
+    {
+        std::lock_guard lock(g_mutex);
+        opener = g_opener;
+    }
+    return opener ? opener(address) : sdl::OpenUrl(address);
+}
+
+int Application::targetFrameRate() { return g_targetFrameRate; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+
+void Application::Quit() { engine::Engine::Current().RequestQuit(); }
 
 }  // namespace platform

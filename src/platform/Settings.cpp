@@ -36,11 +36,11 @@ Settings& Settings::Current() {
     return settings;
 }
 
-Result<bool> Settings::LoadFile(const std::filesystem::path& file) {
+Status Settings::LoadFile(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return false;
+    if (!std::filesystem::exists(file, ec)) return Ok{};
     std::ifstream in(file);
-    if (!in) return Result<bool>::Fail("cannot read " + file.string());
+    if (!in) return Status::Fail("cannot read " + file.string());
     std::map<std::string, std::string> read;
     std::string line;
     int number = 0;
@@ -51,11 +51,11 @@ Result<bool> Settings::LoadFile(const std::filesystem::path& file) {
         auto eq = text.find('=');
         std::string key = eq == std::string::npos ? std::string() : Trim(text.substr(0, eq));
         if (!IsKey(key))
-            return Result<bool>::Fail(file.string() + " line " + std::to_string(number) + ": expected key = value, not '" + text + "'");
+            return Status::Fail(file.string() + " line " + std::to_string(number) + ": expected key = value, not '" + text + "'");
         read[key] = Trim(text.substr(eq + 1));
     }
     for (auto& [k, v] : read) _values[k] = v;
-    return true;
+    return Ok{};
 }
 
 std::string Settings::EnvironmentName(const std::string& key) {

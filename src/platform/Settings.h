@@ -24,7 +24,7 @@ public:
     static Settings& Current();
 
     // Reads the file (a missing file is no error); a bad line fails the whole file.
-    Result<bool> LoadFile(const std::filesystem::path& file);
+    Status LoadFile(const std::filesystem::path& file);
     // Takes QUENBY_* variables of the keys given.
     void LoadEnvironment(const std::vector<std::string>& keys);
     void Set(const std::string& key, const std::string& value);

@@ -5,7 +5,7 @@
 
 namespace Extention {
 
-// p lies on segment a-b within t (t is 0.001 wherever the game calls it).
+// p lies on segment a-b within t (0.001 in every use).
 bool PointOnLine2D(Vec2 p, Vec2 a, Vec2 b, float t);
 
 // With M the middle of start-end: index 0 is the middle of start and M, index 1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -115,6 +116,7 @@ double LevelGenerator::DifficultyScore(const SolveResult& solve) {
 
 }  // namespace LevelGen
 
+
 namespace LevelGen {
 
 namespace {
@@ -128,26 +130,79 @@ struct Tier {
 };
 
 // How many candidates of each kind are drawn. Deep walks are rarer to pass and
-// dearer to solve, but the last packs need them.
+// dearer to solve, but the last packs need them: fewer than one walk of nine
+// moves in a thousand ends on a figure that takes nine.
 const std::vector<Tier>& Tiers() {
     static const std::vector<Tier> tiers = {
-        {1, 2, 1000, 10, 2}, {1, 3, 1400, 10, 2}, {2, 2, 800, 10, 2},   {1, 4, 1800, 10, 2},
-        {2, 3, 1500, 10, 2}, {1, 5, 2000, 10, 3}, {2, 4, 2400, 10, 3},  {3, 3, 1200, 10, 3},
-        {1, 6, 2500, 10, 3}, {2, 5, 3000, 10, 3}, {3, 4, 2000, 10, 3},  {1, 7, 3200, 10, 3},
-        {2, 6, 4800, 10, 3}, {3, 5, 3200, 10, 3}, {1, 8, 3600, 10, 3},  {2, 7, 6000, 10, 3},
-        {3, 6, 3600, 10, 3}, {1, 9, 3000, 10, 3}, {2, 8, 4500, 10, 3},  {3, 7, 3000, 10, 3},
+        {1, 2, 1000, 10, 2}, {1, 3, 1400, 10, 2},  {2, 2, 800, 10, 2},   {1, 4, 1800, 10, 2},
+        {2, 3, 1500, 10, 2}, {1, 5, 2000, 10, 3},  {2, 4, 2400, 10, 3},  {3, 3, 1200, 10, 3},
+        {1, 6, 2500, 10, 3}, {2, 5, 3000, 10, 3},  {3, 4, 2000, 10, 3},  {1, 7, 3200, 10, 3},
+        {2, 6, 4800, 10, 3}, {3, 5, 3200, 10, 3},  {1, 8, 20000, 10, 3}, {2, 7, 6000, 10, 3},
+        {3, 6, 3600, 10, 3}, {1, 9, 40000, 10, 3}, {2, 8, 4500, 10, 3},  {3, 7, 3000, 10, 3},
     };
     return tiers;
 }
 
 constexpr int LessonDraws = 300;
 
+// A pack: its levels as runs of one solution length, shortest first, and where
+// it sits among the packs in difficulty (its first level at `from`, its last
+// just before `to`). The regular packs follow one another; the bonus packs sit
+// between pack 8 and pack 15.
+struct PackPlan {
+    const char* pack;
+    double from;
+    double to;
+    std::vector<std::pair<int, int>> runs;  // (moves, levels)
+};
+
+const std::vector<PackPlan>& Plan() {
+    static const std::vector<PackPlan> plan = {
+        // The first two are the lessons' levels (see TutorialLevels).
+        {"1", 1, 2, {{2, 26}, {3, 14}}},
+        {"2", 2, 3, {{2, 8}, {3, 26}, {4, 6}}},
+        {"3", 3, 4, {{3, 26}, {4, 14}}},
+        {"4", 4, 5, {{3, 12}, {4, 24}, {5, 4}}},
+        {"5", 5, 6, {{4, 28}, {5, 12}}},
+        {"6", 6, 7, {{4, 14}, {5, 22}, {6, 4}}},
+        {"7", 7, 8, {{5, 30}, {6, 10}}},
+        {"8", 8, 9, {{5, 16}, {6, 20}, {7, 4}}},
+        {"9", 9, 10, {{5, 6}, {6, 26}, {7, 8}}},
+        {"10", 10, 11, {{6, 26}, {7, 14}}},
+        {"11", 11, 12, {{6, 14}, {7, 22}, {8, 4}}},
+        {"12", 12, 13, {{6, 6}, {7, 26}, {8, 8}}},
+        {"13", 13, 14, {{7, 26}, {8, 14}}},
+        {"14", 14, 15, {{7, 16}, {8, 20}, {9, 4}}},
+        {"15", 15, 16, {{7, 8}, {8, 22}, {9, 10}}},
+        {"b1", 8.0, 8.875, {{5, 2}, {6, 6}}},
+        {"b2", 8.875, 9.75, {{6, 5}, {7, 3}}},
+        {"b3", 9.75, 10.625, {{6, 3}, {7, 5}}},
+        {"b4", 10.625, 11.5, {{6, 2}, {7, 6}}},
+        {"b5", 11.5, 12.375, {{7, 6}, {8, 2}}},
+        {"b6", 12.375, 13.25, {{7, 4}, {8, 4}}},
+        {"b7", 13.25, 14.125, {{7, 3}, {8, 5}}},
+        {"b8", 14.125, 15.0, {{7, 2}, {8, 5}, {9, 1}}},
+    };
+    return plan;
+}
+
+// The lessons run on the first levels of pack "1": the first move on level 1
+// (two moves, so the lesson's two hinted steps finish it), the hint on level 2.
+constexpr int TutorialLevels = 2;
+
+int LevelCount(const PackPlan& p) {
+    int n = 0;
+    for (const auto& run : p.runs) n += run.second;
+    return n;
+}
+
+bool ByScore(const Candidate& a, const Candidate& b) { return a.score < b.score; }
+
 }  // namespace
 
 std::vector<std::pair<std::string, int>> LevelGenerator::Packs() {
     std::vector<std::pair<std::string, int>> packs;
-    for (int p = 1; p <= 15; ++p) packs.emplace_back(std::to_string(p), 40);
-    for (int b = 1; b <= 8; ++b) packs.emplace_back("b" + std::to_string(b), 8);
+    for (const PackPlan& p : Plan()) packs.emplace_back(p.pack, LevelCount(p));
     return packs;
 }
 
@@ -192,14 +247,14 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateAll(std::uint64_t seed, int 
             if (report && progress) progress(done, jobs.size());
         }
     };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < std::max(1, threads); ++i) pool.emplace_back(work, false);
+    std::vector<std::thread> workers;
+    for (int i = 1; i < std::max(1, threads); ++i) workers.emplace_back(work, false);
     work(true);
-    for (auto& t : pool) t.join();
+    for (auto& t : workers) t.join();
     if (progress) progress(jobs.size(), jobs.size());
 
     // Distinct figures only, the first drawn of each kept.
-    std::vector<Candidate> pool_;
+    std::vector<Candidate> pool;
     std::vector<Candidate> lessons;
     std::set<std::string> figures;
     std::size_t accepted = 0;
@@ -211,97 +266,90 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateAll(std::uint64_t seed, int 
             continue;
         }
         if (!figures.insert(results[j]->figureKey).second) continue;
-        pool_.push_back(std::move(*results[j]));
+        pool.push_back(std::move(*results[j]));
     }
-    if (lessons.empty()) throw std::runtime_error("no lesson level could be made");
-    // The lesson: the plainest two-move figure from the lesson rope.
-    std::stable_sort(lessons.begin(), lessons.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-    Candidate lesson;
-    for (const Candidate& c : lessons) {
-        if (!figures.count(c.figureKey)) {
-            lesson = c;
-            break;
-        }
-    }
-    if (lesson.figure.empty()) throw std::runtime_error("no lesson level with a fresh figure");
-    figures.insert(lesson.figureKey);
+    std::stable_sort(pool.begin(), pool.end(), ByScore);
+    std::stable_sort(lessons.begin(), lessons.end(), ByScore);
 
-    const auto packs = Packs();
-    std::size_t slots = 0;
-    for (const auto& p : packs) slots += static_cast<std::size_t>(p.second);
-    const std::size_t picks = slots - 1;  // the lesson is placed by hand
-    if (pool_.size() < picks) throw std::runtime_error("too few distinct levels drawn");
+    // The lessons' levels are the plainest of their kind: the first move from the
+    // lesson rope, the hint on one rope, both two moves.
+    auto lesson = std::find_if(lessons.begin(), lessons.end(), [&](const Candidate& c) { return !figures.count(c.figureKey); });
+    if (lesson == lessons.end()) throw std::runtime_error("no lesson level with a fresh figure");
+    auto hintLesson = std::find_if(pool.begin(), pool.end(),
+                                   [](const Candidate& c) { return c.solve.shortest == 2 && c.start.size() == 1; });
+    if (hintLesson == pool.end()) throw std::runtime_error("no two-move level from one rope");
+    const std::vector<Candidate> tutorial = {*lesson, *hintLesson};
+    pool.erase(hintLesson);
     if (stats) {
         stats->tried = jobs.size();
         stats->accepted = accepted;
-        stats->distinct = pool_.size() + 1;
+        stats->distinct = pool.size() + tutorial.size();
     }
 
-    // Pick along a rise of the difficulty score from the easiest to the hardest
-    // drawn, each time the unused candidate nearest the target. The rise is a
-    // little steeper at first, so the opening packs do not linger on two moves.
-    std::stable_sort(pool_.begin(), pool_.end(), [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-    const double lo = pool_.front().score;
-    const double hi = pool_[pool_.size() - std::min<std::size_t>(pool_.size(), 4)].score;
-    std::vector<bool> used(pool_.size(), false);
-    std::vector<Candidate> chosen;
-    chosen.reserve(picks);
-    for (std::size_t i = 0; i < picks; ++i) {
-        const double target = lo + (hi - lo) * std::pow(static_cast<double>(i) / static_cast<double>(picks - 1), 0.85);
-        std::size_t best = pool_.size();
-        double bestGap = 0.0;
-        for (std::size_t k = 0; k < pool_.size(); ++k) {
-            if (used[k]) continue;
-            const double gap = std::fabs(pool_[k].score - target);
-            if (best == pool_.size() || gap < bestGap) {
-                best = k;
-                bestGap = gap;
+    // Every other level wants a length and has a place in the rise. For each
+    // length, levels are picked at evenly spaced scores from its easiest to near
+    // its hardest (the very hardest few are often odd), then handed out easiest
+    // first in the order of the places, so within a length the score climbs
+    // through each pack and from pack to pack.
+    struct Slot {
+        std::size_t pack;
+        int index;
+        double place;
+    };
+    const auto& plan = Plan();
+    std::map<int, std::vector<Slot>> wanted;
+    for (std::size_t p = 0; p < plan.size(); ++p) {
+        const int count = LevelCount(plan[p]);
+        int index = 0;
+        for (const auto& [moves, levels] : plan[p].runs) {
+            for (int k = 0; k < levels; ++k, ++index) {
+                if (p == 0 && index < TutorialLevels) {
+                    if (moves != 2) throw std::logic_error("the lessons' levels take two moves");
+                    continue;
+                }
+                wanted[moves].push_back({p, index, plan[p].from + (plan[p].to - plan[p].from) * index / count});
             }
         }
-        used[best] = true;
-        chosen.push_back(pool_[best]);
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    std::map<std::pair<std::size_t, int>, const Candidate*> placed;
+    for (auto& [moves, slots] : wanted) {
+        std::vector<const Candidate*> drawn;  // easiest first, as the pool is
+        for (const Candidate& c : pool) {
+            if (c.solve.shortest == moves) drawn.push_back(&c);
+        }
+        const std::size_t n = slots.size();
+        const std::size_t m = drawn.size();
+        if (m < n) {
+            throw std::runtime_error("the plan wants " + std::to_string(n) + " levels of " + std::to_string(moves) +
+                                     " moves but only " + std::to_string(m) + " were drawn");
+        }
+        const double lo = drawn.front()->score;
+        const double hi = drawn[m - 1 - std::min(m - n, m / 20)]->score;
+        std::vector<bool> used(m, false);
+        std::vector<std::size_t> picks;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double target = n == 1 ? lo : lo + (hi - lo) * static_cast<double>(j) / static_cast<double>(n - 1);
+            std::size_t best = m;
+            for (std::size_t k = 0; k < m; ++k) {
+                if (!used[k] && (best == m || std::fabs(drawn[k]->score - target) < std::fabs(drawn[best]->score - target))) {
+                    best = k;
+                }
+            }
+            used[best] = true;
+            picks.push_back(best);
+        }
+        std::sort(picks.begin(), picks.end());
+        std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.place < b.place; });
+        for (std::size_t j = 0; j < n; ++j) placed[{slots[j].pack, slots[j].index}] = drawn[picks[j]];
+    }
 
-    // Bonus packs take picks from the middle to the top; the rest go to the regular packs in order.
-    std::vector<bool> taken(chosen.size(), false);
     std::vector<GeneratedLevel> levels;
-    int bonusSeen = 0;
-    const int bonusTotal = 64;
-    std::vector<GeneratedLevel> bonus;
-    for (const auto& [pack, count] : packs) {
-        if (pack[0] != 'b') continue;
-        for (int j = 0; j < count; ++j, ++bonusSeen) {
-            const double q = 0.45 + 0.53 * bonusSeen / (bonusTotal - 1);
-            std::size_t at = static_cast<std::size_t>(std::lround(q * static_cast<double>(chosen.size() - 1)));
-            while (at < chosen.size() && taken[at]) ++at;
-            if (at >= chosen.size()) {
-                at = chosen.size() - 1;
-                while (taken[at]) --at;
-            }
-            taken[at] = true;
-            bonus.push_back({pack, j, chosen[at]});
+    for (std::size_t p = 0; p < plan.size(); ++p) {
+        for (int i = 0; i < LevelCount(plan[p]); ++i) {
+            const bool lessonLevel = p == 0 && i < TutorialLevels;
+            levels.push_back({plan[p].pack, i, lessonLevel ? tutorial[static_cast<std::size_t>(i)] : *placed.at({p, i})});
         }
     }
-    std::vector<Candidate> regular;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (!taken[i]) regular.push_back(chosen[i]);
-    }
-    regular.insert(regular.begin(), lesson);
-    std::size_t next = 0;
-    for (const auto& [pack, count] : packs) {
-        if (pack[0] == 'b') continue;
-        std::vector<Candidate> inPack(regular.begin() + static_cast<std::ptrdiff_t>(next),
-                                      regular.begin() + static_cast<std::ptrdiff_t>(next + static_cast<std::size_t>(count)));
-        next += static_cast<std::size_t>(count);
-        // Now and then an easier level: one from a few places back moves forward.
-        for (int d : {9, 17, 25, 33}) {
-            if (d < count) std::rotate(inPack.begin() + d - 5, inPack.begin() + d - 4, inPack.begin() + d + 1);
-        }
-        for (int i = 0; i < count; ++i) levels.push_back({pack, i, inPack[static_cast<std::size_t>(i)]});
-    }
-    levels.insert(levels.end(), bonus.begin(), bonus.end());
     return levels;
 }
 

@@ -14,34 +14,30 @@ std::vector<Rope> MapDataRopes::StartingRopes() const {
     return ropes;
 }
 
-MapLoad<MapDataRopes> MapDataRopes::Parse(std::string_view json) {
-    std::string error;
-    auto lists = MapJson::Parse(json, {"starts", "ends", "defStarts", "defEnds"}, error);
-    if (!lists) return MapLoad<MapDataRopes>::Fail("level map: " + error);
+Result<MapDataRopes> MapDataRopes::Parse(std::string_view json) {
+    auto lists = MapJson::Parse(json, {"starts", "ends", "defStarts", "defEnds"});
+    if (!lists) return Error("level map: " + lists.Error().reason);
     MapDataRopes map;
     map.starts = std::move((*lists)[0].second);
     map.ends = std::move((*lists)[1].second);
     map.defStarts = std::move((*lists)[2].second);
     map.defEnds = std::move((*lists)[3].second);
     if (map.starts.size() != map.ends.size()) {
-        return MapLoad<MapDataRopes>::Fail("level map: \"starts\" and \"ends\" have different lengths (" +
-                                           std::to_string(map.starts.size()) + " and " +
-                                           std::to_string(map.ends.size()) + ")");
+        return Error("level map: \"starts\" and \"ends\" have different lengths (" +
+                     std::to_string(map.starts.size()) + " and " + std::to_string(map.ends.size()) + ")");
     }
     if (map.defStarts.size() != map.defEnds.size()) {
-        return MapLoad<MapDataRopes>::Fail("level map: \"defStarts\" and \"defEnds\" have different lengths (" +
-                                           std::to_string(map.defStarts.size()) + " and " +
-                                           std::to_string(map.defEnds.size()) + ")");
+        return Error("level map: \"defStarts\" and \"defEnds\" have different lengths (" +
+                     std::to_string(map.defStarts.size()) + " and " + std::to_string(map.defEnds.size()) + ")");
     }
-    return MapLoad<MapDataRopes>::Ok(std::move(map));
+    return map;
 }
 
-MapLoad<MapDataRopes> MapDataRopes::Load(const std::filesystem::path& path) {
-    std::string error;
-    auto text = MapJson::ReadFile(path, error);
-    if (!text) return MapLoad<MapDataRopes>::Fail("level map: " + error);
+Result<MapDataRopes> MapDataRopes::Load(const std::filesystem::path& path) {
+    auto text = MapJson::ReadFile(path);
+    if (!text) return Error("level map: " + text.Error().reason);
     auto loaded = Parse(*text);
-    if (!loaded) loaded.error += " (" + path.string() + ")";
+    if (!loaded) return Error(loaded.Error().reason + " (" + path.string() + ")");
     return loaded;
 }
 
@@ -49,8 +45,8 @@ std::string MapDataRopes::ToJson() const {
     return MapJson::Write({{"starts", starts}, {"ends", ends}, {"defStarts", defStarts}, {"defEnds", defEnds}});
 }
 
-bool MapDataRopes::Save(const std::filesystem::path& path, std::string& error) const {
-    return MapJson::WriteFile(path, ToJson(), error);
+Status MapDataRopes::Save(const std::filesystem::path& path) const {
+    return MapJson::WriteFile(path, ToJson());
 }
 
 std::filesystem::path MapDataRopes::PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,

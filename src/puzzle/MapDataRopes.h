@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/MapLoad.h"
 #include "puzzle/Rope.h"
+#include "shared/Result.h"
 #include "shared/Vectors.h"
 
 class MapDataRopes {
@@ -20,10 +20,10 @@ public:
     std::vector<Rope> TemplateRopes() const;
     std::vector<Rope> StartingRopes() const;
 
-    static MapLoad<MapDataRopes> Parse(std::string_view json);
-    static MapLoad<MapDataRopes> Load(const std::filesystem::path& path);
+    static Result<MapDataRopes> Parse(std::string_view json);
+    static Result<MapDataRopes> Load(const std::filesystem::path& path);
     std::string ToJson() const;
-    bool Save(const std::filesystem::path& path, std::string& error) const;
+    Status Save(const std::filesystem::path& path) const;
 
     // {mapsRoot}/{packId}/map{levelIndex + 1}.json
     static std::filesystem::path PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,

@@ -12,32 +12,22 @@ namespace MapJson {
 
 namespace {
 
-std::optional<PointList> ReadPoints(const nlohmann::json& list, const std::string& name, std::string& error) {
-    if (!list.is_array()) {
-        error = "\"" + name + "\" is not a list";
-        return std::nullopt;
-    }
+Result<PointList> ReadPoints(const nlohmann::json& list, const std::string& name) {
+    if (!list.is_array()) return Error("\"" + name + "\" is not a list");
     PointList points;
     points.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& p = list[i];
         const std::string where = "\"" + name + "\"[" + std::to_string(i) + "]";
-        if (!p.is_array() || p.size() != 2) {
-            error = where + " is not an [x, y] pair";
-            return std::nullopt;
-        }
+        if (!p.is_array() || p.size() != 2) return Error(where + " is not an [x, y] pair");
         int coords[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             const nlohmann::json& c = p[static_cast<std::size_t>(k)];
-            if (!c.is_number_integer()) {
-                error = where + " has a coordinate that is not an integer";
-                return std::nullopt;
-            }
+            if (!c.is_number_integer()) return Error(where + " has a coordinate that is not an integer");
             const auto v = c.get<long long>();
             if (v < 0 || v >= BoardRules::FieldSize) {
-                error = where + " lies off the field (coordinates run from 0 to " +
-                        std::to_string(BoardRules::FieldSize - 1) + ")";
-                return std::nullopt;
+                return Error(where + " lies off the field (coordinates run from 0 to " +
+                             std::to_string(BoardRules::FieldSize - 1) + ")");
             }
             coords[k] = static_cast<int>(v);
         }
@@ -48,25 +38,16 @@ std::optional<PointList> ReadPoints(const nlohmann::json& list, const std::strin
 
 }  // namespace
 
-std::optional<NamedLists> Parse(std::string_view text, const std::vector<std::string>& names, std::string& error) {
+Result<NamedLists> Parse(std::string_view text, const std::vector<std::string>& names) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
+    if (doc.is_discarded()) return Error("not valid JSON");
+    if (!doc.is_object()) return Error("not a JSON object");
     NamedLists lists;
     for (const std::string& name : names) {
         auto it = doc.find(name);
-        if (it == doc.end()) {
-            error = "missing list \"" + name + "\"";
-            return std::nullopt;
-        }
-        auto points = ReadPoints(*it, name, error);
-        if (!points) return std::nullopt;
+        if (it == doc.end()) return Error("missing list \"" + name + "\"");
+        auto points = ReadPoints(*it, name);
+        if (!points) return points.Error();
         lists.emplace_back(name, std::move(*points));
     }
     return lists;
@@ -84,50 +65,35 @@ std::string Write(const NamedLists& lists) {
     return doc.dump() + "\n";
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+Result<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no map file at " + path.string();
-        return std::nullopt;
-    }
+    if (!std::filesystem::is_regular_file(path, ec)) return Error("no map file at " + path.string());
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path.string();
-        return std::nullopt;
-    }
+    if (!in) return Error("cannot open " + path.string());
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
-    }
+    if (in.bad()) return Error("cannot read " + path.string());
     return text.str();
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
+Status WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) {
-        error = "cannot create " + path.parent_path().string() + ": " + ec.message();
-        return false;
-    }
+    if (ec) return Error("cannot create " + path.parent_path().string() + ": " + ec.message());
     const std::filesystem::path temp = path.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << text;
         out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            return false;
-        }
+        if (!out) return Error("cannot write " + temp.string());
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        error = "cannot rename " + temp.string() + " to " + path.string() + ": " + ec.message();
+        Error failed("cannot rename " + temp.string() + " to " + path.string() + ": " + ec.message());
         std::filesystem::remove(temp, ec);
-        return false;
+        return failed;
     }
-    return true;
+    return Ok{};
 }
 
 }  // namespace MapJson

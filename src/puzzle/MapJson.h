@@ -3,12 +3,12 @@
 // integer peg positions. Map files are outside input; every check reports
 // what is wrong instead of throwing.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "shared/Result.h"
 #include "shared/Vectors.h"
 
 namespace MapJson {
@@ -16,16 +16,16 @@ namespace MapJson {
 using PointList = std::vector<Vec2>;
 using NamedLists = std::vector<std::pair<std::string, PointList>>;
 
-// Reads the lists with the given names, in that order; error text on failure.
-std::optional<NamedLists> Parse(std::string_view text, const std::vector<std::string>& names, std::string& error);
+// Reads the lists with the given names, in that order.
+Result<NamedLists> Parse(std::string_view text, const std::vector<std::string>& names);
 
 // Compact text with the lists in the given order, one line, ending in a newline.
 std::string Write(const NamedLists& lists);
 
-// The whole file as text; error text when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error);
+// The whole file as text.
+Result<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes through a temporary file in the same folder, so a map is never half written.
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error);
+Status WriteFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace MapJson

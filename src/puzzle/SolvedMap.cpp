@@ -2,28 +2,26 @@
 
 #include "puzzle/MapJson.h"
 
-MapLoad<SolvedMap> SolvedMap::Parse(std::string_view json) {
-    std::string error;
-    auto lists = MapJson::Parse(json, {"starts", "ends", "points"}, error);
-    if (!lists) return MapLoad<SolvedMap>::Fail("solution map: " + error);
+Result<SolvedMap> SolvedMap::Parse(std::string_view json) {
+    auto lists = MapJson::Parse(json, {"starts", "ends", "points"});
+    if (!lists) return Error("solution map: " + lists.Error().reason);
     SolvedMap map;
     map.starts = std::move((*lists)[0].second);
     map.ends = std::move((*lists)[1].second);
     map.points = std::move((*lists)[2].second);
     if (map.starts.size() != map.ends.size() || map.starts.size() != map.points.size()) {
-        return MapLoad<SolvedMap>::Fail("solution map: \"starts\", \"ends\" and \"points\" have different lengths (" +
-                                        std::to_string(map.starts.size()) + ", " + std::to_string(map.ends.size()) +
-                                        " and " + std::to_string(map.points.size()) + ")");
+        return Error("solution map: \"starts\", \"ends\" and \"points\" have different lengths (" +
+                     std::to_string(map.starts.size()) + ", " + std::to_string(map.ends.size()) + " and " +
+                     std::to_string(map.points.size()) + ")");
     }
-    return MapLoad<SolvedMap>::Ok(std::move(map));
+    return map;
 }
 
-MapLoad<SolvedMap> SolvedMap::Load(const std::filesystem::path& path) {
-    std::string error;
-    auto text = MapJson::ReadFile(path, error);
-    if (!text) return MapLoad<SolvedMap>::Fail("solution map: " + error);
+Result<SolvedMap> SolvedMap::Load(const std::filesystem::path& path) {
+    auto text = MapJson::ReadFile(path);
+    if (!text) return Error("solution map: " + text.Error().reason);
     auto loaded = Parse(*text);
-    if (!loaded) loaded.error += " (" + path.string() + ")";
+    if (!loaded) return Error(loaded.Error().reason + " (" + path.string() + ")");
     return loaded;
 }
 
@@ -31,8 +29,8 @@ std::string SolvedMap::ToJson() const {
     return MapJson::Write({{"starts", starts}, {"ends", ends}, {"points", points}});
 }
 
-bool SolvedMap::Save(const std::filesystem::path& path, std::string& error) const {
-    return MapJson::WriteFile(path, ToJson(), error);
+Status SolvedMap::Save(const std::filesystem::path& path) const {
+    return MapJson::WriteFile(path, ToJson());
 }
 
 std::filesystem::path SolvedMap::PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,

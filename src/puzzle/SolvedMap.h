@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/MapLoad.h"
+#include "shared/Result.h"
 #include "shared/Vectors.h"
 
 class SolvedMap {
@@ -17,10 +17,10 @@ public:
 
     std::size_t MoveCount() const { return starts.size(); }
 
-    static MapLoad<SolvedMap> Parse(std::string_view json);
-    static MapLoad<SolvedMap> Load(const std::filesystem::path& path);
+    static Result<SolvedMap> Parse(std::string_view json);
+    static Result<SolvedMap> Load(const std::filesystem::path& path);
     std::string ToJson() const;
-    bool Save(const std::filesystem::path& path, std::string& error) const;
+    Status Save(const std::filesystem::path& path) const;
 
     // {mapsRoot}/s_{packId}/map{levelIndex + 1}.json
     static std::filesystem::path PathFor(const std::filesystem::path& mapsRoot, const std::string& packId,

@@ -1,7 +1,6 @@
 #include "services/Analytics.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "database/LocalDatabase.h"
 #include "engine/Debug.h"
 #include "platform/IAnalyticsBackend.h"
+#include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
 #include "services/Events.h"
 #include "shared/Bank.h"
@@ -20,42 +20,19 @@ namespace {
 using platform::AnalyticsParameter;
 using platform::PlayerPrefs;
 
-// The stored install moment: local time as "dd.MM.yyyy HH:mm:ss", the German
-// culture's general form, so that it reads the same whatever the device's language.
-std::string NowText() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
-    return text;
-}
-
-// Reads the form back (one or two digits for day, month and hour, as the
-// culture allows); the local wall-clock fields, or nothing.
-std::optional<std::tm> ParseText(const std::string& text) {
-    int d = 0, mo = 0, y = 0, h = 0, mi = 0, s = 0, end = 0;
-    if (std::sscanf(text.c_str(), "%2d.%2d.%4d %2d:%2d:%2d%n", &d, &mo, &y, &h, &mi, &s, &end) != 6 ||
-        end != static_cast<int>(text.size()))
-        return std::nullopt;
-    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > days[mo - 1] || (mo == 2 && d == 29 && !leap) || h > 23 || mi > 59 || s > 59 ||
-        h < 0 || mi < 0 || s < 0)
-        return std::nullopt;
+// Wall-clock seconds of a moment's local fields, so that a difference counts
+// calendar time the way the clock on the wall shows it.
+long long WallSeconds(platform::LocalTime::TimePoint moment) {
+    platform::LocalTime::Fields f = platform::LocalTime::ToLocal(moment);
     std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
+    t.tm_year = f.year - 1900;
+    t.tm_mon = f.month - 1;
+    t.tm_mday = f.day;
+    t.tm_hour = f.hour;
+    t.tm_min = f.minute;
+    t.tm_sec = f.second;
+    return static_cast<long long>(timegm(&t));
 }
-
-// Wall-clock seconds of local fields, so that a difference counts calendar
-// time the way the clock on the wall shows it.
-long long WallSeconds(std::tm t) { return static_cast<long long>(timegm(&t)); }
 
 AnalyticsParameter Text(Params p, std::string value) { return {NameOf(p), std::move(value)}; }
 AnalyticsParameter Number(Params p, long long value) { return {NameOf(p), static_cast<std::int64_t>(value)}; }
@@ -66,7 +43,7 @@ Analytics::Analytics(std::shared_ptr<platform::IAnalyticsBackend> backend) : _ba
 
 void Analytics::Initialize() {
     if (!PlayerPrefs::GetString(InstallKey, "").empty()) return;
-    std::string now = NowText();
+    std::string now = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
     PlayerPrefs::SetString(InstallKey, now);
     engine::Debug::Log("User install tine set to " + now);
 }
@@ -75,21 +52,17 @@ std::string Analytics::PlayDays() {
     std::string stored = PlayerPrefs::GetString(InstallKey, "");
     engine::Debug::Log("Play days: Time is " + stored);
     if (stored.empty()) {
-        stored = NowText();
+        stored = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
         PlayerPrefs::SetString(InstallKey, stored);
     }
-    std::optional<std::tm> installed = ParseText(stored);
+    std::optional<platform::LocalTime::TimePoint> installed = platform::LocalTime::FromStoredText(stored);
     if (!installed) {
         // Nothing may stop a report: an unreadable moment starts the count again today.
         engine::Debug::LogWarning("Cant parse install time using de-DE culture; Will replace saved pref by NOW");
-        stored = NowText();
-        PlayerPrefs::SetString(InstallKey, stored);
-        installed = ParseText(stored);
+        installed = platform::LocalTime::Now();
+        PlayerPrefs::SetString(InstallKey, platform::LocalTime::ToStoredText(*installed));
     }
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    long long seconds = WallSeconds(local) - WallSeconds(*installed);
+    long long seconds = WallSeconds(platform::LocalTime::Now()) - WallSeconds(*installed);
     return std::to_string(seconds / 86400);  // whole days, towards zero
 }
 

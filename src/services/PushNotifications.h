@@ -19,9 +19,9 @@ public:
     void Initialize(NotificationList allNotifications, std::shared_ptr<platform::ILocalNotifications> device);
     bool IsInitialized() const { return _notificationsScheduler != nullptr; }
 
-    // The application's focus and quit callbacks.
-    void OnApplicationFocus(bool hasFocus);
-    void OnApplicationQuit();
+    // The engine calls these as the application's focus changes and before it ends.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
 private:
     NotificationList _allNotifications;

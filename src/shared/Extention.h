@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the game calls from everywhere.
+// Small helpers used from everywhere.
 #include <functional>
 
 namespace engine {

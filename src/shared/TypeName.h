@@ -1,5 +1,5 @@
 #pragma once
-// A class's own name without namespaces, as the game names objects after types.
+// A class's own name without namespaces, for objects named after their type.
 #include <string>
 #include <typeinfo>
 

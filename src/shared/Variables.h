@@ -1,5 +1,5 @@
 #pragma once
-// Shared flags of the game and the bus event names, spelled as the game sends them.
+// Shared flags and the bus event names, spelled exactly as they are sent.
 #include <string>
 
 struct Variables {

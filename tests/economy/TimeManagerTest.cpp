@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "platform/Culture.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Settings.h"
 #include "support/EngineWaits.h"
@@ -105,12 +106,14 @@ TEST(TimeManager, BelievesTheServerAndFallsBackToTheDeviceClockOnAnyFault) {
         }
     }
 
-    // The texts are local time.
+    // The texts are local time in the device's culture; the time of day is 24-hour.
+    platform::Culture::SetDevice("en-US");
     server.SetOptions({1700000000.0, 0, 0, ReplyKind::Good});
     ASSERT_TRUE(scene.Fetch(time));
-    EXPECT_EQ(time->TimeData(), "2023-11-14 23:13:20");
-    EXPECT_EQ(time->CurrentDate(), "2023-11-14");
-    EXPECT_EQ(time->CurrentTime(), "23:13:20");
+    platform::Culture::SetDevice("");
+    EXPECT_EQ(time->TimeData(), "11/14/2023 11:13:20 PM");
+    EXPECT_EQ(time->CurrentDate(), "11/14/2023");
+    EXPECT_EQ(time->CurrentTime(), "11:13:20");
     EXPECT_EQ(time->Current24(), "23:13:20");
 }
 

@@ -154,3 +154,92 @@ TEST_F(World, BackKeyIsSeenForOneFrame) {
     engine.Step(1.0f / 60);
     EXPECT_FALSE(Input::GetBackKeyDown());
 }
+
+namespace {
+struct ReleasedOver : Component, IPointerReleaseHandler, IPointerPressHandler {
+    int released = 0;
+    int ups = 0;
+    void OnMouseReleasedOver() override { ++released; }
+    void OnMouseUp() override { ++ups; }
+};
+struct Drops : Component, IUiDropHandler, IUiPointerDownHandler {
+    int drops = 0;
+    Vec2 at;
+    void OnDrop(const PointerEventData& e) override {
+        ++drops;
+        at = e.position;
+    }
+    void OnPointerDown(const PointerEventData&) override {}
+};
+}  // namespace
+
+TEST_F(World, ReleaseOverAnObjectReachesItWhereverThePressBegan) {
+    auto peg = [](const char* name, Vec2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({at.x, at.y, 0});
+        go->AddComponent<CircleCollider2D>()->radius = 0.4f;
+        return go->AddComponent<ReleasedOver>();
+    };
+    ReleasedOver* a = peg("a", {-1, 0});
+    ReleasedOver* b = peg("b", {1, 0});
+    // Pressed on a, let go over b: a has its release, b is released over.
+    Press({-1, 0});
+    engine.Step(1.0f / 60);
+    Move({1, 0});
+    engine.Step(1.0f / 60);
+    Release({1, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(a->ups, 1);
+    EXPECT_EQ(a->released, 0);
+    EXPECT_EQ(b->released, 1);
+    // Let go over nothing: nobody is released over; over the same object: that one is.
+    Press({1, 0});
+    engine.Step(1.0f / 60);
+    Release({0, 2});
+    engine.Step(1.0f / 60);
+    Press({1, 0});
+    engine.Step(1.0f / 60);
+    Release({1, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(b->released, 2);
+    EXPECT_EQ(a->released, 0);
+
+    // Interface elements: the one under the pointer when it is let go takes the drop.
+    GameObject* canvas = GameObject::Create("Canvas");
+    auto* c = canvas->AddComponent<Canvas>();
+    auto px = [&](Vec2 canvasPoint) {  // canvas units -> what a platform reports
+        Vec2 s = c->CanvasToScreen(canvasPoint);
+        return Vec2{s.x, 1000 - s.y};
+    };
+    auto element = [&](const char* name, Vec2 lowerLeft) {
+        GameObject* go = GameObject::Create(name, &canvas->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->Place({0, 0}, lowerLeft, {200, 200});
+        rt->pivot = {0, 0};
+        go->AddComponent<Image>();
+        return go->AddComponent<Drops>();
+    };
+    Drops* from = element("from", {300, 300});
+    Drops* to = element("to", {700, 300});
+    engine.PushInput({InputEvent::Kind::PointerDown, px({400, 400}), 1});
+    engine.Step(1.0f / 60);
+    engine.PushInput({InputEvent::Kind::PointerMove, px({800, 420}), 1});
+    engine.Step(1.0f / 60);
+    engine.PushInput({InputEvent::Kind::PointerUp, px({800, 420}), 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(from->drops, 0);
+    EXPECT_EQ(to->drops, 1);
+    EXPECT_NEAR(to->at.x, 800, 0.5f);
+    EXPECT_NEAR(to->at.y, 420, 0.5f);
+
+    // The world under an element is not released over.
+    to->transform().rect()->pivot = {0.5f, 0.5f};
+    Vec2 overB = c->ScreenToCanvas(camera->WorldToScreenPoint({1, 0, 0}).xy());
+    to->transform().SetPosition({overB.x, overB.y, 0});
+    Press({-1, 0});
+    engine.Step(1.0f / 60);
+    Release({1, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(a->ups, 2);
+    EXPECT_EQ(b->released, 2);
+}

@@ -124,16 +124,20 @@ TEST_F(SdlInputTest, MouseAndFingerDoNotFightOverThePointer) {
     EXPECT_EQ(out[1].kind, Kind::PointerUp);
 }
 
-TEST_F(SdlInputTest, BackKeysQuitResizeAndFocus) {
+TEST_F(SdlInputTest, BackKeysQuitResizeFocusAndPause) {
     auto out = Feed({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, 1), Key(SDLK_AC_BACK), Key(SDLK_a),
                      Window(SDL_WINDOWEVENT_SIZE_CHANGED, 600, 800), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
                      Window(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_APP_WILLENTERBACKGROUND),
-                     Plain(SDL_APP_DIDENTERFOREGROUND), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                     Window(SDL_WINDOWEVENT_MINIMIZED), Plain(SDL_APP_DIDENTERFOREGROUND),
+                     Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_RESTORED),
+                     Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
                      Window(SDL_WINDOWEVENT_CLOSE), Plain(SDL_QUIT)});
     std::vector<Kind> kinds;
     for (const auto& e : out) kinds.push_back(e.kind);
+    // A phone sends both the focus and the background notices; each change is heard once.
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BackKey, Kind::BackKey, Kind::Resized, Kind::PointerDown,
-                                        Kind::FocusLost, Kind::FocusGained, Kind::Quit}));
+                                        Kind::FocusLost, Kind::Paused, Kind::Resumed, Kind::FocusGained,
+                                        Kind::Paused, Kind::Resumed, Kind::Quit}));
     EXPECT_EQ(out[2].width, 600);
     EXPECT_EQ(out[2].height, 800);
     EXPECT_EQ(out[3].position, engine::Vec2(300, 400));  // fingers use the new size

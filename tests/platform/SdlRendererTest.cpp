@@ -5,6 +5,7 @@
 
 #include "RenderScene.h"
 #include "engine/Debug.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -223,6 +224,15 @@ TEST(SdlRenderer, MissingFontsSkipTextWithOneLogLine) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) ASSERT_EQ(rgba[i], 0);
     // Layout still gets a size that grows with the text.
     EXPECT_GT(renderer->MeasureText("Hello there", 20, false).x, renderer->MeasureText("Hello", 20, false).x);
+}
+
+TEST(SdlRenderer, TheShippedFontsAreEnoughWithoutAnySystemFolder) {
+    // A phone has none of the desktop's font folders.
+    platform::sdl::TextRenderer text({platform::Resources::AssetsFolder() / "Fonts"});
+    engine::LogCapture log;
+    EXPECT_TRUE(text.HasFonts());
+    EXPECT_TRUE(text.HasEmoji());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;  // bold found too
 }
 
 TEST(SdlRenderer, MeasureTextGrowsWithLengthSizeAndLines) {

@@ -3,6 +3,7 @@
 #include "TestNames.h"
 
 #include <fstream>
+#include <optional>
 
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
@@ -41,11 +42,12 @@ class LevelMapErrors : public ::testing::TestWithParam<BadMap> {};
 
 TEST_P(LevelMapErrors, AreReportedNotThrown) {
     const BadMap& c = GetParam();
-    MapLoad<MapDataRopes> loaded;
-    ASSERT_NO_THROW(loaded = MapDataRopes::Parse(c.text));
+    std::optional<Result<MapDataRopes>> parsed;
+    ASSERT_NO_THROW(parsed.emplace(MapDataRopes::Parse(c.text)));
+    const Result<MapDataRopes>& loaded = *parsed;
     EXPECT_FALSE(loaded);
-    EXPECT_NE(loaded.error.find(c.errorPart), std::string::npos) << loaded.error;
-    EXPECT_EQ(loaded.error.rfind("level map: ", 0), 0u) << loaded.error;
+    EXPECT_NE(loaded.Reason().find(c.errorPart), std::string::npos) << loaded.Reason();
+    EXPECT_EQ(loaded.Reason().rfind("level map: ", 0), 0u) << loaded.Reason();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelMapErrors, ::testing::ValuesIn(BadLevelMaps), CaseName());
@@ -53,20 +55,20 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelMapErrors, ::testing::ValuesIn(BadLevelMaps
 TEST(SolvedMapFile, ListsOfUnequalLengthOrAMissingListAreErrors) {
     auto a = SolvedMap::Parse(R"({"starts":[[0,0]],"ends":[[1,1]],"points":[]})");
     EXPECT_FALSE(a);
-    EXPECT_NE(a.error.find("different lengths"), std::string::npos) << a.error;
+    EXPECT_NE(a.Reason().find("different lengths"), std::string::npos) << a.Reason();
     auto b = SolvedMap::Parse(R"({"starts":[],"ends":[]})");
     EXPECT_FALSE(b);
-    EXPECT_NE(b.error.find("missing list \"points\""), std::string::npos) << b.error;
+    EXPECT_NE(b.Reason().find("missing list \"points\""), std::string::npos) << b.Reason();
 }
 
 TEST(MapFiles, AMissingFileIsAnErrorWithItsPath) {
     testsupport::TempDir dir;
     auto loaded = MapDataRopes::Load(MapDataRopes::PathFor(dir.path(), "3", 4));
     EXPECT_FALSE(loaded);
-    EXPECT_NE(loaded.error.find("map5.json"), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.Reason().find("map5.json"), std::string::npos) << loaded.Reason();
     auto solved = SolvedMap::Load(SolvedMap::PathFor(dir.path(), "b2", 0));
     EXPECT_FALSE(solved);
-    EXPECT_NE(solved.error.find("s_b2"), std::string::npos) << solved.error;
+    EXPECT_NE(solved.Reason().find("s_b2"), std::string::npos) << solved.Reason();
 }
 
 TEST(MapFiles, ABadFileNamesItselfInTheError) {
@@ -75,7 +77,7 @@ TEST(MapFiles, ABadFileNamesItselfInTheError) {
     std::ofstream(path) << "{\"starts\":";
     auto loaded = MapDataRopes::Load(path);
     EXPECT_FALSE(loaded);
-    EXPECT_NE(loaded.error.find(path.string()), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.Reason().find(path.string()), std::string::npos) << loaded.Reason();
 }
 
 TEST(MapFiles, WrittenInTheFixedFormAndReadBack) {
@@ -85,17 +87,17 @@ TEST(MapFiles, WrittenInTheFixedFormAndReadBack) {
     map.ends = {{2, 1}, {1, 3}};
     map.defStarts = {{3, 3}};
     map.defEnds = {{1, 3}};
-    std::string error;
     const auto path = MapDataRopes::PathFor(dir.path(), "1", 0);
     EXPECT_EQ(path, dir.path() / "1" / "map1.json");
-    ASSERT_TRUE(map.Save(path, error)) << error;
+    const Status saved = map.Save(path);
+    ASSERT_TRUE(saved) << saved.Reason();
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "{\"starts\":[[3,3],[2,1]],\"ends\":[[2,1],[1,3]],\"defStarts\":[[3,3]],\"defEnds\":[[1,3]]}\n");
     auto back = MapDataRopes::Load(path);
-    ASSERT_TRUE(back) << back.error;
-    EXPECT_EQ(back.map->TemplateRopes(), map.TemplateRopes());
-    EXPECT_EQ(back.map->StartingRopes(), map.StartingRopes());
+    ASSERT_TRUE(back) << back.Reason();
+    EXPECT_EQ(back->TemplateRopes(), map.TemplateRopes());
+    EXPECT_EQ(back->StartingRopes(), map.StartingRopes());
 
     SolvedMap solution;
     solution.starts = {{3, 3}};
@@ -103,8 +105,9 @@ TEST(MapFiles, WrittenInTheFixedFormAndReadBack) {
     solution.points = {{2, 1}};
     const auto spath = SolvedMap::PathFor(dir.path(), "1", 0);
     EXPECT_EQ(spath, dir.path() / "s_1" / "map1.json");
-    ASSERT_TRUE(solution.Save(spath, error)) << error;
-    EXPECT_EQ(SolvedMap::Load(spath).map->ToJson(), "{\"starts\":[[3,3]],\"ends\":[[1,3]],\"points\":[[2,1]]}\n");
+    const Status savedSolution = solution.Save(spath);
+    ASSERT_TRUE(savedSolution) << savedSolution.Reason();
+    EXPECT_EQ(SolvedMap::Load(spath)->ToJson(), "{\"starts\":[[3,3]],\"ends\":[[1,3]],\"points\":[[2,1]]}\n");
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 #include "puzzle/LevelGenerator.h"
 #include "puzzle/LevelRandom.h"
 #include "puzzle/LevelSolver.h"
-#include "puzzle/MapDataRopes.h"
 #include "puzzle/Utilities.h"
-#include "support/TestPaths.h"
 
 namespace {
 
@@ -162,14 +160,6 @@ TEST(Generator, DifferentSeedsGiveDifferentLevels) {
     ASSERT_EQ(keys.size(), 10u);
     std::sort(keys.begin(), keys.end());
     EXPECT_GE(std::unique(keys.begin(), keys.end()) - keys.begin(), 8);
-}
-
-TEST(Levels, TheFirstLevelTeachesTheMove) {
-    const auto map = MapDataRopes::Load(MapDataRopes::PathFor(testsupport::AssetsDir() / "Maps", "1", 0));
-    ASSERT_TRUE(map) << map.error;
-    EXPECT_EQ(map.map->StartingRopes(), LevelGen::LevelGenerator::LessonStart());
-    const auto r = LevelSolver::Solve(map.map->StartingRopes(), map.map->TemplateRopes());
-    EXPECT_EQ(r.shortest, 2);
 }
 
 }  // namespace

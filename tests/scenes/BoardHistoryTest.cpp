@@ -10,7 +10,7 @@
 #include "shared/StaticData.h"
 
 using testsupport::BoardHarness;
-using testsupport::LevelSpec;
+using testsupport::TestLevel;
 
 namespace {
 bool Contains(const std::vector<Vec2>& v, Vec2 p) { return std::find(v.begin(), v.end(), p) != v.end(); }
@@ -30,7 +30,7 @@ TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
     BoardHarness h;
     // (2,0) lies inside the bottom rope and (2,4) inside the top one; the first
     // placement anywhere splits both.
-    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {4, 0}), Rope({2, 1}, {2, 0}), Rope({0, 4}, {4, 4}), Rope({2, 4}, {2, 3}),
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {4, 0}), Rope({2, 1}, {2, 0}), Rope({0, 4}, {4, 4}), Rope({2, 4}, {2, 3}),
                                     Rope({0, 2}, {1, 2})},
                                    {Rope({4, 4}, {4, 3})},
                                    {}});
@@ -62,8 +62,8 @@ TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
     BoardHarness h;
     h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    auto spec = testsupport::FourMoveLevel();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(spec.solution[static_cast<std::size_t>(i)].first, spec.solution[static_cast<std::size_t>(i)].second));
+    auto level = testsupport::FourMoveLevel();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[static_cast<std::size_t>(i)].first, level.solution[static_cast<std::size_t>(i)].second));
     ASSERT_EQ(h.trace->steps.size(), 3u);
 
     double t0 = h.engine.time();
@@ -89,7 +89,7 @@ TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
 
     // A second request while one runs is ignored and counted once.
-    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
+    ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     int restarts0 = h.field->listener().LogData().second;
     h.trace->RestartLevel(1.5f);
     h.trace->RestartLevel(1.5f);
@@ -100,9 +100,9 @@ TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) 
     BoardHarness h;
     h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    auto spec = testsupport::FourMoveLevel();
-    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
-    ASSERT_TRUE(h.Drop(spec.solution[1].first, spec.solution[1].second));
+    auto level = testsupport::FourMoveLevel();
+    ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
+    ASSERT_TRUE(h.Drop(level.solution[1].first, level.solution[1].second));
     StaticData::isHintActive = true;
     engine::FindObjectOfType<BtnAction>()->ResetLevel();
     EXPECT_FALSE(StaticData::isHintActive);
@@ -110,7 +110,7 @@ TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) 
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
 
     // While a rope wobbles, the step-list back-step waits.
-    ASSERT_TRUE(h.Drop(spec.solution[0].first, spec.solution[0].second));
+    ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     StaticData::moonwalkerBlocker = true;
     engine::FindObjectOfType<Moonwalk>()->DoBackStep();
     EXPECT_EQ(h.field->steps.size(), 1u);
@@ -121,10 +121,10 @@ TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
     BoardHarness h;
     h.WriteLevel("t", 3, testsupport::FourMoveLevel());
     h.Start("t", 3);
-    auto spec = testsupport::FourMoveLevel();
-    for (std::size_t i = 0; i < spec.solution.size(); ++i) {
+    auto level = testsupport::FourMoveLevel();
+    for (std::size_t i = 0; i < level.solution.size(); ++i) {
         EXPECT_EQ(h.spy->Count("LevelCompleted"), 0) << "before move " << i + 1;
-        ASSERT_TRUE(h.Drop(spec.solution[i].first, spec.solution[i].second));
+        ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
     }
     ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
     const auto& args = h.spy->Last("LevelCompleted")->args;
@@ -140,12 +140,12 @@ TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
 
 TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheLast) {
     BoardHarness h;
-    auto spec = testsupport::FourMoveLevel();
-    h.WriteLevel("b1", 1, spec);
-    h.WriteLevel("b1", 2, spec);
-    h.WriteLevel("b1", 8, spec);
+    auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("b1", 1, level);
+    h.WriteLevel("b1", 2, level);
+    h.WriteLevel("b1", 8, level);
     auto play = [&] {
-        for (const auto& [rope, peg] : spec.solution) ASSERT_TRUE(h.Drop(rope, peg));
+        for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
         ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
     };
     h.Start("b1", 1);
@@ -155,7 +155,7 @@ TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheL
     h.engine.RunSeconds(1.0f);
     EXPECT_EQ(h.templateView->SelectedLevel(), 1);
     EXPECT_TRUE(h.field->steps.empty());  // a fresh board for it
-    EXPECT_EQ(h.field->defRopes, spec.start);
+    EXPECT_EQ(h.field->defRopes, level.start);
 
     h.Start("b1", 8);  // the pack's last level
     play();

@@ -12,7 +12,7 @@
 #include "shared/Variables.h"
 
 using testsupport::BoardHarness;
-using testsupport::LevelSpec;
+using testsupport::TestLevel;
 
 namespace {
 const std::vector<Rope> kUnreachable{Rope({4, 4}, {4, 3})};
@@ -40,7 +40,7 @@ TEST(BoardPlacement, DropsAcceptedRefusedAndCancelled) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BoardHarness h;
-        h.WriteLevel("t", 1, LevelSpec{c.start, kUnreachable, {}});
+        h.WriteLevel("t", 1, TestLevel{c.start, kUnreachable, {}});
         h.Start("t", 1);
         auto before = h.FieldRopes();
         bool placed = h.Drop(c.grab, c.to);
@@ -61,7 +61,7 @@ TEST(BoardPlacement, DropsAcceptedRefusedAndCancelled) {
 
 TEST(BoardPlacement, NoGrabWhileAWindowIsOpenOrRopeInputIsBlocked) {
     BoardHarness h;
-    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
     h.Start("t", 1);
     engine::GameObject* window = engine::GameObject::Create("SomeWindow");
     UIWindow::Instance()->windows.push_back({UIWindow::WindowType::Shop, window});
@@ -77,8 +77,8 @@ TEST(BoardPlacement, NoGrabWhileAWindowIsOpenOrRopeInputIsBlocked) {
 TEST(BoardPlacement, ARopeOverOneBlockedPegSplitsUnderTheSameOperationAndOverTwoItDoesNot) {
     BoardHarness h;
     // The long rope runs under the drop peg (2,1); the short one ends on (3,1).
-    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 1}, {4, 1}), Rope({1, 3}, {3, 3})}, kUnreachable, {}});
-    h.WriteLevel("t", 2, LevelSpec{{Rope({0, 1}, {4, 1}), Rope({1, 3}, {3, 3}), Rope({3, 1}, {3, 2})}, kUnreachable, {}});
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 1}, {4, 1}), Rope({1, 3}, {3, 3})}, kUnreachable, {}});
+    h.WriteLevel("t", 2, TestLevel{{Rope({0, 1}, {4, 1}), Rope({1, 3}, {3, 3}), Rope({3, 1}, {3, 2})}, kUnreachable, {}});
 
     h.Start("t", 1);
     ASSERT_TRUE(h.Drop(Rope({1, 3}, {3, 3}), {2, 1}));
@@ -107,7 +107,7 @@ TEST(BoardPlacement, ARopeOverOneBlockedPegSplitsUnderTheSameOperationAndOverTwo
 
 TEST(BoardPlacement, SnappingToTheHoveredPeg) {
     BoardHarness h;
-    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
     h.Start("t", 1);
     platform::PlayerPrefs::SetFloat("Haptic", 1);
     // Over peg (1,1) (its collider reaches 0.48) but 0.46 away: not close enough.
@@ -135,7 +135,7 @@ TEST(BoardPlacement, SnappingToTheHoveredPeg) {
 
 TEST(BoardPlacement, ASnapFollowsAQuickDragIntoTheNextPegsCircle) {
     BoardHarness h;
-    h.WriteLevel("t", 1, LevelSpec{{Rope({0, 0}, {4, 0})}, kUnreachable, {}});
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {4, 0})}, kUnreachable, {}});
     h.Start("t", 1);
     h.Hold(Rope({0, 0}, {4, 0}), {2.1f, 0.3f});  // snapped to (2,0)
     h.spy->Clear();

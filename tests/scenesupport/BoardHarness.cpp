@@ -23,15 +23,15 @@
 
 namespace testsupport {
 
-LevelSpec FourMoveLevel() {
-    LevelSpec spec;
-    spec.start = {Rope({0, 0}, {2, 0})};
-    spec.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
+TestLevel FourMoveLevel() {
+    TestLevel level;
+    level.start = {Rope({0, 0}, {2, 0})};
+    level.solution = {{Rope({0, 0}, {2, 0}), {1, 1}},
                      {Rope({0, 0}, {1, 1}), {0, 1}},
                      {Rope({1, 1}, {2, 0}), {2, 1}},
                      {Rope({0, 1}, {1, 1}), {1, 2}}};
-    spec.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
-    return spec;
+    level.figure = {Rope({0, 0}, {0, 1}), Rope({0, 1}, {1, 2}), Rope({1, 2}, {1, 1}), Rope({1, 1}, {2, 1}), Rope({2, 1}, {2, 0})};
+    return level;
 }
 
 void EventSpy::Listen(const std::string& name) {
@@ -80,25 +80,26 @@ BoardHarness::~BoardHarness() {
     platform::Application::SetPersistentDataPath({});
 }
 
-void BoardHarness::WriteLevel(const std::string& pack, int number, const LevelSpec& spec) {
+void BoardHarness::WriteLevel(const std::string& pack, int number, const TestLevel& level) {
     MapDataRopes map;
-    for (const Rope& r : spec.figure) {
+    for (const Rope& r : level.figure) {
         map.starts.push_back(r.start);
         map.ends.push_back(r.end);
     }
-    for (const Rope& r : spec.start) {
+    for (const Rope& r : level.start) {
         map.defStarts.push_back(r.start);
         map.defEnds.push_back(r.end);
     }
     SolvedMap solved;
-    for (const auto& [rope, peg] : spec.solution) {
+    for (const auto& [rope, peg] : level.solution) {
         solved.starts.push_back(rope.start);
         solved.ends.push_back(rope.end);
         solved.points.push_back(peg);
     }
-    std::string error;
-    ASSERT_TRUE(map.Save(MapDataRopes::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
-    ASSERT_TRUE(solved.Save(SolvedMap::PathFor(assets.path() / "Maps", pack, number - 1), error)) << error;
+    const Status savedMap = map.Save(MapDataRopes::PathFor(assets.path() / "Maps", pack, number - 1));
+    ASSERT_TRUE(savedMap) << savedMap.Reason();
+    const Status savedSolution = solved.Save(SolvedMap::PathFor(assets.path() / "Maps", pack, number - 1));
+    ASSERT_TRUE(savedSolution) << savedSolution.Reason();
 }
 
 void BoardHarness::Start(const std::string& pack, int number) {

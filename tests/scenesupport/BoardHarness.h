@@ -35,7 +35,7 @@ private:
     std::vector<std::pair<std::string, Listener>> _listening;
 };
 
-struct LevelSpec {
+struct TestLevel {
     std::vector<Rope> start;
     std::vector<Rope> figure;
     // Moves as (grabbed rope, peg).
@@ -44,7 +44,7 @@ struct LevelSpec {
 
 // Four moves from one rope: (0,0)-(2,0) onto (1,1), (0,0)-(1,1) onto (0,1),
 // (1,1)-(2,0) onto (2,1), (0,1)-(1,1) onto (1,2); the figure is what they leave.
-LevelSpec FourMoveLevel();
+TestLevel FourMoveLevel();
 
 class BoardHarness {
 public:
@@ -52,7 +52,7 @@ public:
     explicit BoardHarness(bool shippedLevels = false);
     ~BoardHarness();
 
-    void WriteLevel(const std::string& pack, int number, const LevelSpec& spec);
+    void WriteLevel(const std::string& pack, int number, const TestLevel& level);
     // Starts the level and runs until its starting ropes have landed and lie still.
     void Start(const std::string& pack, int number);
 
@@ -83,11 +83,11 @@ public:
     TempDir data;  // the player's files: never the real data folder
     engine::Engine engine;
     engine::NullRenderer renderer;
-    RopeField* field = nullptr;
-    HintSystem* hints = nullptr;
-    TraceSystem* trace = nullptr;
-    TemplateView* templateView = nullptr;
-    EventSpy* spy = nullptr;
+    engine::Handle<RopeField> field;
+    engine::Handle<HintSystem> hints;
+    engine::Handle<TraceSystem> trace;
+    engine::Handle<TemplateView> templateView;
+    engine::Handle<EventSpy> spy;
 
 private:
     Vec2 PressPoint(const Rope& rope) const;

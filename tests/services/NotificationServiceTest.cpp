@@ -102,7 +102,8 @@ TEST(NotificationService, SchedulesWhenTheGameLeavesAndCancelsWhenItComesBack) {
     EXPECT_TRUE(f.Stored().scheduled.empty());
 
     auto before = Clock::now();
-    pushes->OnApplicationFocus(false);
+    f.engine.PushInput(engine::InputEvent{engine::InputEvent::Kind::FocusLost, {}, 0, 0, 0});
+    f.engine.Steps(1);
     auto scheduled = f.Stored().scheduled;
     ASSERT_EQ(scheduled.size(), 3u);
     EXPECT_EQ(scheduled[0].id, 2);
@@ -121,9 +122,11 @@ TEST(NotificationService, SchedulesWhenTheGameLeavesAndCancelsWhenItComesBack) {
     EXPECT_FALSE(scheduled[2].notification.repeatInterval);
     EXPECT_TRUE(log.ContainsPart("Schedule Notification Body 5 "));
 
-    pushes->OnApplicationFocus(true);
+    f.engine.PushInput(engine::InputEvent{engine::InputEvent::Kind::FocusGained, {}, 0, 0, 0});
+    f.engine.Steps(1);
     EXPECT_TRUE(f.Stored().scheduled.empty());
-    pushes->OnApplicationQuit();
+    f.engine.RequestQuit();
+    f.engine.Steps(1);
     EXPECT_EQ(f.Stored().scheduled.size(), 3u);
 
     // Once per run: a second start changes nothing.

@@ -1,7 +1,6 @@
 #include "LevelFiles.h"
 
-bool WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::GeneratedLevel>& levels,
-                 std::string& error) {
+Status WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::GeneratedLevel>& levels) {
     for (const auto& level : levels) {
         MapDataRopes map;
         for (const Rope& r : level.level.figure) {
@@ -18,10 +17,10 @@ bool WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::G
             solution.ends.push_back(move.rope.end);
             solution.points.push_back(move.peg);
         }
-        if (!map.Save(MapDataRopes::PathFor(dir, level.pack, level.index), error)) return false;
-        if (!solution.Save(SolvedMap::PathFor(dir, level.pack, level.index), error)) return false;
+        if (Status saved = map.Save(MapDataRopes::PathFor(dir, level.pack, level.index)); !saved) return saved;
+        if (Status saved = solution.Save(SolvedMap::PathFor(dir, level.pack, level.index)); !saved) return saved;
     }
-    return true;
+    return Ok{};
 }
 
 std::vector<StoredLevel> ReadPack(const std::filesystem::path& dir, const std::string& pack, int count,
@@ -34,11 +33,11 @@ std::vector<StoredLevel> ReadPack(const std::filesystem::path& dir, const std::s
         level.index = i;
         auto map = MapDataRopes::Load(MapDataRopes::PathFor(dir, pack, i));
         auto solution = SolvedMap::Load(SolvedMap::PathFor(dir, pack, i));
-        if (!map) problems.push_back(level.Name() + ": " + map.error);
-        if (!solution) problems.push_back(level.Name() + ": " + solution.error);
+        if (!map) problems.push_back(level.Name() + ": " + map.Reason());
+        if (!solution) problems.push_back(level.Name() + ": " + solution.Reason());
         if (!map || !solution) continue;
-        level.map = std::move(*map.map);
-        level.solution = std::move(*solution.map);
+        level.map = std::move(*map);
+        level.solution = std::move(*solution);
         levels.push_back(std::move(level));
     }
     return levels;

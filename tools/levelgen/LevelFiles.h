@@ -7,6 +7,7 @@
 #include "puzzle/LevelGenerator.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
+#include "shared/Result.h"
 
 struct StoredLevel {
     std::string pack;
@@ -17,9 +18,8 @@ struct StoredLevel {
     std::string Name() const { return pack + ":" + std::to_string(index + 1); }
 };
 
-// Writes both maps of every level; false with a message on the first failure.
-bool WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::GeneratedLevel>& levels,
-                 std::string& error);
+// Writes both maps of every level; stops at the first failure.
+Status WriteLevels(const std::filesystem::path& dir, const std::vector<LevelGen::GeneratedLevel>& levels);
 
 // Reads every level of every pack; what cannot be read is reported in problems.
 std::vector<StoredLevel> ReadLevels(const std::filesystem::path& dir, std::vector<std::string>& problems);

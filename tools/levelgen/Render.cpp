@@ -111,8 +111,8 @@ void DrawLevel(cairo_t* cr, double x0, double y0, const StoredLevel& level, cons
 
 }  // namespace
 
-bool RenderSheet(const std::string& title, const std::vector<StoredLevel>& levels, const std::vector<SheetNote>& notes,
-                 const std::filesystem::path& file, std::string& error) {
+Status RenderSheet(const std::string& title, const std::vector<StoredLevel>& levels, const std::vector<SheetNote>& notes,
+                   const std::filesystem::path& file) {
     const int rows = static_cast<int>((levels.size() + Columns - 1) / Columns);
     const int width = static_cast<int>(Columns * CellW);
     const int height = static_cast<int>(Header + std::max(1, rows) * CellH);
@@ -134,8 +134,7 @@ bool RenderSheet(const std::string& title, const std::vector<StoredLevel>& level
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = std::string("cannot write ") + file.string() + ": " + cairo_status_to_string(status);
-        return false;
+        return Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
     }
-    return true;
+    return Ok{};
 }

@@ -11,5 +11,5 @@ struct SheetNote {
     double score = 0.0;
 };
 
-bool RenderSheet(const std::string& title, const std::vector<StoredLevel>& levels, const std::vector<SheetNote>& notes,
-                 const std::filesystem::path& file, std::string& error);
+Status RenderSheet(const std::string& title, const std::vector<StoredLevel>& levels, const std::vector<SheetNote>& notes,
+                   const std::filesystem::path& file);

@@ -129,9 +129,8 @@ int Generate(const Args& args) {
         std::fprintf(stderr, "generate failed: %s\n", e.what());
         return 1;
     }
-    std::string error;
-    if (!WriteLevels(out->second, levels, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (Status written = WriteLevels(out->second, levels); !written) {
+        std::fprintf(stderr, "%s\n", written.Reason().c_str());
         return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -201,6 +200,7 @@ int Stats(const Args& args) {
     struct Summary {
         int count = 0, minMoves = 99, maxMoves = 0;
         double moves = 0, score = 0, dead = 0, minScore = 1e9, maxScore = 0, ropes = 0, good = 0, onto = 0, states = 0;
+        std::map<int, int> lengths;  // levels per shortest solution length
     };
     std::vector<std::pair<std::string, Summary>> summaries;
     std::string current;
@@ -224,6 +224,7 @@ int Stats(const Args& args) {
         s.moves += r.shortest;
         s.minMoves = std::min(s.minMoves, r.shortest);
         s.maxMoves = std::max(s.maxMoves, r.shortest);
+        ++s.lengths[r.shortest];
         s.score += score;
         s.minScore = std::min(s.minScore, score);
         s.maxScore = std::max(s.maxScore, score);
@@ -239,6 +240,26 @@ int Stats(const Args& args) {
         std::printf(" %4s %6d %4d %5.1f %3d %7.1f %5.1f %5.1f %8.1f %10.1f %9.1f/%-5.1f %9.0f\n", pack.c_str(), s.count,
                     s.minMoves, s.moves / s.count, s.maxMoves, s.minScore, s.score / s.count, s.maxScore,
                     s.ropes / s.count, s.dead / s.count, s.good / s.count, s.onto / s.count, s.states / s.count);
+    }
+    int shortest = 99, longest = 0;
+    for (const auto& [pack, s] : summaries) {
+        shortest = std::min(shortest, s.minMoves);
+        longest = std::max(longest, s.maxMoves);
+    }
+    std::printf("\nlevels of each solution length\n pack");
+    for (int m = shortest; m <= longest; ++m) std::printf(" %3d", m);
+    std::printf("\n");
+    for (const auto& [pack, s] : summaries) {
+        std::printf(" %4s", pack.c_str());
+        for (int m = shortest; m <= longest; ++m) {
+            const auto it = s.lengths.find(m);
+            if (it == s.lengths.end()) {
+                std::printf("   .");
+            } else {
+                std::printf(" %3d", it->second);
+            }
+        }
+        std::printf("\n");
     }
     return problems.empty() ? 0 : 1;
 }
@@ -263,9 +284,8 @@ int Render(const Args& args) {
         const auto r = LevelGen::LevelSolver::Solve(l.map.StartingRopes(), l.map.TemplateRopes());
         notes.push_back({r.shortest, LevelGen::LevelGenerator::DifficultyScore(r)});
     }
-    std::string error;
-    if (!RenderSheet("Pack " + pack, levels, notes, out->second, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (Status drawn = RenderSheet("Pack " + pack, levels, notes, out->second); !drawn) {
+        std::fprintf(stderr, "%s\n", drawn.Reason().c_str());
         return 1;
     }
     std::printf("%zu levels drawn to %s\n", levels.size(), out->second.c_str());

@@ -34,6 +34,15 @@ void SdlInput::Focus(bool gained, std::vector<InputEvent>& out) {
     out.push_back(e);
 }
 
+// Minimised, or sent to the background on a phone (which also takes the focus).
+void SdlInput::Pause(bool paused, std::vector<InputEvent>& out) {
+    if (_paused == paused) return;
+    _paused = paused;
+    InputEvent e;
+    e.kind = paused ? InputEvent::Kind::Paused : InputEvent::Kind::Resumed;
+    out.push_back(e);
+}
+
 void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -89,7 +98,20 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 InputEvent e;
                 e.kind = InputEvent::Kind::BackKey;
                 out.push_back(e);
+            } else if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                // Editing keys come as text, held Backspace repeating.
+                InputEvent e;
+                e.kind = InputEvent::Kind::Text;
+                e.text = key == SDLK_BACKSPACE ? "\b" : "\n";
+                if (key == SDLK_BACKSPACE || event.key.repeat == 0) out.push_back(e);
             }
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent e;
+            e.kind = InputEvent::Kind::Text;
+            e.text = event.text.text;
+            out.push_back(e);
             return;
         }
         case SDL_WINDOWEVENT:
@@ -105,6 +127,8 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 }
                 case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false, out); return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true, out); return;
+                case SDL_WINDOWEVENT_MINIMIZED: Pause(true, out); return;
+                case SDL_WINDOWEVENT_RESTORED: Pause(false, out); return;
                 case SDL_WINDOWEVENT_CLOSE: break;  // handled with SDL_QUIT below
                 default: return;
             }
@@ -118,8 +142,14 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 out.push_back(e);
             }
             return;
-        case SDL_APP_WILLENTERBACKGROUND: Focus(false, out); return;
-        case SDL_APP_DIDENTERFOREGROUND: Focus(true, out); return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Focus(false, out);
+            Pause(true, out);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Pause(false, out);
+            Focus(true, out);
+            return;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: _texturesLost = true; return;
         default: return;

@@ -27,6 +27,7 @@ private:
 
     engine::InputEvent Pointer(engine::InputEvent::Kind kind, engine::Vec2 position) const;
     void Focus(bool gained, std::vector<engine::InputEvent>& out);
+    void Pause(bool paused, std::vector<engine::InputEvent>& out);
 
     int _width = 1;
     int _height = 1;
@@ -35,6 +36,7 @@ private:
     std::set<std::int64_t> _fingersDown;
     bool _mouseDown = false;
     bool _focused = true;
+    bool _paused = false;
     bool _quitSent = false;
     bool _texturesLost = false;
 };

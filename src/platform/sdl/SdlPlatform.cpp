@@ -32,6 +32,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     int w = 0, h = 0;
     p->WindowSize(w, h);
     p->_input.SetScreenSize(w, h);
+    // Typing starts switched on on a desktop; it stays off until a text field asks.
+    SDL_StopTextInput();
     return p;
 }
 
@@ -39,6 +41,13 @@ SdlPlatform::~SdlPlatform() {
     _renderer.reset();
     if (_window) SDL_DestroyWindow(_window);
     if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on == _textInput) return;
+    _textInput = on;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 void SdlPlatform::WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }

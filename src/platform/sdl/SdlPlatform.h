@@ -36,11 +36,14 @@ public:
 
     // Everything that happened since the last call, in order.
     std::vector<engine::InputEvent> PollEvents();
+    // Typing on or off; on a phone this shows or hides the keyboard.
+    void SetTextInput(bool on);
 
 private:
     SdlPlatform() = default;
 
     bool _videoInit = false;
+    bool _textInput = false;
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     SdlInput _input;

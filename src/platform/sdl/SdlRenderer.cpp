@@ -45,9 +45,11 @@ struct TextKey {
     std::uint32_t rgb;
     int wrapWidth;
     int alignX;  // in halves
+    int outline;  // quarter pixels
+    std::uint32_t outlineRgba;
     bool operator<(const TextKey& o) const {
-        return std::tie(text, pixels, bold, rgb, wrapWidth, alignX) <
-               std::tie(o.text, o.pixels, o.bold, o.rgb, o.wrapWidth, o.alignX);
+        return std::tie(text, pixels, bold, rgb, wrapWidth, alignX, outline, outlineRgba) <
+               std::tie(o.text, o.pixels, o.bold, o.rgb, o.wrapWidth, o.alignX, o.outline, o.outlineRgba);
     }
 };
 
@@ -64,13 +66,17 @@ struct SdlRenderer::Caches {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int margin = 0;  // of the outline, around the letters
         long long lastUsed = 0;
     };
     std::unordered_map<std::uint64_t, Picture> pictures;
     std::map<TextKey, Text> texts;
     std::set<std::string> reported;
+    SDL_Texture* captureTarget = nullptr;  // kept for the next capture of the same size
 
     void Release() {
+        if (captureTarget) SDL_DestroyTexture(captureTarget);
+        captureTarget = nullptr;
         for (auto& [id, p] : pictures)
             if (p.texture) SDL_DestroyTexture(p.texture);
         for (auto& [key, t] : texts)
@@ -272,15 +278,25 @@ void SdlRenderer::DrawText(const engine::DrawCommand& command) {
     if (!_text->HasFonts()) return;  // said once by the text renderer
     auto [ax, ay] = AlignFactors(command.align);
     SDL_Color rgb = ToSdl(command.color);
+    SDL_Color outline = ToSdl(command.outlineColor);
+    const bool outlined = command.outlinePixels > 0 && outline.a > 0;
     TextKey key{command.text,
                 static_cast<int>(std::lround(command.fontPixels)),
                 command.bold,
                 (std::uint32_t(rgb.r) << 16) | (std::uint32_t(rgb.g) << 8) | rgb.b,
                 command.wrap ? std::max(0, static_cast<int>(std::floor(command.rect.width))) : 0,
-                static_cast<int>(ax * 2)};
+                static_cast<int>(ax * 2),
+                outlined ? static_cast<int>(std::lround(command.outlinePixels * 4)) : 0,
+                outlined ? (std::uint32_t(outline.r) << 24) | (std::uint32_t(outline.g) << 16) |
+                               (std::uint32_t(outline.b) << 8) | outline.a
+                         : 0};
     auto it = _caches->texts.find(key);
     if (it == _caches->texts.end()) {
         TextStyle style{command.fontPixels, command.bold, command.color, key.wrapWidth, ax};
+        if (outlined) {
+            style.outlinePixels = static_cast<float>(key.outline) / 4;
+            style.outlineColor = command.outlineColor;
+        }
         TextImage image = _text->Render(command.text, style);
         Caches::Text entry;
         if (image.width > 0) {
@@ -296,6 +312,7 @@ void SdlRenderer::DrawText(const engine::DrawCommand& command) {
             }
             entry.width = image.width;
             entry.height = image.height;
+            entry.margin = image.margin;
         }
         it = _caches->texts.emplace(std::move(key), entry).first;
     }
@@ -304,13 +321,59 @@ void SdlRenderer::DrawText(const engine::DrawCommand& command) {
     // Alpha is applied when drawing, so a fading text keeps its texture.
     SDL_SetTextureAlphaMod(it->second.texture, rgb.a);
     const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
-    SDL_FRect dst{std::round(command.rect.x + (command.rect.width - w) * ax),
-                  std::round(command.rect.y + (command.rect.height - h) * ay), w, h};
+    // The letters line up as without an outline; the outline spills around them.
+    const float m = static_cast<float>(it->second.margin);
+    SDL_FRect dst{std::round(command.rect.x + (command.rect.width - (w - 2 * m)) * ax) - m,
+                  std::round(command.rect.y + (command.rect.height - (h - 2 * m)) * ay) - m, w, h};
     SDL_RenderCopyF(_renderer, it->second.texture, nullptr, &dst);
 }
 
 engine::Vec2 SdlRenderer::MeasureText(const std::string& text, float fontPixels, bool bold) {
     return _text->Measure(text, fontPixels, bold);
+}
+
+engine::TexturePtr SdlRenderer::Capture(const engine::RenderFrame& frame, float scale) {
+    int w = 0, h = 0;
+    CaptureSize(frame, scale, w, h);
+    SDL_Texture*& target = _caches->captureTarget;
+    if (target) {
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(target, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h) {
+            SDL_DestroyTexture(target);
+            target = nullptr;
+        }
+    }
+    if (!target) target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        ReportOnce("capture", std::string("Renderer: cannot draw off the screen (") + SDL_GetError() +
+                                  "); captures are plain grey");
+        return IRenderer::Capture(frame, scale);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, target) != 0) {
+        ReportOnce("capture", std::string("Renderer: cannot draw off the screen (") + SDL_GetError() +
+                                  "); captures are plain grey");
+        return IRenderer::Capture(frame, scale);
+    }
+    // The target is smaller than the frame: Draw scales to it.
+    Draw(frame);
+    SDL_RenderSetScale(_renderer, 1.0f, 1.0f);
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(w) * h);
+    int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(), w * 4);
+    SDL_SetRenderTarget(_renderer, previous);
+    if (read != 0) {
+        ReportOnce("capture-read", std::string("Renderer: cannot read a capture back: ") + SDL_GetError());
+        return IRenderer::Capture(frame, scale);
+    }
+    std::vector<std::uint8_t> rgba(words.size() * 4);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::uint32_t p = words[i];
+        rgba[i * 4 + 0] = static_cast<std::uint8_t>(p >> 16);
+        rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+        rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
+        rgba[i * 4 + 3] = 255;
+    }
+    return engine::Texture::Create(w, h, std::move(rgba), "capture");
 }
 
 bool SdlRenderer::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {

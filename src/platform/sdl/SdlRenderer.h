@@ -39,6 +39,8 @@ public:
     void Render(const engine::RenderFrame& frame) override;
     bool SaveScreenshot(const std::string& path) override;
     engine::Vec2 MeasureText(const std::string& text, float fontPixels, bool bold) override;
+    // Draws into a texture of its own and reads it back; the screen is not touched.
+    engine::TexturePtr Capture(const engine::RenderFrame& frame, float scale) override;
 
     // The pixels of the last frame as straight RGBA (opaque: a screen has no see-through parts).
     bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba);

@@ -310,9 +310,39 @@ TextImage TextRenderer::Render(const std::string& text, const TextStyle& style) 
         }
     }
     cairo_destroy(cr);
+    if (style.outlinePixels > 0 && style.outlineColor.a > 0) block = Outline(block, image, style);
     image.rgba = CairoToRgba(block);
     cairo_surface_destroy(block);
     return image;
+}
+
+cairo_surface_t* TextRenderer::Outline(cairo_surface_t* block, TextImage& image, const TextStyle& style) {
+    // The letters' shape stamped in a ring of offsets grows it by the outline's
+    // thickness; the letters go on top.
+    const double r = style.outlinePixels;
+    const int margin = static_cast<int>(std::ceil(r));
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width + 2 * margin, image.height + 2 * margin);
+    cairo_t* cr = cairo_create(out);
+    const engine::Color c = style.outlineColor;
+    cairo_push_group(cr);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, 1.0);
+    const int steps = std::max(8, static_cast<int>(std::ceil(r * 4)));
+    for (double ring : {r, r * 0.5}) {
+        for (int k = 0; k < steps; ++k) {
+            double a = 2 * 3.14159265358979323846 * k / steps;
+            cairo_mask_surface(cr, block, margin + ring * std::cos(a), margin + ring * std::sin(a));
+        }
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, c.a);
+    cairo_set_source_surface(cr, block, margin, margin);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(block);
+    image.width += 2 * margin;
+    image.height += 2 * margin;
+    image.margin = margin;
+    return out;
 }
 
 }  // namespace platform::sdl

@@ -12,12 +12,14 @@
 #include "engine/Math.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct _cairo_surface;
 
 namespace platform::sdl {
 
 struct TextImage {
     int width = 0;
     int height = 0;
+    int margin = 0;  // room for the outline on every side, included in the size
     std::vector<std::uint8_t> rgba;  // straight alpha, rows top to bottom
 };
 
@@ -27,6 +29,8 @@ struct TextStyle {
     engine::Color color = engine::Color::White();  // alpha is left to the caller (a texture alpha)
     int wrapWidth = 0;   // break at spaces to fit; 0: only "\n" breaks
     float alignX = 0;    // 0 left, 0.5 centre, 1 right: how lines line up in the block
+    float outlinePixels = 0;  // > 0: a ring this thick around the letters (emoji too)
+    engine::Color outlineColor{0, 0, 0, 0.5f};
 };
 
 class TextRenderer {
@@ -60,6 +64,8 @@ private:
     std::vector<Run> Runs(const std::string& line, TTF_Font* font);
     double EmojiScale(TTF_Font* font);
     int Width(const std::string& line, TTF_Font* font);
+    // Takes `block` and gives it back grown by the outline.
+    static _cairo_surface* Outline(_cairo_surface* block, TextImage& image, const TextStyle& style);
     void Load();
 
     std::vector<std::filesystem::path> _folders;

@@ -1,0 +1,35 @@
+#include "platform/LocalizedText.h"
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "platform/Localization.h"
+
+namespace platform {
+
+LocalizedText::~LocalizedText() {
+    if (_bound) Localization::Instance().Unbind(this);
+}
+
+void LocalizedText::OnAttached() {
+    Localization::Instance().Bind(this);
+    _bound = true;
+}
+
+void LocalizedText::SetKey(std::string key) {
+    _key = std::move(key);
+    Localize();
+}
+
+void LocalizedText::Localize() {
+    auto* label = gameObject() ? gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    Localization& l = Localization::Instance();
+    label->text = l.Get(_key);
+    _localizedIn = l.CurrentLanguage();
+}
+
+void LocalizedText::OnEnable() {
+    if (_localizedIn != Localization::Instance().CurrentLanguage()) Localize();
+}
+
+}  // namespace platform
