@@ -10,6 +10,7 @@
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/TweenShortcuts.h"
 #include "platform/AdStandInArt.h"
 
 namespace platform {
@@ -72,7 +73,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     // A dim layer that also takes every tap meant for the game below.
     GameObject* dim = GameObject::Create("Dim", &root->transform());
     dim->AddComponent<RectTransform>()->Stretch();
-    AddImage(dim, art.white, false, true)->color = Color(0.16f, 0.07f, 0.12f, 0.55f);
+    AddImage(dim, art.white, false, true)->color = Color(0, 0, 0, 0.5f);
 
     GameObject* card = Element("Card", &root->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1640});
     AddImage(card, art.card, true, true);
@@ -133,6 +134,13 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
 
     GameObject* small = Element("Placement", c, {0.5f, 1}, {0, -1328}, {820, 44});
     AddText(small, "Test advert \xC2\xB7 " + placement, 32, false, kCocoa.WithAlpha(0.7f));
+
+    // It comes in as the game's windows do: a fade, and the card growing into place.
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    engine::Tweens::Fade(*group, 1, 0.2f);
+    card->transform().SetLocalScale({0.85f, 0.85f, 1});
+    engine::Tweens::Scale(card->transform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
 
     view->Refresh();
     return view;
