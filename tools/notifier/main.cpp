@@ -99,9 +99,17 @@ int main(int argc, char** argv) {
     for (;;) {
         std::vector<NotificationIntent> due;
         NotificationStore::Contents snapshot;
+        bool done = false;
         auto after = store.Update([&](NotificationStore::Contents& c) {
             due = NotificationStore::TakeDue(c, Clock::now());
             snapshot = c;
+            if (c.scheduled.empty()) {
+                // Let go of the watcher's lock while the store is still locked: a
+                // game scheduling from now on finds no watcher and starts one.
+                ::close(lock);
+                lock = -1;
+                done = true;
+            }
             return !due.empty();
         });
         if (!after) {
@@ -110,12 +118,13 @@ int main(int argc, char** argv) {
             break;
         }
         for (const auto& entry : due) Show(entry, UrgencyOf(snapshot, entry.channel));
+        if (done) break;
         auto next = NotificationStore::NextFireTime(*after);
         if (!next) break;
         auto wait = std::min<Clock::duration>(*next - Clock::now(), std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(poll)));
         if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
     notify_uninit();
-    ::close(lock);
+    if (lock >= 0) ::close(lock);
     return exitCode;
 }
