@@ -9,6 +9,7 @@
 #include "app/ArtSourceHash.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 #include "platform/PictureCache.h"
 
 namespace app {
@@ -99,33 +100,8 @@ engine::SpritePtr FreePeg(PictureCache& cache) {
 }
 
 engine::SpritePtr CandyBall(PictureCache& cache, const char* name, Color base, Color dark) {
-    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
-    cairo_t* cr = c.cr();
-    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 48, 50, 30); }, platform::Shadow{{0, 4}, 6, Color(0.4f, 0.1f, 0.25f, 0.35f)});
-    Circle(cr, 48, 48, 30);
-    c.SetRadialGradient({40, 38}, 3, 34, {{0, base * Color(1.1f, 1.1f, 1.1f)}, {0.6f, base}, {1, dark}});
-    cairo_fill(cr);
-    // Candy swirl.
-    cairo_save(cr);
-    Circle(cr, 48, 48, 30);
-    cairo_clip(cr);
-    c.SetColor(Color(1, 1, 1, 0.28f));
-    cairo_set_line_width(cr, 6);
-    for (int k = 0; k < 3; ++k) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 48, 48, 10 + k * 9, kPi * (0.1 + k * 0.35), kPi * (0.9 + k * 0.35));
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    // Gloss.
-    cairo_save(cr);
-    cairo_translate(cr, 38, 32);
-    cairo_scale(cr, 1.4, 0.8);
-    Circle(cr, 0, 0, 8);
-    cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
-    cairo_fill(cr);
-    }), name, 160);
+    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) { platform::brush::CandyBall(c, 48, 48, 30, base, dark); }),
+                    name, 160);
 }
 
 engine::SpritePtr Hole(PictureCache& cache) {
@@ -204,37 +180,6 @@ engine::SpritePtr Hand(PictureCache& cache) {
     return s;
 }
 
-// A twisted rope: two strands in diagonal stripes, shaded round across.
-engine::TexturePtr RopeTexture(const char* name, Color a, Color b) {
-    CairoCanvas c(80, 32);
-    cairo_t* cr = c.cr();
-    c.SetColor(a);
-    cairo_paint(cr);
-    c.SetColor(b);
-    for (int k = -1; k < 3; ++k) {
-        cairo_move_to(cr, k * 40 + 0, 32);
-        cairo_line_to(cr, k * 40 + 20, 32);
-        cairo_line_to(cr, k * 40 + 40, 0);
-        cairo_line_to(cr, k * 40 + 20, 0);
-        cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    c.SetLinearGradient({0, 0}, {0, 32},
-                        {{0, Color(0, 0, 0, 0.28f)}, {0.3f, Color(1, 1, 1, 0.25f)}, {0.55f, Color(1, 1, 1, 0)}, {1, Color(0, 0, 0, 0.32f)}});
-    cairo_paint(cr);
-    // Soft edges so the rope does not look cut out.
-    std::vector<std::uint8_t> px = c.ToRgba();
-    for (int y = 0; y < 32; ++y) {
-        float edge = std::min(y, 31 - y) / 2.5f;
-        float k = edge < 1 ? edge : 1;
-        for (int x = 0; x < 80; ++x) {
-            auto& alpha = px[static_cast<std::size_t>((y * 80 + x) * 4 + 3)];
-            alpha = static_cast<std::uint8_t>(alpha * k);
-        }
-    }
-    return engine::Texture::Create(80, 32, std::move(px), name);
-}
-
 engine::SpritePtr Button(PictureCache& cache, const char* name, Color top, Color bottom) {
     return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
     engine::Rect r{8, 6, 80, 80};
@@ -263,11 +208,11 @@ BoardArt BoardArt::Make(PictureCache& cache) {
     a.hintHand = Hand(cache);
     a.pegSkin0 = CandyBall(cache, "pegSkin0", kPink, kRaspberry);
     // The ropes are quick to draw (no shadow, no curve).
-    a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
-    a.redRope = engine::Material::Create("redRope", RopeTexture("ropeRed", Color::Hex(0xff9a9a), Color::Hex(0xe02c46)));
-    a.ghostRope = engine::Material::Create("ghostRope", RopeTexture("ropeGhost", Color::Hex(0xfff7d0), Color::Hex(0xffcf55)),
+    a.ropeSkin0 = engine::Material::Create("ropeSkin0", platform::brush::TwistRope("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
+    a.redRope = engine::Material::Create("redRope", platform::brush::TwistRope("ropeRed", Color::Hex(0xff9a9a), Color::Hex(0xe02c46)));
+    a.ghostRope = engine::Material::Create("ghostRope", platform::brush::TwistRope("ropeGhost", Color::Hex(0xfff7d0), Color::Hex(0xffcf55)),
                                            Color(1, 1, 1, 0.75f));
-    a.figureRope = engine::Material::Create("figureRope", RopeTexture("ropeFigure", Color::Hex(0xb06a8e), Color::Hex(0x7d3d63)));
+    a.figureRope = engine::Material::Create("figureRope", platform::brush::TwistRope("ropeFigure", Color::Hex(0xb06a8e), Color::Hex(0x7d3d63)));
     a.button = Button(cache, "button", Color::Hex(0xffffff), Color::Hex(0xffe1ec));
     a.buttonAccent = Button(cache, "buttonAccent", Color::Hex(0xffb3cf), kRaspberry);
     a.panel = ToSprite(Picture(cache, "panel", 96, 96, [](CairoCanvas& c) {

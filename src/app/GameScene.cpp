@@ -23,6 +23,7 @@
 #include "board/TraceSystem.h"
 #include "economy/Economics.h"
 #include "economy/RewardsSprites.h"
+#include "economy/SkinArt.h"
 #include "economy/SkinSystem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -104,11 +105,10 @@ struct Board {
 };
 
 // The bus, the skins and the window manager the board's parts look for.
-void BuildServices(const BoardArt& art) {
+void BuildServices() {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
-    sprites->ropeSkins = {art.ropeSkin0};
-    sprites->pointSkins = {art.pegSkin0};
+    sprites->items = SkinArt::Get().Catalog();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.
@@ -314,7 +314,7 @@ void BuildSession(const Board& board, const Controls& controls, const GameSceneO
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
-    BuildServices(art);
+    BuildServices();
     BuildCamera(art);
     Board board = BuildField(art);
     BuildFigureCard(board, art);

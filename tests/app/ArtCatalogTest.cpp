@@ -1,0 +1,68 @@
+// Every thing the game names has its picture, each its own, and the board's
+// first skins are the board's pictures.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/BoardArt.h"
+#include "database/GlobalDatabase.h"
+#include "economy/RewardsSprites.h"
+#include "economy/SkinArt.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+// Pictures the player must tell apart are not the same pixels.
+void ExpectAllDifferent(const std::vector<engine::TexturePtr>& textures, const std::string& what) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (const auto& t : textures) {
+        ASSERT_NE(t, nullptr) << what;
+        EXPECT_FALSE(t->pixels().empty()) << what << " " << t->name();
+        EXPECT_TRUE(seen.insert(t->pixels()).second) << what << ": " << t->name() << " looks like another";
+    }
+}
+
+}  // namespace
+
+TEST(ArtCatalog, EverySkinOfTheCatalogHasItsPicturesThroughRewardsSprites) {
+    engine::Engine engine;
+    auto* sprites = engine::GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
+    sprites->items = SkinArt::Get().Catalog();
+    std::vector<engine::TexturePtr> ropes, pegs, previews, locked;
+    for (const auto& [kind, id] : Scripts::Database::GlobalDatabase::AllSkins()) {
+        const int n = std::stoi(id);
+        SCOPED_TRACE(Reward::ToString(kind) + " " + id);
+        engine::SpritePtr preview = sprites->GetVisualItemSprite(kind, n);
+        ASSERT_NE(preview, nullptr);
+        previews.push_back(preview->texture);
+        locked.push_back(SkinArt::Get().Locked(kind, n)->texture);
+        if (kind == Reward::Prize::Rope) {
+            ASSERT_NE(sprites->GetRopeSkin(n), nullptr);
+            ropes.push_back(sprites->GetRopeSkin(n)->texture);
+        } else {
+            ASSERT_NE(sprites->GetPointSkin(n), nullptr);
+            pegs.push_back(sprites->GetPointSkin(n)->texture);
+            // On the board every peg is as big as the first.
+            EXPECT_NEAR(sprites->GetPointSkin(n)->WorldSize().x, 0.6f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(ropes.size(), static_cast<std::size_t>(SkinArt::RopeCount));
+    EXPECT_EQ(pegs.size(), static_cast<std::size_t>(SkinArt::PegCount));
+    ExpectAllDifferent(ropes, "rope skins");
+    ExpectAllDifferent(pegs, "peg skins");
+    ExpectAllDifferent(previews, "previews");
+    for (std::size_t i = 0; i < previews.size(); ++i)
+        EXPECT_NE(previews[i]->pixels(), locked[i]->pixels()) << "a locked look differs from its preview";
+    EXPECT_EQ(SkinArt::Get().Rope(SkinArt::RopeCount), nullptr);
+    EXPECT_EQ(SkinArt::Get().Peg(-1), nullptr);
+}
+
+TEST(ArtCatalog, TheFirstSkinsAreTheBoardsOwnPictures) {
+    const app::BoardArt& board = app::BoardArt::Get();
+    SkinArt& skins = SkinArt::Get();
+    EXPECT_EQ(skins.Rope(0)->texture->pixels(), board.ropeSkin0->texture->pixels());
+    EXPECT_EQ(skins.Rope(0)->texture->width(), board.ropeSkin0->texture->width());
+    EXPECT_EQ(skins.Peg(0)->texture->pixels(), board.pegSkin0->texture->pixels());
+    EXPECT_EQ(skins.Peg(0)->pixelsPerUnit, board.pegSkin0->pixelsPerUnit);
+}
