@@ -22,6 +22,7 @@
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
 #include "economy/Economics.h"
+#include "economy/RewardArt.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinArt.h"
 #include "economy/SkinSystem.h"
@@ -109,6 +110,7 @@ void BuildServices() {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->items = SkinArt::Get().Catalog();
+    sprites->rewardSprites = RewardArt::Get().Catalog();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.

@@ -26,11 +26,6 @@ constexpr int PegPixels = 192;    // board pegs after the first: 0.6 world units
 constexpr float PegPpu = 320;
 constexpr int PreviewPixels = 256;
 
-void Fill(CairoCanvas& c, Color color) {
-    c.SetColor(color);
-    cairo_fill(c.cr());
-}
-
 // Diagonal bands across the strip, `period` apart, each `width` wide along
 // the rope and leaning by `lean` pixels from bottom to top.
 void Bands(CairoCanvas& c, double period, double width, double offset, double lean, Color color) {
@@ -213,14 +208,6 @@ struct PegGrid {
         c.SetLinearGradient({static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1), static_cast<float>(y1)}, stops);
     }
 };
-
-void Stroke(cairo_t* cr, Color color, double width) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 // Shades a shape already on the path as a round candy: light top left, dark rim.
 void Ball(PegGrid& g, Color light, Color base, Color dark, double reach = 68) {

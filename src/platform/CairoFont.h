@@ -8,8 +8,8 @@ namespace platform {
 
 class CairoFont {
 public:
-    // DejaVu Sans Bold from the assets' Fonts folder; null (and one log line)
-    // when it cannot be read. Kept for the whole run.
+    // DejaVu Sans Bold from the assets' Fonts folder, kept for the whole run;
+    // a system font (and one log line) while that file cannot be read.
     static cairo_font_face_t* Bold();
 };
 

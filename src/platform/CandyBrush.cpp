@@ -70,6 +70,39 @@ void HeartPath(cairo_t* cr, double x, double y, double r) {
     cairo_close_path(cr);
 }
 
+Grid::Grid(CairoCanvas& canvas, engine::Rect box) : c(canvas), s(box.width / 100.0) {
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), box.x, box.y);
+    cairo_scale(c.cr(), s, s);
+}
+
+Grid::~Grid() { cairo_restore(c.cr()); }
+
+Shadow Grid::shadow(double dy, double blur, float alpha) const {
+    return Shadow{{0, static_cast<float>(dy * s)}, static_cast<float>(blur * s), Color(0.42f, 0.16f, 0.3f, alpha)};
+}
+
+void Grid::Linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) {
+    c.SetLinearGradient({static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1), static_cast<float>(y1)}, stops);
+}
+
+void Grid::Radial(double x, double y, double r0, double r1, std::initializer_list<GradientStop> stops) {
+    c.SetRadialGradient({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(r0), static_cast<float>(r1), stops);
+}
+
+void Stroke(cairo_t* cr, Color color, double width) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void Fill(CairoCanvas& c, Color color) {
+    c.SetColor(color);
+    cairo_fill(c.cr());
+}
+
 Shadow SoftShadow(float scale) { return Shadow{{0, 6 * scale}, 10 * scale, palette::Shadow}; }
 
 void Gloss(CairoCanvas& c, double x, double y, double rx, double ry, double alpha) {

@@ -24,6 +24,28 @@ void SoftStarPath(cairo_t* cr, double x, double y, double outer, double inner, i
 // A heart filling about 2r by 2r around (x, y).
 void HeartPath(cairo_t* cr, double x, double y, double r);
 
+// Pictures are designed on a 100 x 100 grid; a Grid puts that grid on a box
+// of the canvas for its lifetime (shadows keep their size in grid units).
+class Grid {
+public:
+    Grid(CairoCanvas& canvas, engine::Rect box);
+    ~Grid();
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    CairoCanvas& c;
+    const double s;  // pixels per grid unit
+
+    // A soft shadow `dy` grid units down, `blur` wide, warm dark at `alpha`.
+    Shadow shadow(double dy = 4, double blur = 5, float alpha = 0.3f) const;
+    void Linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops);
+    void Radial(double x, double y, double r0, double r1, std::initializer_list<GradientStop> stops);
+};
+
+// Strokes the current path with round ends and joins; fills it in one colour.
+void Stroke(cairo_t* cr, engine::Color color, double width);
+void Fill(CairoCanvas& c, engine::Color color);
+
 // The token drop shadow at a picture's scale (texture pixels per canvas unit).
 Shadow SoftShadow(float scale = 1);
 

@@ -10,44 +10,12 @@ namespace platform::icons {
 using engine::Color;
 using namespace platform::brush;
 
-namespace {
-
-// Icons are designed on a 100 x 100 grid; this puts that grid on the box.
-struct Grid {
-    CairoCanvas& c;
-    double s;  // pixels per grid unit
-    Grid(CairoCanvas& canvas, engine::Rect box) : c(canvas), s(box.width / 100.0) {
-        cairo_save(c.cr());
-        cairo_translate(c.cr(), box.x, box.y);
-        cairo_scale(c.cr(), s, s);
-    }
-    ~Grid() { cairo_restore(c.cr()); }
-    Shadow shadow(double dy = 4, double blur = 5, float alpha = 0.3f) const {
-        return Shadow{{0, static_cast<float>(dy * s)}, static_cast<float>(blur * s), Color(0.42f, 0.16f, 0.3f, alpha)};
-    }
-    void Linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) {
-        c.SetLinearGradient({static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1), static_cast<float>(y1)}, stops);
-    }
-    void Radial(double x, double y, double r0, double r1, std::initializer_list<GradientStop> stops) {
-        c.SetRadialGradient({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(r0), static_cast<float>(r1), stops);
-    }
-};
-
-void Stroke(cairo_t* cr, Color color, double width) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-}  // namespace
-
 void WrappedCandy(CairoCanvas& c, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 50, 50);
+    cairo_translate(cr, 50, 48);
     cairo_rotate(cr, -0.35);
+    cairo_scale(cr, 0.86, 0.86);
     // The wrapper's two twisted ends, pleated fans pinched at the candy.
     auto fan = [](cairo_t* ctx, double side) {
         cairo_new_sub_path(ctx);
@@ -99,84 +67,80 @@ void WrappedCandy(CairoCanvas& c, engine::Rect box) {
 void CakeSlice(CairoCanvas& c, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
-    // A wedge seen from the front: the cut face with its layers, the iced top
-    // running back to the tip, a strawberry on top.
-    const double fl = 14, fr = 70, ft = 50, fb = 86;  // front face
-    const double tipX = 90, tipY = 34;               // the wedge's far corner
-    auto body = [&](cairo_t* ctx) {
+    // A wedge with its tip to the front left: the cut side with its layers, the
+    // crust at the back, the iced top, a strawberry on it.
+    const double tx = 10, tt = 52, tb = 88;          // the tip, top and bottom
+    const double bx = 74, bt = 36, bb = 74;          // the back edge of the cut side
+    const double cx = 90, ct = 24, cb = 62;          // the far back edge (the crust)
+    auto whole = [&](cairo_t* ctx) {
         cairo_new_sub_path(ctx);
-        cairo_move_to(ctx, fl, ft);
-        cairo_line_to(ctx, fr, ft - 8);
-        cairo_line_to(ctx, tipX, tipY);
-        cairo_line_to(ctx, tipX, tipY + 30);
-        cairo_line_to(ctx, fr, fb);
-        cairo_line_to(ctx, fl, fb);
+        cairo_move_to(ctx, tx, tt);
+        cairo_line_to(ctx, cx, ct);
+        cairo_line_to(ctx, cx, cb);
+        cairo_line_to(ctx, bx, bb);
+        cairo_line_to(ctx, tx, tb);
         cairo_close_path(ctx);
     };
-    c.DropShadow(body, g.shadow(4, 5));
-    // Side face (the crust), a little in shade.
-    cairo_move_to(cr, fr, ft - 8);
-    cairo_line_to(cr, tipX, tipY);
-    cairo_line_to(cr, tipX, tipY + 30);
-    cairo_line_to(cr, fr, fb);
+    c.DropShadow(whole, g.shadow(4, 5));
+    // The crust.
+    cairo_move_to(cr, bx, bt);
+    cairo_line_to(cr, cx, ct);
+    cairo_line_to(cr, cx, cb);
+    cairo_line_to(cr, bx, bb);
     cairo_close_path(cr);
-    g.Linear(fr, 0, tipX, 0, {{0, Color::Hex(0xf2c98c)}, {1, Color::Hex(0xd9a266)}});
+    g.Linear(bx, 0, cx, 0, {{0, Color::Hex(0xe6ad6a)}, {1, Color::Hex(0xc98a4c)}});
     cairo_fill(cr);
-    // Front face: sponge, jam, sponge, cream.
+    // The cut side: sponge, jam, sponge, cream, each band following the slope.
     const struct { double from, to; Color color; } layers[] = {
-        {0.00, 0.30, Color::Hex(0xffe9c4)}, {0.30, 0.48, Color::Hex(0xf5c27a)}, {0.48, 0.60, Color::Hex(0xff6f9c)},
-        {0.60, 1.00, Color::Hex(0xf5c27a)}};
+        {0.00, 0.28, Color::Hex(0xffe7bf)}, {0.28, 0.50, Color::Hex(0xf6c680)}, {0.50, 0.62, Color::Hex(0xff6f9c)},
+        {0.62, 1.00, Color::Hex(0xf6c680)}};
     for (const auto& l : layers) {
-        double y0 = ft + (fb - ft) * l.from, y1 = ft + (fb - ft) * l.to;
-        // The top edge of the face slopes up with the top.
-        double s0 = (1 - l.from) * 8, s1 = (1 - l.to) * 8;
-        cairo_move_to(cr, fl, y0);
-        cairo_line_to(cr, fr, y0 - s0);
-        cairo_line_to(cr, fr, y1 - s1);
-        cairo_line_to(cr, fl, y1);
+        cairo_move_to(cr, tx, tt + (tb - tt) * l.from);
+        cairo_line_to(cr, bx, bt + (bb - bt) * l.from);
+        cairo_line_to(cr, bx, bt + (bb - bt) * l.to);
+        cairo_line_to(cr, tx, tt + (tb - tt) * l.to);
         cairo_close_path(cr);
         c.SetColor(l.color);
         cairo_fill(cr);
     }
-    // Sponge crumbs.
-    c.SetColor(Color::Hex(0xd99a52, 0.55f));
-    const double crumbs[][2] = {{24, 76}, {38, 80}, {52, 74}, {62, 79}, {30, 68}, {46, 67}};
+    c.SetColor(Color::Hex(0xd99a52, 0.6f));
+    const double crumbs[][2] = {{24, 78}, {36, 77}, {50, 72}, {62, 69}, {30, 70}, {44, 66}, {57, 76}, {68, 63}};
     for (const auto& p : crumbs) {
-        Circle(cr, p[0], p[1], 1.6);
+        Circle(cr, p[0], p[1], 1.5);
         cairo_fill(cr);
     }
-    // Shade at the bottom of the face.
-    cairo_move_to(cr, fl, ft);
-    cairo_line_to(cr, fr, ft - 8);
-    cairo_line_to(cr, fr, fb);
-    cairo_line_to(cr, fl, fb);
+    cairo_move_to(cr, tx, tt);
+    cairo_line_to(cr, bx, bt);
+    cairo_line_to(cr, bx, bb);
+    cairo_line_to(cr, tx, tb);
     cairo_close_path(cr);
-    g.Linear(0, ft, 0, fb, {{0, Color(1, 1, 1, 0)}, {1, Color(0.5f, 0.2f, 0.1f, 0.18f)}});
+    g.Linear(0, 40, 0, tb, {{0, Color(1, 1, 1, 0)}, {1, Color(0.5f, 0.2f, 0.1f, 0.16f)}});
     cairo_fill(cr);
-    // The icing on top, dripping over the front edge.
-    cairo_move_to(cr, fl - 2, ft + 2);
-    cairo_line_to(cr, fl - 2, ft - 2);
-    cairo_line_to(cr, fr, ft - 11);
-    cairo_line_to(cr, tipX + 2, tipY - 2);
-    cairo_line_to(cr, tipX + 2, tipY + 4);
-    cairo_line_to(cr, fr + 1, ft - 3);
-    cairo_curve_to(cr, fr - 2, ft + 6, fr - 8, ft + 6, fr - 9, ft - 2);
-    cairo_curve_to(cr, fr - 12, ft + 12, fr - 20, ft + 12, fr - 21, ft);
-    cairo_curve_to(cr, fr - 26, ft + 4, fr - 30, ft + 4, fr - 32, ft + 1);
-    cairo_curve_to(cr, fr - 36, ft + 10, fr - 44, ft + 10, fr - 45, ft + 3);
-    cairo_curve_to(cr, fl + 6, ft + 6, fl + 2, ft + 6, fl - 2, ft + 2);
+    // The icing over the top, dripping down the cut side.
+    cairo_move_to(cr, tx - 1, tt + 1);
+    cairo_line_to(cr, cx + 1, ct - 1);
+    cairo_line_to(cr, bx + 1, bt + 2);
+    const double drips[][3] = {{70, 48, 3}, {60, 46, 5}, {49, 52, 3}, {38, 53, 6}, {26, 60, 3}};
+    for (const auto& d : drips) {
+        double x = d[0], ybase = bt + (tt - bt) * (bx - x) / (bx - tx);
+        cairo_line_to(cr, x + 3, ybase + 1);
+        cairo_curve_to(cr, x + 3, ybase + d[2] + 3, x - 3, ybase + d[2] + 3, x - 3, ybase + 2);
+    }
+    cairo_line_to(cr, tx + 2, tt + 3);
     cairo_close_path(cr);
-    g.Linear(0, ft - 12, 0, ft + 10, {{0, Color::White()}, {1, Color::Hex(0xffe6f0)}});
+    g.Linear(0, 30, 0, 62, {{0, Color::White()}, {1, Color::Hex(0xffe6f0)}});
     cairo_fill(cr);
-    // The top face, seen from above.
-    cairo_move_to(cr, fl - 2, ft - 2);
-    cairo_line_to(cr, fr, ft - 11);
-    cairo_line_to(cr, tipX + 2, tipY - 2);
-    cairo_line_to(cr, 40, 28);
+    // The top, lit.
+    cairo_move_to(cr, tx, tt);
+    cairo_line_to(cr, cx, ct);
+    cairo_line_to(cr, bx, bt);
     cairo_close_path(cr);
-    g.Linear(20, 20, 80, 50, {{0, Color::White()}, {1, Color::Hex(0xfff0f5)}});
+    g.Linear(tx, tt, cx, ct, {{0, Color::Hex(0xfff6fa)}, {1, Color::White()}});
     cairo_fill(cr);
-    // A strawberry.
+    // A strawberry near the back.
+    cairo_save(cr);
+    cairo_translate(cr, 16, 2);
+    cairo_scale(cr, 0.9, 0.9);
     auto berry = [](cairo_t* ctx) {
         cairo_new_sub_path(ctx);
         cairo_move_to(ctx, 50, 42);
@@ -195,7 +159,6 @@ void CakeSlice(CairoCanvas& c, engine::Rect box) {
         Ellipse(cr, p[0], p[1], 0.9, 1.4);
         cairo_fill(cr);
     }
-    // Its leaves.
     for (int k = -1; k <= 1; ++k) {
         cairo_save(cr);
         cairo_translate(cr, 50, 18);
@@ -206,11 +169,15 @@ void CakeSlice(CairoCanvas& c, engine::Rect box) {
         cairo_fill(cr);
     }
     Gloss(c, 45, 23, 3.5, 2, 0.7);
+    cairo_restore(cr);
 }
 
 void HintBulb(CairoCanvas& c, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, 50, 52);
+    cairo_scale(cr, 0.9, 0.9);
+    cairo_translate(cr, -50, -48);
     // A soft glow behind.
     Circle(cr, 50, 40, 44);
     g.Radial(50, 40, 10, 44, {{0, Color::Hex(0xfff3b0, 0.75f)}, {1, Color::Hex(0xffe27a, 0)}});

@@ -6,6 +6,7 @@
 
 #include "app/BoardArt.h"
 #include "database/GlobalDatabase.h"
+#include "economy/RewardArt.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinArt.h"
 #include "engine/Engine.h"
@@ -65,4 +66,24 @@ TEST(ArtCatalog, TheFirstSkinsAreTheBoardsOwnPictures) {
     EXPECT_EQ(skins.Rope(0)->texture->width(), board.ropeSkin0->texture->width());
     EXPECT_EQ(skins.Peg(0)->texture->pixels(), board.pegSkin0->texture->pixels());
     EXPECT_EQ(skins.Peg(0)->pixelsPerUnit, board.pegSkin0->pixelsPerUnit);
+}
+
+TEST(ArtCatalog, EveryCurrencyPrizeHasItsPictureAtBothSizes) {
+    engine::Engine engine;
+    auto* sprites = engine::GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
+    sprites->rewardSprites = RewardArt::Get().Catalog();
+    std::vector<engine::TexturePtr> window, counter;
+    for (Reward::Prize prize : {Reward::Prize::Candie, Reward::Prize::Cake, Reward::Prize::Hint, Reward::Prize::None}) {
+        SCOPED_TRACE(Reward::ToString(prize));
+        engine::SpritePtr shown = sprites->GetNormalRewardSprite(prize);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown, RewardArt::Get().Prize(prize, RewardArt::Size::Window));
+        window.push_back(shown->texture);
+        counter.push_back(RewardArt::Get().Prize(prize, RewardArt::Size::Counter)->texture);
+        EXPECT_LT(counter.back()->width(), window.back()->width());
+    }
+    ExpectAllDifferent(window, "prizes");
+    ExpectAllDifferent(counter, "counter prizes");
+    EXPECT_EQ(RewardArt::Get().Prize(Reward::Prize::Rope, RewardArt::Size::Window), nullptr) << "a skin shows its preview";
+    ExpectAllDifferent({RewardArt::Get().NewBadge()->texture, RewardArt::Get().Rays()->texture}, "decorations");
 }
