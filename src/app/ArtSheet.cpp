@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/RewardArt.h"
 #include "economy/SkinArt.h"
+#include "screens/PackArt.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CairoFont.h"
 #include "platform/PictureBook.h"
@@ -88,9 +90,9 @@ ArtSheet::Section SkinSection() {
     SkinArt& art = SkinArt::Get();
     ArtSheet::Section ropes{"Rope skins: the board's piece, the tile preview, the locked look", {}};
     for (int id = 0; id < SkinArt::RopeCount; ++id) {
-        ropes.entries.push_back({"rope " + std::to_string(id), nullptr, art.Rope(id), {}, {220, 34}});
-        ropes.entries.push_back({"preview", art.Preview(Reward::Prize::Rope, id), nullptr, {}, {128, 128}});
-        ropes.entries.push_back({"locked", art.Locked(Reward::Prize::Rope, id), nullptr, {}, {128, 128}});
+        ropes.entries.push_back(ArtSheet::Entry::OfRope("rope " + std::to_string(id), art.Rope(id), {220, 34}));
+        ropes.entries.push_back(ArtSheet::Entry::Of("preview", art.Preview(Reward::Prize::Rope, id), {128, 128}));
+        ropes.entries.push_back(ArtSheet::Entry::Of("locked", art.Locked(Reward::Prize::Rope, id), {128, 128}));
     }
     return ropes;
 }
@@ -100,9 +102,9 @@ ArtSheet::Section PegSection() {
     ArtSheet::Section pegs{"Peg skins: on the board, the tile preview, the locked look", {}};
     for (int id = 0; id < SkinArt::PegCount; ++id) {
         // On a 1080-wide screen a peg is 0.6 world units, about 103 canvas units.
-        pegs.entries.push_back({"peg " + std::to_string(id), art.Peg(id), nullptr, {}, {103, 103}});
-        pegs.entries.push_back({"preview", art.Preview(Reward::Prize::Point, id), nullptr, {}, {128, 128}});
-        pegs.entries.push_back({"locked", art.Locked(Reward::Prize::Point, id), nullptr, {}, {128, 128}});
+        pegs.entries.push_back(ArtSheet::Entry::Of("peg " + std::to_string(id), art.Peg(id), {103, 103}));
+        pegs.entries.push_back(ArtSheet::Entry::Of("preview", art.Preview(Reward::Prize::Point, id), {128, 128}));
+        pegs.entries.push_back(ArtSheet::Entry::Of("locked", art.Locked(Reward::Prize::Point, id), {128, 128}));
     }
     return pegs;
 }
@@ -110,28 +112,133 @@ ArtSheet::Section PegSection() {
 ArtSheet::Section TileSection() {
     SkinArt& art = SkinArt::Get();
     ArtSheet::Section tiles{"Skin tiles", {}};
-    tiles.entries.push_back({"tile", art.Tile(), nullptr, {}, {220, 220}});
-    tiles.entries.push_back({"in use", art.TileSelected(), nullptr, {}, {220, 220}});
-    tiles.entries.push_back({"check", art.Check(), nullptr, {}, {56, 56}});
-    tiles.entries.push_back({"lock", art.Lock(), nullptr, {}, {56, 56}});
+    tiles.entries.push_back(ArtSheet::Entry::Of("tile", art.Tile(), {220, 220}));
+    tiles.entries.push_back(ArtSheet::Entry::Of("in use", art.TileSelected(), {220, 220}));
+    tiles.entries.push_back(ArtSheet::Entry::Of("check", art.Check(), {56, 56}));
+    tiles.entries.push_back(ArtSheet::Entry::Of("lock", art.Lock(), {56, 56}));
     // A tile as the window will lay it out: the chip, the preview and its mark.
     auto chip = art.Tile();
-    tiles.entries.push_back({"owned, in use",
-                             nullptr,
-                             nullptr,
-                             {{art.TileSelected(), {0, 0, 1, 1}}, {art.Preview(Reward::Prize::Rope, 3), {0.2f, 0.18f, 0.6f, 0.6f}},
-                              {art.Check(), {0.66f, 0.04f, 0.3f, 0.3f}}},
-                             {220, 220}});
-    tiles.entries.push_back({"not owned",
-                             nullptr,
-                             nullptr,
-                             {{chip, {0, 0, 1, 1}}, {art.Locked(Reward::Prize::Point, 9), {0.2f, 0.18f, 0.6f, 0.6f}},
-                              {art.Lock(), {0.62f, 0.58f, 0.3f, 0.3f}}},
-                             {220, 220}});
+    tiles.entries.push_back(ArtSheet::Entry::Stack("owned, in use",
+                                                   {{art.TileSelected(), {0, 0, 1, 1}},
+                                                    {art.Preview(Reward::Prize::Rope, 3), {0.2f, 0.18f, 0.6f, 0.6f}},
+                                                    {art.Check(), {0.66f, 0.04f, 0.3f, 0.3f}}},
+                                                   {220, 220}));
+    tiles.entries.push_back(ArtSheet::Entry::Stack("not owned",
+                                                   {{chip, {0, 0, 1, 1}},
+                                                    {art.Locked(Reward::Prize::Point, 9), {0.2f, 0.18f, 0.6f, 0.6f}},
+                                                    {art.Lock(), {0.62f, 0.58f, 0.3f, 0.3f}}},
+                                                   {220, 220}));
     return tiles;
 }
 
+ArtSheet::Section RewardSection() {
+    RewardArt& art = RewardArt::Get();
+    ArtSheet::Section s{"Prizes: at a counter's size and the reward window's; the new badge, the rays", {}};
+    for (Reward::Prize p : {Reward::Prize::Candie, Reward::Prize::Cake, Reward::Prize::Hint, Reward::Prize::None})
+        s.entries.push_back(ArtSheet::Entry::Of(Reward::ToString(p), art.Prize(p, RewardArt::Size::Counter), {64, 64}));
+    for (Reward::Prize p : {Reward::Prize::Candie, Reward::Prize::Cake, Reward::Prize::Hint, Reward::Prize::None})
+        s.entries.push_back(ArtSheet::Entry::Of(Reward::ToString(p), art.Prize(p, RewardArt::Size::Window), {200, 200}));
+    s.entries.push_back(ArtSheet::Entry::Of("new", art.NewBadge(), {96, 96}));
+    s.entries.push_back(ArtSheet::Entry::Of("rays", art.Rays(), {240, 240}));
+    s.entries.push_back(ArtSheet::Entry::Stack("a skin won",
+                                               {{art.Rays(), {0, 0, 1, 1}},
+                                                {SkinArt::Get().Preview(Reward::Prize::Point, 5), {0.2f, 0.2f, 0.6f, 0.6f}},
+                                                {art.NewBadge(), {0.62f, 0.12f, 0.3f, 0.3f}}},
+                                               {240, 240}));
+    return s;
+}
+
+ArtSheet::Section CandySection() {
+    PackArt& art = PackArt::Get();
+    ArtSheet::Section s{"Pack candies", {}};
+    for (int i = 0; i < CandyIconCount; ++i) {
+        auto icon = static_cast<CandyIcon>(i);
+        s.entries.push_back(ArtSheet::Entry::Of(std::string(CandyIconName(icon)), art.Candy(icon), {160, 160}));
+    }
+    return s;
+}
+
+ArtSheet::Section PackSection() {
+    PackArt& art = PackArt::Get();
+    ArtSheet::Section s{"Pack panels, states, level buttons, the bonus purchase", {}};
+    const struct {
+        BackColor color;
+        CandyIcon icon;
+        PackStatus status;
+        const char* title;
+        const char* progress;
+    } panels[] = {{BackColor::Blue, CandyIcon::LicoriceValley, PackStatus::Completed, "Licorice Valley", ""},
+                  {BackColor::Green, CandyIcon::MarshmallowHighlands, PackStatus::Running, "Marshmallow Highlands", "12/40"},
+                  {BackColor::Red, CandyIcon::CaramelKingdom, PackStatus::Closed, "Caramel Kingdom", ""},
+                  {BackColor::Pink, CandyIcon::CupcakeCity, PackStatus::Closed, "Cupcake City", ""}};
+    for (const auto& p : panels) {
+        // As the panel lays them out: the candy on one side, the title on the other.
+        const bool left = p.color == BackColor::Blue || p.color == BackColor::Pink;
+        const float iconX = left ? 0.06f : 0.74f, statusX = left ? 0.2f : 0.66f, textX = left ? 0.62f : 0.38f;
+        // A closed pack's candy is at half alpha.
+        ArtSheet::Entry e = ArtSheet::Entry::Stack(std::string("panel ") + (left ? "(candy left)" : "(candy right)"),
+                                                   {{art.Panel(p.color), {0, 0, 1, 1}},
+                                                    {art.IconWell(), {iconX - 0.02f, 0.02f, 0.24f, 0.96f}},
+                                                    {art.Candy(p.icon), {iconX, 0.12f, 0.2f, 0.76f}, p.status == PackStatus::Closed ? 0.5f : 1},
+                                                    {art.Status(p.status), {statusX, 0.52f, 0.1f, 0.38f}}},
+                                                   {800, 220});
+        e.words.push_back({p.title, {textX, 0.42f}, 48, platform::palette::Cocoa.WithAlpha(p.status == PackStatus::Closed ? 0.55f : 1)});
+        if (*p.progress) e.words.push_back({p.progress, {textX, 0.72f}, 40, platform::palette::Raspberry});
+        s.entries.push_back(std::move(e));
+    }
+    s.entries.push_back(ArtSheet::Entry::Of("completed", art.Status(PackStatus::Completed), {88, 88}));
+    s.entries.push_back(ArtSheet::Entry::Of("running", art.Status(PackStatus::Running), {88, 88}));
+    s.entries.push_back(ArtSheet::Entry::Of("closed", art.Status(PackStatus::Closed), {88, 88}));
+    s.entries.push_back(ArtSheet::Entry::Of("gift", art.GiftMarker(), {72, 72}));
+    const struct {
+        LevelButtonStatusState state;
+        const char* label;
+        const char* number;
+        engine::Color color;
+    } levels[] = {{LevelButtonStatusState::Completed, "completed", "4", engine::Color::White()},
+                  {LevelButtonStatusState::Current, "current", "5", engine::Color::White()},
+                  {LevelButtonStatusState::Closed, "closed", "6", platform::palette::Cocoa.WithAlpha(0.5f)}};
+    for (const auto& l : levels) {
+        ArtSheet::Entry e = ArtSheet::Entry::Of(l.label, art.LevelButton(l.state), {168, 168});
+        e.words.push_back({l.number, {0.5f, 0.44f}, 64, l.color});
+        if (l.state == LevelButtonStatusState::Current) e.layers.push_back({art.GiftMarker(), {0.66f, 0.0f, 0.36f, 0.36f}});
+        e.sprite = nullptr;
+        e.layers.insert(e.layers.begin(), {art.LevelButton(l.state), {0, 0, 1, 1}});
+        s.entries.push_back(std::move(e));
+    }
+    for (bool can : {true, false}) {
+        ArtSheet::Entry e = ArtSheet::Entry::Of(can ? "purchase" : "not enough cakes", art.PurchaseButton(can), {300, 120});
+        e.words.push_back({"7", {0.6f, 0.44f}, 52, can ? engine::Color::White() : platform::palette::Cocoa.WithAlpha(0.6f)});
+        s.entries.push_back(std::move(e));
+    }
+    return s;
+}
+
 }  // namespace
+
+ArtSheet::Entry ArtSheet::Entry::Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size) {
+    Entry e;
+    e.label = std::move(label);
+    e.sprite = std::move(sprite);
+    e.size = size;
+    return e;
+}
+
+ArtSheet::Entry ArtSheet::Entry::OfRope(std::string label, engine::MaterialPtr rope, engine::Vec2 size) {
+    Entry e;
+    e.label = std::move(label);
+    e.rope = std::move(rope);
+    e.size = size;
+    return e;
+}
+
+ArtSheet::Entry ArtSheet::Entry::Stack(std::string label, std::vector<Layer> layers, engine::Vec2 size) {
+    Entry e;
+    e.label = std::move(label);
+    e.layers = std::move(layers);
+    e.size = size;
+    return e;
+}
 
 std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     std::vector<Section> all;
@@ -139,6 +246,11 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     auto add = [&](Section s) {
         if (only.empty() || s.title.rfind(only, 0) == 0) all.push_back(std::move(s));
     };
+    platform::PictureBook::Batch rewards(RewardArt::Get().book());
+    platform::PictureBook::Batch packs(PackArt::Get().book());
+    add(RewardSection());
+    add(CandySection());
+    add(PackSection());
     add(SkinSection());
     add(PegSection());
     add(TileSection());
@@ -185,11 +297,26 @@ Status ArtSheet::Write(const std::string& pngPath, float scale, const std::strin
         const Entry& e = *p.entry;
         if (e.sprite) DrawSprite(cr, *e.sprite, p.box, scale);
         if (e.rope) DrawRope(cr, *e.rope, p.box);
-        for (const auto& [sprite, at] : e.layers)
-            if (sprite)
-                DrawSprite(cr, *sprite,
-                           {p.box.x + at.x * p.box.width, p.box.y + at.y * p.box.height, at.width * p.box.width, at.height * p.box.height},
-                           scale);
+        for (const Layer& l : e.layers) {
+            if (!l.sprite) continue;
+            cairo_push_group(cr);
+            DrawSprite(cr, *l.sprite,
+                       {p.box.x + l.at.x * p.box.width, p.box.y + l.at.y * p.box.height, l.at.width * p.box.width, l.at.height * p.box.height},
+                       scale);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, l.alpha);
+        }
+        for (const auto& w : e.words) {
+            // Centred on the point like the interface's middle alignment.
+            if (cairo_font_face_t* face = platform::CairoFont::Bold()) cairo_set_font_face(cr, face);
+            cairo_set_font_size(cr, w.size * scale);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, w.text.c_str(), &ext);
+            double x = p.box.x + w.at.x * p.box.width, y = p.box.y + w.at.y * p.box.height;
+            cairo_move_to(cr, w.centred ? x - ext.width / 2 - ext.x_bearing : x, y - ext.height / 2 - ext.y_bearing);
+            cairo_set_source_rgba(cr, w.color.r, w.color.g, w.color.b, w.color.a);
+            cairo_show_text(cr, w.text.c_str());
+        }
         Label(cr, e.label, p.box.x + p.box.width / 2, p.box.yMax() + 24 * scale, 17 * scale, platform::palette::Cocoa.WithAlpha(0.8f), true);
     }
     cairo_surface_t* surface = cairo_get_target(cr);

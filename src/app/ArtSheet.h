@@ -12,12 +12,30 @@ namespace app {
 
 class ArtSheet {
 public:
+    struct Layer {
+        engine::SpritePtr sprite;
+        engine::Rect at;  // 0..1 of the entry's box
+        float alpha = 1;
+    };
     struct Entry {
+        static Entry Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size);
+        static Entry OfRope(std::string label, engine::MaterialPtr rope, engine::Vec2 size);
+        static Entry Stack(std::string label, std::vector<Layer> layers, engine::Vec2 size);
+
         std::string label;
         engine::SpritePtr sprite;      // shown at `size` canvas units (nine-sliced when it has borders)
         engine::MaterialPtr rope;      // or a rope: a straight piece as the board draws it
-        std::vector<std::pair<engine::SpritePtr, engine::Rect>> layers;  // or pictures stacked in one box (0..1)
+        std::vector<Layer> layers;     // or pictures stacked in one box
         engine::Vec2 size{128, 128};
+        // Words the screen writes over the picture: text, where (0..1 of the box), size in canvas units.
+        struct Words {
+            std::string text;
+            engine::Vec2 at{0.5f, 0.5f};
+            float size = 48;
+            engine::Color color = engine::Color::White();
+            bool centred = true;
+        };
+        std::vector<Words> words;
     };
     struct Section {
         std::string title;

@@ -11,6 +11,7 @@
 #include "economy/SkinArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "screens/PackArt.h"
 
 namespace {
 
@@ -86,4 +87,27 @@ TEST(ArtCatalog, EveryCurrencyPrizeHasItsPictureAtBothSizes) {
     ExpectAllDifferent(counter, "counter prizes");
     EXPECT_EQ(RewardArt::Get().Prize(Reward::Prize::Rope, RewardArt::Size::Window), nullptr) << "a skin shows its preview";
     ExpectAllDifferent({RewardArt::Get().NewBadge()->texture, RewardArt::Get().Rays()->texture}, "decorations");
+}
+
+TEST(ArtCatalog, EveryPackLookHasItsPicture) {
+    PackArt& art = PackArt::Get();
+    std::vector<engine::TexturePtr> candies, panels, states, buttons;
+    for (int i = 0; i < CandyIconCount; ++i) candies.push_back(art.Candy(static_cast<CandyIcon>(i))->texture);
+    for (BackColor c : {BackColor::Blue, BackColor::Green, BackColor::Red, BackColor::Pink}) {
+        engine::SpritePtr panel = art.Panel(c);
+        EXPECT_GT(panel->borderLeft, 0) << "panels stretch as nine slices";
+        panels.push_back(panel->texture);
+    }
+    for (PackStatus s : {PackStatus::Completed, PackStatus::Running, PackStatus::Closed}) states.push_back(art.Status(s)->texture);
+    for (auto s : {LevelButtonStatusState::Completed, LevelButtonStatusState::Current, LevelButtonStatusState::Closed})
+        buttons.push_back(art.LevelButton(s)->texture);
+    ExpectAllDifferent(candies, "candy icons");
+    ExpectAllDifferent(panels, "panels");
+    ExpectAllDifferent(states, "pack states");
+    ExpectAllDifferent(buttons, "level buttons");
+    ExpectAllDifferent({art.PurchaseButton(true)->texture, art.PurchaseButton(false)->texture, art.GiftMarker()->texture,
+                        art.IconWell()->texture},
+                       "purchase looks, gift, seat");
+    EXPECT_EQ(art.Candy(static_cast<CandyIcon>(CandyIconCount)), nullptr);
+    EXPECT_EQ(CandyIconName(CandyIcon::StrawberryMacaroon), "StrawberryMacaroon");
 }
