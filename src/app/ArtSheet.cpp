@@ -7,6 +7,7 @@
 
 #include "economy/RewardArt.h"
 #include "economy/SkinArt.h"
+#include "screens/MenuArt.h"
 #include "screens/PackArt.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CairoFont.h"
@@ -214,6 +215,40 @@ ArtSheet::Section PackSection() {
     return s;
 }
 
+ArtSheet::Section MenuSection() {
+    MenuArt& art = MenuArt::Get();
+    ArtSheet::Section s{"Menu: the logo, the top bar's counters, the bottom bar", {}};
+    s.entries.push_back(ArtSheet::Entry::Of("logo", art.Logo(), {MenuArt::LogoWidth, MenuArt::LogoHeight}));
+    const struct {
+        Bank::Currency currency;
+        const char* number;
+        float width;
+    } chips[] = {{Bank::Currency::Candies, "1250", 300}, {Bank::Currency::Cake, "3", 230}, {Bank::Currency::Hint, "12", 240}};
+    for (const auto& chip : chips) {
+        ArtSheet::Entry e = ArtSheet::Entry::Of(Bank::ToString(chip.currency), art.CounterChip(chip.currency), {chip.width, MenuArt::ChipHeight});
+        e.words.push_back({chip.number, {(118 + (chip.width - 118 - 44) / 2) / chip.width, 0.52f}, 48, platform::palette::Cocoa});
+        s.entries.push_back(std::move(e));
+    }
+    const char* names[] = {"play", "shop", "settings", "skins", "lootbox", "furnace", "cakes"};
+    std::vector<ArtSheet::Layer> bar{{art.BarPlate(), {0, 0, 1, 1}}};
+    for (int i = 0; i < MenuArt::BarButtonCount; ++i) {
+        auto b = static_cast<MenuArt::BarButton>(i);
+        float w = b == MenuArt::BarButton::Play ? 2 * MenuArt::ButtonUnits : MenuArt::ButtonUnits;
+        s.entries.push_back(ArtSheet::Entry::Of(names[i], art.Button(b), {w, MenuArt::ButtonUnits}));
+    }
+    // The bar as the menu lays it out, on a 1080-wide screen.
+    const MenuArt::BarButton row[] = {MenuArt::BarButton::Settings, MenuArt::BarButton::Lootbox, MenuArt::BarButton::Play,
+                                      MenuArt::BarButton::Furnace, MenuArt::BarButton::Shop};
+    float x = 0.05f;
+    for (MenuArt::BarButton b : row) {
+        float w = (b == MenuArt::BarButton::Play ? 2 * MenuArt::ButtonUnits : MenuArt::ButtonUnits) * 0.82f / 1040;
+        bar.push_back({art.Button(b), {x, 0.18f, w, 0.64f}});
+        x += w + 0.04f;
+    }
+    s.entries.push_back(ArtSheet::Entry::Stack("the bottom bar", bar, {1040, 220}));
+    return s;
+}
+
 }  // namespace
 
 ArtSheet::Entry ArtSheet::Entry::Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size) {
@@ -248,6 +283,8 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     };
     platform::PictureBook::Batch rewards(RewardArt::Get().book());
     platform::PictureBook::Batch packs(PackArt::Get().book());
+    platform::PictureBook::Batch menu(MenuArt::Get().book());
+    add(MenuSection());
     add(RewardSection());
     add(CandySection());
     add(PackSection());

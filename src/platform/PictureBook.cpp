@@ -41,9 +41,17 @@ engine::TexturePtr PictureBook::Derived(const std::string& name, int width, int 
 
 engine::SpritePtr PictureBook::Sprite(const std::string& name, int width, int height, float pixelsPerUnit,
                                       const Draw& draw, float border) {
+    return Sprite(name, width, height, pixelsPerUnit, draw, Borders{border, border, border, border});
+}
+
+engine::SpritePtr PictureBook::Sprite(const std::string& name, int width, int height, float pixelsPerUnit,
+                                      const Draw& draw, Borders borders) {
     if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
     auto sprite = engine::Sprite::Create(name, Texture(name, width, height, draw), pixelsPerUnit);
-    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = border;
+    sprite->borderLeft = borders.left;
+    sprite->borderRight = borders.right;
+    sprite->borderTop = borders.top;
+    sprite->borderBottom = borders.bottom;
     _sprites[name] = sprite;
     return sprite;
 }

@@ -34,6 +34,11 @@ public:
     // sides) for nine-slicing.
     engine::SpritePtr Sprite(const std::string& name, int width, int height, float pixelsPerUnit, const Draw& draw,
                              float border = 0);
+    struct Borders {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    engine::SpritePtr Sprite(const std::string& name, int width, int height, float pixelsPerUnit, const Draw& draw,
+                             Borders borders);
     // A sprite of a texture made some other way, kept under `name`.
     engine::SpritePtr SpriteOf(const std::string& name, float pixelsPerUnit, const std::function<engine::TexturePtr()>& make);
     // A picture made from pixels (straight RGBA) rather than painted; not kept on disk.

@@ -11,6 +11,7 @@
 #include "economy/SkinArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "screens/MenuArt.h"
 #include "screens/PackArt.h"
 
 namespace {
@@ -110,4 +111,22 @@ TEST(ArtCatalog, EveryPackLookHasItsPicture) {
                        "purchase looks, gift, seat");
     EXPECT_EQ(art.Candy(static_cast<CandyIcon>(CandyIconCount)), nullptr);
     EXPECT_EQ(CandyIconName(CandyIcon::StrawberryMacaroon), "StrawberryMacaroon");
+}
+
+TEST(ArtCatalog, EveryMenuPictureIsThereAndTheCountersStretchBesideTheirIcon) {
+    MenuArt& art = MenuArt::Get();
+    std::vector<engine::TexturePtr> chips, buttons;
+    for (Bank::Currency c : {Bank::Currency::Candies, Bank::Currency::Cake, Bank::Currency::Hint}) {
+        engine::SpritePtr chip = art.CounterChip(c);
+        ASSERT_NE(chip, nullptr);
+        // Only the middle of the pill stretches: the icon stays whole.
+        EXPECT_GT(chip->borderLeft, chip->borderRight);
+        EXPECT_LT(chip->borderLeft + chip->borderRight, chip->texture->width());
+        chips.push_back(chip->texture);
+    }
+    EXPECT_EQ(art.CounterChip(Bank::Currency::NONE), nullptr);
+    for (int i = 0; i < MenuArt::BarButtonCount; ++i) buttons.push_back(art.Button(static_cast<MenuArt::BarButton>(i))->texture);
+    ExpectAllDifferent(chips, "counter chips");
+    ExpectAllDifferent(buttons, "bar buttons");
+    ExpectAllDifferent({art.Logo()->texture, art.BarPlate()->texture}, "logo and plate");
 }
