@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
 #include "economy/SkinArt.h"
 #include "screens/MenuArt.h"
@@ -249,6 +250,21 @@ ArtSheet::Section MenuSection() {
     return s;
 }
 
+ArtSheet::Section LootboxSection() {
+    LootboxArt& art = LootboxArt::Get();
+    ArtSheet::Section s{"Lootbox: a box closed, opened and rare; the advert badge; a box claimed", {}};
+    s.entries.push_back(ArtSheet::Entry::Of("closed", art.BoxPicture(LootboxArt::Box::Closed), {240, 240}));
+    s.entries.push_back(ArtSheet::Entry::Of("opened", art.BoxPicture(LootboxArt::Box::Opened), {240, 240}));
+    s.entries.push_back(ArtSheet::Entry::Of("rare", art.BoxPicture(LootboxArt::Box::Rare), {240, 240}));
+    s.entries.push_back(ArtSheet::Entry::Of("advert", art.AdBadge(), {72, 72}));
+    s.entries.push_back(ArtSheet::Entry::Stack("claimed: 2 hints",
+                                               {{RewardArt::Get().Rays(), {0, 0, 1, 1}, 0.8f},
+                                                {RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {0.18f, 0.14f, 0.64f, 0.64f}}},
+                                               {240, 240}));
+    s.entries.back().words.push_back({"2", {0.72f, 0.8f}, 56, platform::palette::Cocoa});
+    return s;
+}
+
 }  // namespace
 
 ArtSheet::Entry ArtSheet::Entry::Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size) {
@@ -284,8 +300,10 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     platform::PictureBook::Batch rewards(RewardArt::Get().book());
     platform::PictureBook::Batch packs(PackArt::Get().book());
     platform::PictureBook::Batch menu(MenuArt::Get().book());
+    platform::PictureBook::Batch lootbox(LootboxArt::Get().book());
     add(MenuSection());
     add(RewardSection());
+    add(LootboxSection());
     add(CandySection());
     add(PackSection());
     add(SkinSection());
