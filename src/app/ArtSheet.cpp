@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/FurnaceArt.h"
 #include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
 #include "economy/SkinArt.h"
@@ -265,6 +266,15 @@ ArtSheet::Section LootboxSection() {
     return s;
 }
 
+ArtSheet::Section FurnaceSection() {
+    FurnaceArt& art = FurnaceArt::Get();
+    ArtSheet::Section s{"Furnace: idle, baking, done", {}};
+    s.entries.push_back(ArtSheet::Entry::Of("idle", art.Furnace(FurnaceArt::State::Idle), {FurnaceArt::Units, FurnaceArt::Units}));
+    s.entries.push_back(ArtSheet::Entry::Of("baking", art.Furnace(FurnaceArt::State::Baking), {FurnaceArt::Units, FurnaceArt::Units}));
+    s.entries.push_back(ArtSheet::Entry::Of("done", art.Furnace(FurnaceArt::State::Done), {FurnaceArt::Units, FurnaceArt::Units}));
+    return s;
+}
+
 }  // namespace
 
 ArtSheet::Entry ArtSheet::Entry::Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size) {
@@ -301,9 +311,11 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     platform::PictureBook::Batch packs(PackArt::Get().book());
     platform::PictureBook::Batch menu(MenuArt::Get().book());
     platform::PictureBook::Batch lootbox(LootboxArt::Get().book());
+    platform::PictureBook::Batch furnace(FurnaceArt::Get().book());
     add(MenuSection());
     add(RewardSection());
     add(LootboxSection());
+    add(FurnaceSection());
     add(CandySection());
     add(PackSection());
     add(SkinSection());

@@ -6,6 +6,8 @@
 
 #include "app/BoardArt.h"
 #include "database/GlobalDatabase.h"
+#include "economy/FurnaceArt.h"
+#include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinArt.h"
@@ -129,4 +131,15 @@ TEST(ArtCatalog, EveryMenuPictureIsThereAndTheCountersStretchBesideTheirIcon) {
     ExpectAllDifferent(chips, "counter chips");
     ExpectAllDifferent(buttons, "bar buttons");
     ExpectAllDifferent({art.Logo()->texture, art.BarPlate()->texture}, "logo and plate");
+}
+
+TEST(ArtCatalog, EveryLootboxAndFurnaceStateHasItsPicture) {
+    LootboxArt& boxes = LootboxArt::Get();
+    FurnaceArt& furnace = FurnaceArt::Get();
+    ExpectAllDifferent({boxes.BoxPicture(LootboxArt::Box::Closed)->texture, boxes.BoxPicture(LootboxArt::Box::Opened)->texture,
+                        boxes.BoxPicture(LootboxArt::Box::Rare)->texture, boxes.AdBadge()->texture},
+                       "lootbox");
+    ExpectAllDifferent({furnace.Furnace(FurnaceArt::State::Idle)->texture, furnace.Furnace(FurnaceArt::State::Baking)->texture,
+                        furnace.Furnace(FurnaceArt::State::Done)->texture},
+                       "furnace");
 }
