@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/CakeArt.h"
 #include "economy/FurnaceArt.h"
 #include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
@@ -275,6 +276,25 @@ ArtSheet::Section FurnaceSection() {
     return s;
 }
 
+ArtSheet::Section CakeSection() {
+    CakeArt& art = CakeArt::Get();
+    ArtSheet::Section s{"Cakes: the eight, complete; one being built; the complete badge, the progress dots", {}};
+    const int layers[CakeArt::CakeCount] = {4, 4, 5, 5, 6, 6, 7, 8};
+    auto cake = [&](int index, int count, int open, const std::string& label) {
+        const CakeArt::CakePicture& picture = art.Cake(index, count);
+        std::vector<ArtSheet::Layer> stack{{picture.stand, {0, 0, 1, 1}}};
+        for (int k = 0; k < open; ++k) stack.push_back({picture.layers[static_cast<std::size_t>(k)].sprite, picture.layers[static_cast<std::size_t>(k)].at});
+        if (open == count) stack.push_back({art.CompleteBadge(), {0.74f, 0.02f, 0.24f, 0.24f}});
+        s.entries.push_back(ArtSheet::Entry::Stack(label, stack, {280, 280}));
+    };
+    for (int i = 0; i < CakeArt::CakeCount; ++i) cake(i, layers[i], layers[i], "cake " + std::to_string(i) + ", " + std::to_string(layers[i]) + " layers");
+    for (int open = 0; open <= 5; ++open) cake(2, 5, open, std::to_string(open) + " of 5");
+    s.entries.push_back(ArtSheet::Entry::Of("complete", art.CompleteBadge(), {120, 120}));
+    s.entries.push_back(ArtSheet::Entry::Of("lit", art.ProgressDot(true), {56, 56}));
+    s.entries.push_back(ArtSheet::Entry::Of("unlit", art.ProgressDot(false), {56, 56}));
+    return s;
+}
+
 }  // namespace
 
 ArtSheet::Entry ArtSheet::Entry::Of(std::string label, engine::SpritePtr sprite, engine::Vec2 size) {
@@ -312,10 +332,12 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     platform::PictureBook::Batch menu(MenuArt::Get().book());
     platform::PictureBook::Batch lootbox(LootboxArt::Get().book());
     platform::PictureBook::Batch furnace(FurnaceArt::Get().book());
+    platform::PictureBook::Batch cakes(CakeArt::Get().book());
     add(MenuSection());
     add(RewardSection());
     add(LootboxSection());
     add(FurnaceSection());
+    add(CakeSection());
     add(CandySection());
     add(PackSection());
     add(SkinSection());

@@ -6,6 +6,7 @@
 
 #include "app/BoardArt.h"
 #include "database/GlobalDatabase.h"
+#include "economy/CakeArt.h"
 #include "economy/FurnaceArt.h"
 #include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
@@ -142,4 +143,34 @@ TEST(ArtCatalog, EveryLootboxAndFurnaceStateHasItsPicture) {
     ExpectAllDifferent({furnace.Furnace(FurnaceArt::State::Idle)->texture, furnace.Furnace(FurnaceArt::State::Baking)->texture,
                         furnace.Furnace(FurnaceArt::State::Done)->texture},
                        "furnace");
+}
+
+TEST(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
+    CakeArt& art = CakeArt::Get();
+    std::vector<engine::TexturePtr> tops;
+    for (int index = 0; index < CakeArt::CakeCount; ++index)
+        for (int layers : {1, 4, CakeArt::MaxLayers}) {
+            SCOPED_TRACE("cake " + std::to_string(index) + " of " + std::to_string(layers));
+            const CakeArt::CakePicture& cake = art.Cake(index, layers);
+            ASSERT_NE(cake.stand, nullptr);
+            ASSERT_EQ(cake.layers.size(), static_cast<std::size_t>(layers));
+            for (std::size_t k = 0; k < cake.layers.size(); ++k) {
+                const engine::Rect at = cake.layers[k].at;
+                EXPECT_GE(at.x, 0);
+                EXPECT_GE(at.y, 0);
+                EXPECT_LE(at.xMax(), 1.0001f);
+                EXPECT_LE(at.yMax(), 1.0001f);
+                // Drawn at the size it is placed at.
+                EXPECT_NEAR(at.width * CakeArt::Width * 1.25f, cake.layers[k].sprite->texture->width(), 1.5f);
+                if (k > 0) {
+                    EXPECT_LT(at.yMax(), cake.layers[k - 1].at.yMax()) << "each layer sits above the one before";
+                }
+            }
+            if (layers == 4) tops.push_back(cake.layers.back().sprite->texture);
+        }
+    ExpectAllDifferent(tops, "the cakes' top layers");
+    EXPECT_EQ(art.Cake(CakeArt::CakeCount, 4).stand, nullptr);
+    EXPECT_EQ(art.Cake(0, 0).stand, nullptr);
+    EXPECT_EQ(&art.Cake(3, 5), &art.Cake(3, 5)) << "built once";
+    ExpectAllDifferent({art.CompleteBadge()->texture, art.ProgressDot(true)->texture, art.ProgressDot(false)->texture}, "cake marks");
 }
