@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ArtPaths.h"
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
 #include "app/BoardSession.h"
@@ -111,6 +112,7 @@ void BuildServices() {
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->items = SkinArt::Get().Catalog();
     sprites->rewardSprites = RewardArt::Get().Catalog();
+    ArtPaths::Register();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.

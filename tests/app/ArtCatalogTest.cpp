@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/ArtPaths.h"
 #include "app/BoardArt.h"
 #include "database/GlobalDatabase.h"
 #include "economy/CakeArt.h"
@@ -14,6 +15,7 @@
 #include "economy/SkinArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "platform/SpriteResources.h"
 #include "screens/MenuArt.h"
 #include "screens/PackArt.h"
 
@@ -173,4 +175,20 @@ TEST(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
     EXPECT_EQ(art.Cake(0, 0).stand, nullptr);
     EXPECT_EQ(&art.Cake(3, 5), &art.Cake(3, 5)) << "built once";
     ExpectAllDifferent({art.CompleteBadge()->texture, art.ProgressDot(true)->texture, art.ProgressDot(false)->texture}, "cake marks");
+}
+
+TEST(ArtCatalog, EveryPicturePathLoadsAndThePrizeBagFindsEachPrizeItCanDraw) {
+    platform::SpriteResources::Clear();
+    app::ArtPaths::Register();
+    std::set<std::string> paths;
+    for (const std::string& path : app::ArtPaths::Paths()) {
+        EXPECT_TRUE(paths.insert(path).second) << "named twice: " << path;
+        EXPECT_NE(platform::SpriteResources::Load(path), nullptr) << path;
+    }
+    // The standalone prize bag names "UI/Prizes/Candie", else the amount and the prize's name.
+    for (auto [prize, amount] : {std::pair{Reward::Prize::Hint, 1}, std::pair{Reward::Prize::Hint, 2}, std::pair{Reward::Prize::Cake, 1},
+                                 std::pair{Reward::Prize::Cake, 2}, std::pair{Reward::Prize::Rope, 1}, std::pair{Reward::Prize::Point, 1}})
+        EXPECT_TRUE(paths.count("UI/Prizes/" + std::to_string(amount) + Reward::ToString(prize))) << Reward::ToString(prize);
+    EXPECT_TRUE(paths.count("UI/Prizes/Candie"));
+    platform::SpriteResources::Clear();
 }
