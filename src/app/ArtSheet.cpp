@@ -323,7 +323,8 @@ ArtSheet::Entry ArtSheet::Entry::Stack(std::string label, std::vector<Layer> lay
 
 std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     std::vector<Section> all;
-    platform::PictureBook::Batch skins(SkinArt::Get().book());
+    platform::PictureBook::Batch skins(SkinArt::Get().boardBook());
+    platform::PictureBook::Batch tiles(SkinArt::Get().tilesBook());
     auto add = [&](Section s) {
         if (only.empty() || s.title.rfind(only, 0) == 0) all.push_back(std::move(s));
     };

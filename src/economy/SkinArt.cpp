@@ -605,19 +605,15 @@ std::vector<std::uint8_t> RopePreview(const engine::Texture& texture) {
 
 }  // namespace
 
-SkinArt::SkinArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()), _ropes(RopeCount) {}
+SkinArt::SkinArt(std::filesystem::path boardCache, std::filesystem::path tilesCache)
+    : _board(std::move(boardCache), CacheKey()), _tiles(std::move(tilesCache), CacheKey()), _ropes(RopeCount) {}
 
 SkinArt& SkinArt::Get() {
-    static SkinArt art(platform::PictureBook::FileFor("skin"));
+    static SkinArt art(platform::PictureBook::FileFor("skin-board"), platform::PictureBook::FileFor("skin-tiles"));
     return art;
 }
 
 std::string SkinArt::CacheKey() { return std::string("skin-art ") + QUENBY_SKIN_ART_HASH + " cairo " + cairo_version_string(); }
-
-engine::SpritePtr SkinArt::Sprite(const std::string& name, int size, float ppu, const platform::PictureBook::Draw& draw,
-                                  float border) {
-    return _book.Sprite(name, size, size, ppu, draw, border);
-}
 
 engine::MaterialPtr SkinArt::Rope(int id) {
     if (id < 0 || id >= RopeCount) return nullptr;
@@ -628,7 +624,7 @@ engine::MaterialPtr SkinArt::Rope(int id) {
         // Exactly the board's rope.
         made = engine::Material::Create(name, TwistRope("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
     } else {
-        auto painted = _book.Texture("rope" + std::to_string(id), RopeW, RopeH, [id](CairoCanvas& c) { PaintRope(c, id); });
+        auto painted = _board.Texture("rope" + std::to_string(id), RopeW, RopeH, [id](CairoCanvas& c) { PaintRope(c, id); });
         made = engine::Material::Create(
             name, engine::Texture::Create(RopeW, RopeH, SoftRopeEdges(painted->pixels(), RopeW, RopeH, 5), painted->name()));
     }
@@ -637,8 +633,8 @@ engine::MaterialPtr SkinArt::Rope(int id) {
 
 engine::SpritePtr SkinArt::Peg(int id) {
     if (id < 0 || id >= PegCount) return nullptr;
-    if (id == 0) return Sprite("peg0", 96, 160, [](CairoCanvas& c) { PaintPeg(c, 0, 48, 48, 30); });
-    return Sprite("peg" + std::to_string(id), PegPixels, PegPpu,
+    if (id == 0) return _board.Sprite("peg0", 96, 96, 160, [](CairoCanvas& c) { PaintPeg(c, 0, 48, 48, 30); });
+    return _board.Sprite("peg" + std::to_string(id), PegPixels, PegPixels, PegPpu,
                   [id](CairoCanvas& c) { PaintPeg(c, id, PegPixels / 2.0, PegPixels / 2.0 - 2, 60); });
 }
 
@@ -647,7 +643,7 @@ engine::SpritePtr SkinArt::Preview(Reward::Prize kind, int id) {
         engine::MaterialPtr rope = Rope(id);
         if (!rope) return nullptr;
         engine::TexturePtr texture = rope->texture;
-        return Sprite("ropePreview" + std::to_string(id), PreviewPixels, 200,
+        return _tiles.Sprite("ropePreview" + std::to_string(id), PreviewPixels, PreviewPixels, 200,
                       [texture](CairoCanvas& c) {
                           auto rgba = RopePreview(*texture);
                           platform::RgbaToCairo(rgba.data(), PreviewPixels, PreviewPixels, cairo_get_target(c.cr()));
@@ -655,7 +651,7 @@ engine::SpritePtr SkinArt::Preview(Reward::Prize kind, int id) {
     }
     if (kind == Reward::Prize::Point) {
         if (id < 0 || id >= PegCount) return nullptr;
-        return Sprite("pegPreview" + std::to_string(id), PreviewPixels, 200, [id](CairoCanvas& c) {
+        return _tiles.Sprite("pegPreview" + std::to_string(id), PreviewPixels, PreviewPixels, 200, [id](CairoCanvas& c) {
             // Skin 0 is drawn by the board's brush at this size too.
             PaintPeg(c, id, PreviewPixels / 2.0, PreviewPixels / 2.0 - 6, id == 0 ? 82 : 86);
         });
@@ -667,8 +663,8 @@ engine::SpritePtr SkinArt::Locked(Reward::Prize kind, int id) {
     engine::SpritePtr preview = Preview(kind, id);
     if (!preview) return nullptr;
     const std::string name = preview->name + "Locked";
-    return _book.SpriteOf(name, preview->pixelsPerUnit, [&] {
-        return _book.Derived(name, preview->texture->width(), preview->texture->height(),
+    return _tiles.SpriteOf(name, preview->pixelsPerUnit, [&] {
+        return _tiles.Derived(name, preview->texture->width(), preview->texture->height(),
                              [&] { return LockedLook(preview->texture->pixels()); });
     });
 }
@@ -676,7 +672,7 @@ engine::SpritePtr SkinArt::Locked(Reward::Prize kind, int id) {
 engine::SpritePtr SkinArt::Tile() {
     // Corners of 28 units at twice the size, with a shadow margin of 16 units.
     static constexpr int Size = 2 * (32 + 56) + 16;
-    return Sprite("tile", Size, 100, [](CairoCanvas& c) {
+    return _tiles.Sprite("tile", Size, Size, 100, [](CairoCanvas& c) {
         engine::Rect box{32, 28, Size - 64.0f, Size - 64.0f};
         c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, 56); }, SoftShadow(2));
         platform::RoundedRectanglePath(c.cr(), box, 56);
@@ -691,7 +687,7 @@ engine::SpritePtr SkinArt::Tile() {
 
 engine::SpritePtr SkinArt::TileSelected() {
     static constexpr int Size = 2 * (32 + 56) + 16;
-    return Sprite("tileSelected", Size, 100, [](CairoCanvas& c) {
+    return _tiles.Sprite("tileSelected", Size, Size, 100, [](CairoCanvas& c) {
         engine::Rect box{32, 28, Size - 64.0f, Size - 64.0f};
         c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, 56); },
                      platform::Shadow{{0, 10}, 18, palette::Raspberry.WithAlpha(0.3f)});
@@ -706,11 +702,11 @@ engine::SpritePtr SkinArt::TileSelected() {
 }
 
 engine::SpritePtr SkinArt::Check() {
-    return Sprite("check", 112, 100, [](CairoCanvas& c) { platform::icons::TickBadge(c, {6, 4, 100, 100}, Color::Hex(0x5fcdb3)); });
+    return _tiles.Sprite("check", 112, 112, 100, [](CairoCanvas& c) { platform::icons::TickBadge(c, {6, 4, 100, 100}, Color::Hex(0x5fcdb3)); });
 }
 
 engine::SpritePtr SkinArt::Lock() {
-    return Sprite("lock", 112, 100, [](CairoCanvas& c) { platform::icons::Padlock(c, {6, 4, 100, 100}); });
+    return _tiles.Sprite("lock", 112, 112, 100, [](CairoCanvas& c) { platform::icons::Padlock(c, {6, 4, 100, 100}); });
 }
 
 std::vector<RewardsSprites::VisualItemExtended> SkinArt::Catalog() {

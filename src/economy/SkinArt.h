@@ -2,8 +2,9 @@
 // The rope and peg skins, drawn in code: the rope textures the board tiles
 // along its ropes, the peg pictures, a preview of each for the skin tiles
 // and its locked look, the tile itself and its marks. Each picture is
-// painted when first asked for and kept in the family's cache file
-// (<data>/cache/skin-art.bin); skin 0 of each kind is the board's own.
+// painted when first asked for and kept in a cache file: what the board
+// shows in <data>/cache/skin-board-art.bin, which a start reads, the tiles'
+// pictures in skin-tiles-art.bin. Skin 0 of each kind is the board's own.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // Canvas units of a tile's preview; pictures are drawn at twice that.
     static constexpr float PreviewSize = 128;
 
-    explicit SkinArt(std::filesystem::path cacheFile);
+    SkinArt(std::filesystem::path boardCache, std::filesystem::path tilesCache);
     static SkinArt& Get();
     static std::string CacheKey();
 
@@ -38,12 +39,11 @@ public:
     // Every skin of the catalog for RewardsSprites, each painted when first asked for.
     std::vector<RewardsSprites::VisualItemExtended> Catalog();
 
-    platform::PictureBook& book() { return _book; }
+    platform::PictureBook& boardBook() { return _board; }
+    platform::PictureBook& tilesBook() { return _tiles; }
 
 private:
-    engine::SpritePtr Sprite(const std::string& name, int size, float ppu, const platform::PictureBook::Draw& draw,
-                             float border = 0);
-
-    platform::PictureBook _book;
+    platform::PictureBook _board;
+    platform::PictureBook _tiles;
     std::vector<engine::MaterialPtr> _ropes;
 };
