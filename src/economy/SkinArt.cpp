@@ -246,10 +246,28 @@ void PaintPeg(CairoCanvas& c, int id, double x, double y, double r) {
             Gloss(c, -18, -30, 20, 10);
             break;
         }
-        case 2: {  // a lemon drop with a cream swirl
-            cairo_restore(cr);
-            CandyBall(c, x, y, r, Color::Hex(0xffdc5e), Color::Hex(0xe9a21f));
-            cairo_save(cr);
+        case 2: {  // a lemon jelly bean, speckled
+            auto bean = [](cairo_t* ctx) {
+                cairo_new_sub_path(ctx);
+                cairo_move_to(ctx, -46, -10);
+                cairo_curve_to(ctx, -50, -44, -10, -56, 14, -40);
+                cairo_curve_to(ctx, 30, -30, 40, -42, 50, -24);
+                cairo_curve_to(ctx, 64, 4, 44, 48, 6, 48);
+                cairo_curve_to(ctx, -30, 48, -44, 24, -46, -10);
+                cairo_close_path(ctx);
+            };
+            cairo_rotate(cr, -0.25);
+            c.DropShadow(bean, g.shadow());
+            bean(cr);
+            Ball(g, Color::Hex(0xfff6b8), Color::Hex(0xffd84d), Color::Hex(0xe8a21f), 76);
+            Scatter s{13};
+            c.SetColor(Color::Hex(0xe8901f, 0.55f));
+            for (int k = 0; k < 14; ++k) {
+                double a = s.Next() * 2 * Pi, d = std::sqrt(s.Next()) * 34;
+                Ellipse(cr, std::cos(a) * d, std::sin(a) * d * 0.8 + 4, 2.4, 1.6);
+                cairo_fill(cr);
+            }
+            Gloss(c, -22, -24, 20, 9);
             break;
         }
         case 3: {  // a blueberry button candy with four holes
@@ -529,13 +547,13 @@ void PaintPeg(CairoCanvas& c, int id, double x, double y, double r) {
 // curve pixel by pixel, so stripes follow the bend, with a shadow below.
 std::vector<std::uint8_t> RopePreview(const engine::Texture& texture) {
     constexpr int N = PreviewPixels;
-    constexpr double HalfWidth = 23;
+    constexpr double HalfWidth = 28;
     // The curve, as a polyline with its running length.
     std::vector<engine::Vec2> pts;
     for (int i = 0; i <= 80; ++i) {
         double t = i / 80.0;
-        double x = 34 + t * (N - 68);
-        double y = N / 2.0 + 44 * std::sin((t - 0.5) * 2 * Pi * 0.9) * -1 + (t - 0.5) * 36;
+        double x = 38 + t * (N - 76);
+        double y = N / 2.0 - 38 * std::sin((t - 0.5) * 2 * Pi * 0.9) + (t - 0.5) * 30;
         pts.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
     std::vector<double> run(pts.size(), 0);
