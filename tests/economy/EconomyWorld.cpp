@@ -1,5 +1,6 @@
 #include "economy/EconomyWorld.h"
 
+#include "database/DatabaseBridge.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "engine/GameObject.h"
@@ -86,7 +87,8 @@ void EconomyWorld::Restart() {
 
 Scripts::Database::LocalDatabase& EconomyWorld::Local() const { return *ServiceLocator::Resolve<Scripts::Database::LocalDatabase>(); }
 Scripts::Database::GlobalDatabase& EconomyWorld::Global() const {
-    return *ServiceLocator::Resolve<Scripts::Database::GlobalDatabase>();
+    Scripts::Database::DatabaseBridge bridge;
+    return *bridge.GlobalDatabase();
 }
 Scripts::Database::Containers::UserDataContainer& EconomyWorld::User() const { return Local().UserDataContainer(); }
 EventLog& EconomyWorld::Events() const { return *_events; }
