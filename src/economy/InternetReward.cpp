@@ -187,6 +187,8 @@ void InternetReward::TickStarts() {
 
 void InternetReward::TimerEnd() {
     StopCountdown();
+    // Nothing is left, however it ended (also after a recomputation): what others read says so.
+    ShowTimer("00:00:00");
     SetState(State::ready);
 }
 

@@ -184,6 +184,7 @@ TEST(InternetReward, TimersAreRightAfterTheGameWasAway) {
     world.Restart();
     world.Frames(1);
     EXPECT_TRUE(view.Shows(State::ready));
+    EXPECT_EQ(view.reward->Timer(), "00:00:00");
 
     // A stored text that is no date: ready, and the record is now.
     world.User().SetNextTimer(Type::Furnace, "tomorrow");
