@@ -1,5 +1,5 @@
 #pragma once
-// The adverts as the game sees them: a service the start-up starts, and the
+// The game's way to rewarded adverts: a service the start-up starts, and the
 // rewarded unit once the ad SDK is up and a network is there.
 #include "frame/IServiceInitializable.h"
 
@@ -7,9 +7,9 @@ class IRewarded;
 
 class IAdsProvider : public Scripts::HaldenTools::IServiceInitializable {
 public:
-    // The rewarded unit, or null after showing the no-internet modal (no
-    // network, or the SDK is not started yet).
+    // The unit when adverts can be shown now; otherwise none, after telling
+    // the player there is no internet.
     virtual IRewarded* Rewarded() = 0;
-    // The platform's network-reachability flag.
+    // The platform's reachability flag.
     virtual bool Connected() const = 0;
 };

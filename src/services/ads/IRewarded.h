@@ -1,6 +1,6 @@
 #pragma once
-// A rewarded advert the player chooses to watch. Both callbacks receive the
-// request's type; a caller checks it before granting anything.
+// The rewarded-advert unit: shows one advert for a reward kind and calls back
+// on the main thread, close first, then the reward when it was watched.
 #include <functional>
 
 #include "services/ads/RewardedType.h"
@@ -10,7 +10,7 @@ public:
     using Callback = std::function<void(RewardedType)>;
     virtual ~IRewarded() = default;
 
-    // Keeps the earlier close callback when none is given; the reward callback is always replaced.
+    // Keeps an earlier close callback when none is given; always takes the reward callback.
     virtual void Show(RewardedType type, Callback onReward, Callback onClose) = 0;
     virtual void Show(RewardedType type) = 0;
     virtual void Cancel() = 0;
