@@ -6,6 +6,7 @@
 
 #include "app/Palette.h"
 #include "platform/CairoCanvas.h"
+#include "platform/SpriteResources.h"
 
 namespace app {
 
@@ -237,6 +238,73 @@ engine::SpritePtr Hint() {
     return ToSprite(c, "hint");
 }
 
+// A slice of layer cake seen from the front-left: sponge and cream layers,
+// pink icing dripping over the top, a cherry.
+engine::SpritePtr Cake() {
+    CairoCanvas c(240, 240);
+    cairo_t* cr = c.cr();
+    auto slice = [](cairo_t* ctx) {
+        cairo_move_to(ctx, 44, 118);
+        cairo_line_to(ctx, 150, 70);
+        cairo_line_to(ctx, 204, 104);
+        cairo_line_to(ctx, 204, 178);
+        cairo_line_to(ctx, 98, 204);
+        cairo_line_to(ctx, 44, 176);
+        cairo_close_path(ctx);
+    };
+    c.DropShadow(slice, platform::Shadow{{0, 8}, 12, palette::Shadow});
+    // The cut face: sponge with two cream layers.
+    cairo_move_to(cr, 44, 118);
+    cairo_line_to(cr, 98, 146);
+    cairo_line_to(cr, 98, 204);
+    cairo_line_to(cr, 44, 176);
+    cairo_close_path(cr);
+    c.SetLinearGradient({44, 0}, {98, 0}, {{0, Color::Hex(0xf7d39a)}, {1, Color::Hex(0xeab36a)}});
+    cairo_fill(cr);
+    // The outer side, a little darker.
+    cairo_move_to(cr, 98, 146);
+    cairo_line_to(cr, 204, 104);
+    cairo_line_to(cr, 204, 178);
+    cairo_line_to(cr, 98, 204);
+    cairo_close_path(cr);
+    c.SetLinearGradient({98, 0}, {204, 0}, {{0, Color::Hex(0xe8a95c)}, {1, Color::Hex(0xd48f45)}});
+    cairo_fill(cr);
+    c.SetColor(palette::Cream);
+    cairo_set_line_width(cr, 9);
+    for (double t : {0.42, 0.72}) {
+        cairo_move_to(cr, 44, 118 + t * 58);
+        cairo_line_to(cr, 98, 146 + t * 58);
+        cairo_line_to(cr, 204, 104 + t * 74);
+        cairo_stroke(cr);
+    }
+    // The icing on top, dripping over the front edges.
+    cairo_move_to(cr, 40, 116);
+    cairo_line_to(cr, 150, 66);
+    cairo_line_to(cr, 208, 102);
+    cairo_line_to(cr, 208, 118);
+    cairo_curve_to(cr, 200, 132, 192, 118, 184, 126);
+    cairo_curve_to(cr, 176, 142, 164, 128, 156, 134);
+    cairo_curve_to(cr, 146, 140, 138, 132, 128, 144);
+    cairo_curve_to(cr, 120, 160, 108, 148, 98, 156);
+    cairo_curve_to(cr, 86, 162, 80, 146, 70, 146);
+    cairo_curve_to(cr, 58, 150, 52, 136, 40, 132);
+    cairo_close_path(cr);
+    c.SetLinearGradient({0, 66}, {0, 160}, {{0, Color::Hex(0xffc6dc)}, {1, palette::Pink}});
+    cairo_fill(cr);
+    // A cherry with its gloss.
+    cairo_set_source_rgba(cr, 0.42, 0.29, 0.35, 1);
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 136, 70);
+    cairo_curve_to(cr, 138, 50, 150, 38, 164, 32);
+    cairo_stroke(cr);
+    Circle(cr, 132, 80, 20);
+    c.SetRadialGradient({126, 72}, 3, 24, {{0, Color::Hex(0xff7aa3)}, {0.6f, palette::Raspberry}, {1, Color::Hex(0xb8305f)}});
+    cairo_fill(cr);
+    Gloss(cr, 125, 73, 6, 3.5);
+    return ToSprite(c, "cake");
+}
+
 // A round glossy badge with a sign drawn on it.
 engine::SpritePtr Badge(const char* name, Color light, Color base, Color dark, int size,
                         void (*sign)(cairo_t*, double cx, double cy, double r)) {
@@ -303,12 +371,19 @@ const WindowArt& WindowArt::Get() {
         a.dot = Dot();
         a.candy = Candy();
         a.hint = Hint();
+        a.cake = Cake();
         a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
         a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
         a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
         return a;
     }();
     return art;
+}
+
+void WindowArt::RegisterPrizePictures() {
+    platform::SpriteResources::Register("UI/Prizes/Candie", [] { return Get().candy; });
+    platform::SpriteResources::Register("UI/Prizes/Hint", [] { return Get().hint; });
+    platform::SpriteResources::Register("UI/Prizes/Cake", [] { return Get().cake; });
 }
 
 }  // namespace app

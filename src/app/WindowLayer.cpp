@@ -343,6 +343,7 @@ WindowLayer BuildWindowLayer(engine::Scene&) {
         return layer;
     }
 
+    WindowArt::RegisterPrizePictures();
     GameObject* windows = Layer("UIWindow", WindowLayer::WindowsOrder);
     auto* manager = windows->AddComponent<UIWindow>();
     manager->backBlock = Dim(windows, "BackBlock");

@@ -1,6 +1,5 @@
 #include "app/WindowsDemo.h"
 
-#include "app/AdServices.h"
 #include "engine/Graphic.h"
 #include "platform/DesktopAdsSdk.h"
 #include "platform/IConnectivityChecker.h"
@@ -20,7 +19,7 @@ namespace app {
 using HaldenCore::UI::Blocker::UIBlocker;
 
 void WindowsDemo::Start() {
-    if (ads) ads->provider().Initialize();
+    if (ads) ads->Initialize();
     if (!startWith.empty()) {
         engine::Handle<WindowsDemo> self(this);
         std::string name = startWith;
@@ -30,17 +29,21 @@ void WindowsDemo::Start() {
     }
 }
 
-void WindowsDemo::OnDestroy() { ads.reset(); }
+void WindowsDemo::OnDestroy() {
+    _pending = nullptr;
+    ads.reset();
+    checker.reset();
+}
 
 void WindowsDemo::Update() {
     auto* s = status.get();
     if (!s || !ads) return;
     std::string text;
-    const AdsProvider& p = ads->provider();
+    const AdsProvider& p = *ads;
     if (p.initializationCompleted()) text = "Adverts ready";
     else if (p.startRequested()) text = "Adverts starting";
     else text = "Adverts wait for a network";
-    text += ads->checker().status() == platform::ConnectivityStatus::NotConnected ? " \xC2\xB7 offline" : " \xC2\xB7 online";
+    text += checker && checker->status() == platform::ConnectivityStatus::NotConnected ? " \xC2\xB7 offline" : " \xC2\xB7 online";
     if (!_advertsAvailable) text += " \xC2\xB7 none to show";
     s->text = text;
     // A request that ended without its reward says so once.
@@ -84,7 +87,7 @@ void WindowsDemo::LockBlocker() {
 
 void WindowsDemo::WatchAdvert() {
     if (!ads) return;
-    IRewarded* rewarded = ads->provider().Rewarded();
+    IRewarded* rewarded = ads->Rewarded();
     if (!rewarded) {
         Say("No advert: no network, or the adverts have not started");
         return;
@@ -105,7 +108,7 @@ void WindowsDemo::WatchAdvert() {
 }
 
 void WindowsDemo::ToggleAdverts() {
-    platform::DesktopAdsSdk* sdk = ads ? ads->desktopSdk() : nullptr;
+    auto* sdk = ads ? dynamic_cast<platform::DesktopAdsSdk*>(ads->sdk().get()) : nullptr;
     if (!sdk) return;
     _advertsAvailable = !_advertsAvailable;
     sdk->SetAvailable(_advertsAvailable);

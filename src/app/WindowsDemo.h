@@ -13,15 +13,19 @@
 namespace engine {
 class Text;
 }
+namespace platform {
+class IConnectivityChecker;
+}
+class AdsProvider;
 class RewardedUnit;
 
 namespace app {
 
-class AdServices;
-
 class WindowsDemo : public engine::Component {
 public:
-    std::unique_ptr<AdServices> ads;
+    // The adverts and the checker they wait on (the start-up owns both in the game).
+    std::shared_ptr<platform::IConnectivityChecker> checker;
+    std::shared_ptr<AdsProvider> ads;
     engine::Handle<engine::Text> status;  // the adverts' state
     engine::Handle<engine::Text> result;  // how the last action ended
     std::string startWith;

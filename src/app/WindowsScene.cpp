@@ -20,9 +20,11 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
-#include "platform/Application.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/ProbeConnectivityChecker.h"
 #include "platform/Settings.h"
 #include "screens/BouncyAlert.h"
+#include "services/ads/AdsProvider.h"
 
 namespace app {
 
@@ -104,7 +106,9 @@ void BuildWindowsScene(engine::Scene& scene) {
     screen->AddComponent<engine::Canvas>();
     auto* demo = screen->AddComponent<WindowsDemo>();
     platform::Settings& settings = platform::Settings::Current();
-    demo->ads = AdServices::CreateDesktop(settings, platform::Application::persistentDataPath());
+    demo->checker = std::make_shared<platform::ProbeConnectivityChecker>(
+        std::make_shared<platform::CurlHttpClient>(), platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
+    demo->ads = AdServices::CreateDesktopProvider(demo->checker);
     demo->startWith = settings.GetString("windowsDemo", "");
     engine::Handle<WindowsDemo> d(demo);
     auto act = [d](void (WindowsDemo::*method)()) {
@@ -157,7 +161,7 @@ void BuildWindowsScene(engine::Scene& scene) {
     badge->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     badge->AddComponent<HaldenTools::UI::BouncyAlert>();
 
-    demo->ads->BuildSceneObjects();
+    AdServices::BuildSceneObjects(*demo->ads);
 }
 
 }  // namespace app

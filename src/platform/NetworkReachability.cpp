@@ -18,8 +18,11 @@ bool NetworkReachability::IsReachable() {
 
 void NetworkReachability::Install(std::function<bool()> source) { Source() = std::move(source); }
 
-void NetworkReachability::Follow(const IConnectivityChecker& checker) {
-    Install([&checker] { return checker.status() != ConnectivityStatus::NotConnected; });
+void NetworkReachability::Follow(std::weak_ptr<const IConnectivityChecker> checker) {
+    Install([checker = std::move(checker)] {
+        auto c = checker.lock();
+        return !c || c->status() != ConnectivityStatus::NotConnected;
+    });
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // no such flag of its own: it follows its connectivity checker (not connected
 // once a check failed; until the first check answers, reachable).
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -14,9 +15,9 @@ public:
     static bool IsReachable();
     // Where the flag comes from; empty: always reachable.
     static void Install(std::function<bool()> source);
-    // The flag follows that checker until something else is installed; the
-    // checker must outlive that.
-    static void Follow(const IConnectivityChecker& checker);
+    // The flag follows that checker until something else is installed (once
+    // the checker is gone, reachable).
+    static void Follow(std::weak_ptr<const IConnectivityChecker> checker);
 };
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "TimeServer.h"
-#include "app/AdServices.h"
 #include "app/WindowsDemo.h"
 #include "app/WindowsScene.h"
 #include "engine/Button.h"
@@ -71,7 +70,7 @@ struct WindowsScene : ::testing::Test {
 }  // namespace
 
 TEST_F(WindowsScene, AnAdvertIsWatchedClosedEarlyOrRefusedForWantOfNetwork) {
-    ASSERT_TRUE(Until([&] { return demo->ads->provider().initializationCompleted(); }));
+    ASSERT_TRUE(Until([&] { return demo->ads->initializationCompleted(); }));
 
     Press("Screen/Buttons/Advert");
     ASSERT_TRUE(Until([] { return Advert() != nullptr; }));
@@ -80,7 +79,7 @@ TEST_F(WindowsScene, AnAdvertIsWatchedClosedEarlyOrRefusedForWantOfNetwork) {
     engine.Steps(2);
     EXPECT_EQ(Result(), "Watched to the end: a free hint earned");
 
-    ASSERT_TRUE(Until([&] { return demo->ads->sdk().IsRewardedVideoAvailable(); }));
+    ASSERT_TRUE(Until([&] { return demo->ads->sdk()->IsRewardedVideoAvailable(); }));
     Press("Screen/Buttons/Advert");
     ASSERT_TRUE(Until([] { return Advert() != nullptr; }));
     Press("AdStandIn/Card/Close");
@@ -88,7 +87,7 @@ TEST_F(WindowsScene, AnAdvertIsWatchedClosedEarlyOrRefusedForWantOfNetwork) {
     EXPECT_EQ(Result(), "Cancelled: no reward");
 
     server.Stop();
-    ASSERT_TRUE(Until([&] { return demo->ads->checker().status() == platform::ConnectivityStatus::NotConnected; }));
+    ASSERT_TRUE(Until([&] { return demo->checker->status() == platform::ConnectivityStatus::NotConnected; }));
     Press("Screen/Buttons/Advert");
     InfoModal* info = UIModal::Instance()->infoModal.get();
     EXPECT_TRUE(info->IsOpened());

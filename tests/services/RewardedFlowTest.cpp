@@ -40,7 +40,7 @@ struct Ads : ::testing::Test {
 
     Ads() {
         provider->Construct(checker);
-        platform::NetworkReachability::Follow(*checker);
+        platform::NetworkReachability::Follow(checker);
     }
     ~Ads() override {
         provider.reset();

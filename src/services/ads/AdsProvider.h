@@ -36,6 +36,8 @@ public:
     IRewarded* Rewarded() override;
     bool Connected() const override;
 
+    const std::shared_ptr<platform::IAdsSdk>& sdk() const { return _sdk; }
+    const std::shared_ptr<platform::IConnectivityChecker>& connectivityChecker() const { return _connectivityChecker; }
     bool initializationCompleted() const { return _isInitializationCompleted; }
     bool startRequested() const { return _startRequested; }
 
