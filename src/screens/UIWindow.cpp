@@ -86,9 +86,19 @@ void UIWindow::CaptureBlur(engine::GameObject* root) {
     if (auto* w = root->GetComponent<Window>(); w && w->blur) w->blur->Capture();
 }
 
+namespace {
+// A registered root without a window cannot be opened; nothing is left blocking the screen.
+Window* WindowOn(engine::GameObject* root, UIWindow::WindowType type) {
+    if (!root) return nullptr;
+    Window* w = root->GetComponent<Window>();
+    if (!w) engine::Debug::LogError("The " + UIWindow::ToString(type) + " window has no Window on " + root->name());
+    return w;
+}
+}  // namespace
+
 void UIWindow::OpenWindow(WindowType type, bool /*withBlur*/) {
     engine::GameObject* root = FindWindowByType(type);
-    if (!root) return;
+    if (!WindowOn(root, type)) return;
     ShowBackBlock();
     EventManager::TriggerEvent(Variables::E_OpenedWindow, MessageParams{WindowTypeValue{static_cast<int>(type)}});
     CaptureBlur(root);
@@ -100,10 +110,10 @@ void UIWindow::OpenWindow(WindowType type, bool /*withBlur*/) {
 }
 
 void UIWindow::OpenWindow(WindowType type) {
-    engine::GameObject* root = FindWindowByType(type);
-    if (!root) return;
+    Window* w = WindowOn(FindWindowByType(type), type);
+    if (!w) return;
     ShowBackBlock();
-    if (auto* w = root->GetComponent<Window>()) w->Open();
+    w->Open();
 }
 
 template <typename T>
