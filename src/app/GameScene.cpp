@@ -8,6 +8,7 @@
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
+#include "app/WindowLayer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
@@ -40,7 +41,6 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "puzzle/BoardRules.h"
-#include "screens/UIWindow.h"
 #include "shared/Variables.h"
 
 namespace app {
@@ -106,7 +106,7 @@ struct Board {
     TemplateHolder* figure = nullptr;
 };
 
-// The bus, the skins and the window manager the board's parts look for.
+// The bus and the skins the board's parts look for.
 void BuildServices() {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
@@ -114,7 +114,6 @@ void BuildServices() {
     sprites->rewardSprites = RewardArt::Get().Catalog();
     ArtPaths::Register();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
-    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.
     auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
     economics->amounts = std::vector<int>(4, Variables::BaseLevelCount);
@@ -319,6 +318,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
     BuildServices();
+    BuildWindowLayer(scene);
     BuildCamera(art);
     Board board = BuildField(art);
     BuildFigureCard(board, art);

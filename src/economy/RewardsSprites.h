@@ -40,6 +40,8 @@ public:
     // The preview of a skin. Not a skin type: "Cant return not skin type sprite";
     // no entry: "Cant find sprite for type {type} id {id}".
     engine::SpritePtr GetVisualItemSprite(Reward::Prize type, int id);
+    // Whether the catalog has that skin (never fails).
+    bool HasItem(Reward::Prize type, int id) { return Find(type, id) != nullptr; }
     // What the board draws for a skin; null when the catalog has no such skin.
     engine::MaterialPtr GetRopeSkin(int id);
     engine::SpritePtr GetPointSkin(int id);

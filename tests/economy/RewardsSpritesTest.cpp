@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "economy/PrizeSprites.h"
 #include "economy/RewardsSprites.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -83,4 +84,10 @@ TEST_F(Catalog, MissingPicturesFailWithTheirTexts) {
         {[&] { sprites->GetVisualItemSprite(Reward::Prize::Point, 4); }, "Cant find sprite for type Point id 4"},
     };
     for (const auto& c : cases) EXPECT_EQ(FailureOf(c.call), c.text);
+}
+
+TEST_F(Catalog, APrizeDisplayShowsASkinsPreviewOfEitherKind) {
+    EXPECT_EQ(PrizeSprites::Of(Reward(Reward::Prize::Rope, 0, 3))->name, "rope 3 preview");
+    EXPECT_EQ(PrizeSprites::Of(Reward(Reward::Prize::Point, 0, 3))->name, "peg 3 preview");
+    EXPECT_EQ(PrizeSprites::Of(Reward(Reward::Prize::Point, 0, 9)), nullptr) << "a skin the catalog lacks shows nothing";
 }
