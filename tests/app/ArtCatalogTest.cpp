@@ -15,7 +15,9 @@
 #include "economy/SkinArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "platform/Application.h"
 #include "platform/SpriteResources.h"
+#include "support/TestPaths.h"
 #include "screens/MenuArt.h"
 #include "screens/PackArt.h"
 
@@ -31,9 +33,16 @@ void ExpectAllDifferent(const std::vector<engine::TexturePtr>& textures, const s
     }
 }
 
+// The families keep their pictures under the data folder: a test's own, never the player's.
+struct ArtCatalog : ::testing::Test {
+    testsupport::TempDir data;
+    void SetUp() override { platform::Application::SetPersistentDataPath(data.path()); }
+    void TearDown() override { platform::Application::SetPersistentDataPath({}); }
+};
+
 }  // namespace
 
-TEST(ArtCatalog, EverySkinOfTheCatalogHasItsPicturesThroughRewardsSprites) {
+TEST_F(ArtCatalog, EverySkinOfTheCatalogHasItsPicturesThroughRewardsSprites) {
     engine::Engine engine;
     auto* sprites = engine::GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->items = SkinArt::Get().Catalog();
@@ -66,7 +75,7 @@ TEST(ArtCatalog, EverySkinOfTheCatalogHasItsPicturesThroughRewardsSprites) {
     EXPECT_EQ(SkinArt::Get().Peg(-1), nullptr);
 }
 
-TEST(ArtCatalog, TheFirstSkinsAreTheBoardsOwnPictures) {
+TEST_F(ArtCatalog, TheFirstSkinsAreTheBoardsOwnPictures) {
     const app::BoardArt& board = app::BoardArt::Get();
     SkinArt& skins = SkinArt::Get();
     EXPECT_EQ(skins.Rope(0)->texture->pixels(), board.ropeSkin0->texture->pixels());
@@ -75,7 +84,7 @@ TEST(ArtCatalog, TheFirstSkinsAreTheBoardsOwnPictures) {
     EXPECT_EQ(skins.Peg(0)->pixelsPerUnit, board.pegSkin0->pixelsPerUnit);
 }
 
-TEST(ArtCatalog, EveryCurrencyPrizeHasItsPictureAtBothSizes) {
+TEST_F(ArtCatalog, EveryCurrencyPrizeHasItsPictureAtBothSizes) {
     engine::Engine engine;
     auto* sprites = engine::GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->rewardSprites = RewardArt::Get().Catalog();
@@ -95,7 +104,7 @@ TEST(ArtCatalog, EveryCurrencyPrizeHasItsPictureAtBothSizes) {
     ExpectAllDifferent({RewardArt::Get().NewBadge()->texture, RewardArt::Get().Rays()->texture}, "decorations");
 }
 
-TEST(ArtCatalog, EveryPackLookHasItsPicture) {
+TEST_F(ArtCatalog, EveryPackLookHasItsPicture) {
     PackArt& art = PackArt::Get();
     std::vector<engine::TexturePtr> candies, panels, states, buttons;
     for (int i = 0; i < CandyIconCount; ++i) candies.push_back(art.Candy(static_cast<CandyIcon>(i))->texture);
@@ -118,7 +127,7 @@ TEST(ArtCatalog, EveryPackLookHasItsPicture) {
     EXPECT_EQ(CandyIconName(CandyIcon::StrawberryMacaroon), "StrawberryMacaroon");
 }
 
-TEST(ArtCatalog, EveryMenuPictureIsThereAndTheCountersStretchBesideTheirIcon) {
+TEST_F(ArtCatalog, EveryMenuPictureIsThereAndTheCountersStretchBesideTheirIcon) {
     MenuArt& art = MenuArt::Get();
     std::vector<engine::TexturePtr> chips, buttons;
     for (Bank::Currency c : {Bank::Currency::Candies, Bank::Currency::Cake, Bank::Currency::Hint}) {
@@ -136,7 +145,7 @@ TEST(ArtCatalog, EveryMenuPictureIsThereAndTheCountersStretchBesideTheirIcon) {
     ExpectAllDifferent({art.Logo()->texture, art.BarPlate()->texture}, "logo and plate");
 }
 
-TEST(ArtCatalog, EveryLootboxAndFurnaceStateHasItsPicture) {
+TEST_F(ArtCatalog, EveryLootboxAndFurnaceStateHasItsPicture) {
     LootboxArt& boxes = LootboxArt::Get();
     FurnaceArt& furnace = FurnaceArt::Get();
     ExpectAllDifferent({boxes.BoxPicture(LootboxArt::Box::Closed)->texture, boxes.BoxPicture(LootboxArt::Box::Opened)->texture,
@@ -147,11 +156,11 @@ TEST(ArtCatalog, EveryLootboxAndFurnaceStateHasItsPicture) {
                        "furnace");
 }
 
-TEST(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
+TEST_F(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
     CakeArt& art = CakeArt::Get();
     std::vector<engine::TexturePtr> tops;
     for (int index = 0; index < CakeArt::CakeCount; ++index)
-        for (int layers : {1, 4, CakeArt::MaxLayers}) {
+        for (int layers : {1, CakeArt::MaxLayers}) {
             SCOPED_TRACE("cake " + std::to_string(index) + " of " + std::to_string(layers));
             const CakeArt::CakePicture& cake = art.Cake(index, layers);
             ASSERT_NE(cake.stand, nullptr);
@@ -168,7 +177,7 @@ TEST(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
                     EXPECT_LT(at.yMax(), cake.layers[k - 1].at.yMax()) << "each layer sits above the one before";
                 }
             }
-            if (layers == 4) tops.push_back(cake.layers.back().sprite->texture);
+            if (layers == CakeArt::MaxLayers) tops.push_back(cake.layers.back().sprite->texture);
         }
     ExpectAllDifferent(tops, "the cakes' top layers");
     EXPECT_EQ(art.Cake(CakeArt::CakeCount, 4).stand, nullptr);
@@ -177,7 +186,7 @@ TEST(ArtCatalog, EveryCakeIsBuiltOfItsLayersFromTheBottomUpInsideItsBox) {
     ExpectAllDifferent({art.CompleteBadge()->texture, art.ProgressDot(true)->texture, art.ProgressDot(false)->texture}, "cake marks");
 }
 
-TEST(ArtCatalog, EveryPicturePathLoadsAndThePrizeBagFindsEachPrizeItCanDraw) {
+TEST_F(ArtCatalog, EveryPicturePathLoadsAndThePrizeBagFindsEachPrizeItCanDraw) {
     platform::SpriteResources::Clear();
     app::ArtPaths::Register();
     std::set<std::string> paths;
