@@ -192,6 +192,10 @@ void Stick(Grid& g, double x, double y) {
 void PaintCandy(CairoCanvas& c, CandyIcon icon, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
+    // A little room all round, so no shadow or tip touches the picture's edge.
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 0.92, 0.92);
+    cairo_translate(cr, -50, -50);
     switch (icon) {
         case CandyIcon::CaramelCaneForest: {
             auto cane = [](cairo_t* ctx) {
@@ -550,12 +554,16 @@ void PaintCandy(CairoCanvas& c, CandyIcon icon, engine::Rect box) {
             };
             Body(g, shell, Color::Hex(0xb7825e), Color::Hex(0x8a5638), Color::Hex(0x5a321f), 40, 56, 60);
             // Hairy shell lines.
+            cairo_save(cr);
+            shell(cr);
+            cairo_clip(cr);
             for (int k = 0; k < 9; ++k) {
                 double x = 18 + k * 8;
                 cairo_move_to(cr, x, 58 + (k % 2) * 4);
                 cairo_line_to(cr, x + 4, 70 + (k % 3) * 3);
             }
             Stroke(cr, Color::Hex(0x4a2a18, 0.45f), 2);
+            cairo_restore(cr);
             Ellipse(cr, 50, 48, 40, 14);
             Fill(c, Color::White());
             Ellipse(cr, 50, 49, 32, 9);
