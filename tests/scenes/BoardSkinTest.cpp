@@ -2,9 +2,12 @@
 // the moment the choice changes.
 #include <gtest/gtest.h>
 
+#include "board/Point.h"
+#include "board/RopeField.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinSystem.h"
 #include "engine/LineRenderer.h"
+#include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "platform/PlayerPrefs.h"
 #include "scenesupport/BoardHarness.h"
@@ -20,15 +23,22 @@ void ExpectEveryRope(const BoardHarness& h, const engine::MaterialPtr& material,
 }
 }  // namespace
 
-TEST(BoardSkin, TheStoredRopeSkinIsOnTheRopesFromTheStart) {
+TEST(BoardSkin, TheStoredSkinsAreOnTheBoardFromTheStart) {
     BoardHarness h;
     platform::PlayerPrefs::SetInt("SelectedRopeId", 5);
+    platform::PlayerPrefs::SetInt("SelectedPointId", 6);
     h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    engine::MaterialPtr five = RewardsSprites::Instance()->GetRopeSkin(5);
+    RewardsSprites* sprites = RewardsSprites::Instance();
+    engine::MaterialPtr five = sprites->GetRopeSkin(5);
     ASSERT_NE(five, nullptr);
-    EXPECT_NE(five, RewardsSprites::Instance()->GetRopeSkin(0));
+    EXPECT_NE(five, sprites->GetRopeSkin(0));
     ExpectEveryRope(h, five, "at the start");
+    engine::SpritePtr six = sprites->GetPointSkin(6);
+    ASSERT_NE(six, nullptr);
+    ASSERT_FALSE(h.Blocked().empty());
+    for (Vec2 at : h.Blocked())
+        EXPECT_EQ(h.field->FindPointByCoor(static_cast<int>(at.x), static_cast<int>(at.y))->spriteRenderer()->sprite, six);
 }
 
 TEST(BoardSkin, AChosenRopeSkinChangesEveryRopeAtOnceAndTheHalvesOfLaterMoves) {
