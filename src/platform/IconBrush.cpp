@@ -67,79 +67,81 @@ void WrappedCandy(CairoCanvas& c, engine::Rect box) {
 void CakeSlice(CairoCanvas& c, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
-    // A wedge with its tip to the front left: the cut side with its layers, the
-    // crust at the back, the iced top, a strawberry on it.
-    const double tx = 10, tt = 52, tb = 88;          // the tip, top and bottom
-    const double bx = 74, bt = 36, bb = 74;          // the back edge of the cut side
-    const double cx = 90, ct = 24, cb = 62;          // the far back edge (the crust)
+    // A wedge seen from the front and a little above: its tip to the left,
+    // the iced top a triangle running back, the cut side with its layers
+    // facing us, a strawberry on top.
+    const double tx = 8, ty = 58;     // the tip, at the top
+    const double bx = 60, by = 28;    // the far back corner
+    const double rx = 92, ry = 46;    // the near back corner
+    const double h = 32;              // the layers' height
     auto whole = [&](cairo_t* ctx) {
         cairo_new_sub_path(ctx);
-        cairo_move_to(ctx, tx, tt);
-        cairo_line_to(ctx, cx, ct);
-        cairo_line_to(ctx, cx, cb);
-        cairo_line_to(ctx, bx, bb);
-        cairo_line_to(ctx, tx, tb);
+        cairo_move_to(ctx, tx, ty);
+        cairo_line_to(ctx, bx, by);
+        cairo_line_to(ctx, rx, ry);
+        cairo_line_to(ctx, rx, ry + h);
+        cairo_line_to(ctx, tx, ty + h);
         cairo_close_path(ctx);
     };
     c.DropShadow(whole, g.shadow(4, 5));
-    // The crust.
-    cairo_move_to(cr, bx, bt);
-    cairo_line_to(cr, cx, ct);
-    cairo_line_to(cr, cx, cb);
-    cairo_line_to(cr, bx, bb);
-    cairo_close_path(cr);
-    g.Linear(bx, 0, cx, 0, {{0, Color::Hex(0xe6ad6a)}, {1, Color::Hex(0xc98a4c)}});
-    cairo_fill(cr);
-    // The cut side: sponge, jam, sponge, cream, each band following the slope.
+    // The cut side: sponge, jam, sponge, cream, bands that follow the slope.
     const struct { double from, to; Color color; } layers[] = {
-        {0.00, 0.28, Color::Hex(0xffe7bf)}, {0.28, 0.50, Color::Hex(0xf6c680)}, {0.50, 0.62, Color::Hex(0xff6f9c)},
+        {0.00, 0.22, Color::Hex(0xffe7bf)}, {0.22, 0.48, Color::Hex(0xf6c680)}, {0.48, 0.62, Color::Hex(0xff6f9c)},
         {0.62, 1.00, Color::Hex(0xf6c680)}};
     for (const auto& l : layers) {
-        cairo_move_to(cr, tx, tt + (tb - tt) * l.from);
-        cairo_line_to(cr, bx, bt + (bb - bt) * l.from);
-        cairo_line_to(cr, bx, bt + (bb - bt) * l.to);
-        cairo_line_to(cr, tx, tt + (tb - tt) * l.to);
+        cairo_move_to(cr, tx, ty + h * l.from);
+        cairo_line_to(cr, rx, ry + h * l.from);
+        cairo_line_to(cr, rx, ry + h * l.to);
+        cairo_line_to(cr, tx, ty + h * l.to);
         cairo_close_path(cr);
         c.SetColor(l.color);
         cairo_fill(cr);
     }
     c.SetColor(Color::Hex(0xd99a52, 0.6f));
-    const double crumbs[][2] = {{24, 78}, {36, 77}, {50, 72}, {62, 69}, {30, 70}, {44, 66}, {57, 76}, {68, 63}};
+    const double crumbs[][2] = {{22, 80}, {36, 78}, {50, 75}, {64, 72}, {30, 86}, {46, 83}, {60, 82}, {76, 70}, {82, 78}};
     for (const auto& p : crumbs) {
         Circle(cr, p[0], p[1], 1.5);
         cairo_fill(cr);
     }
-    cairo_move_to(cr, tx, tt);
-    cairo_line_to(cr, bx, bt);
-    cairo_line_to(cr, bx, bb);
-    cairo_line_to(cr, tx, tb);
+    cairo_move_to(cr, tx, ty);
+    cairo_line_to(cr, rx, ry);
+    cairo_line_to(cr, rx, ry + h);
+    cairo_line_to(cr, tx, ty + h);
     cairo_close_path(cr);
-    g.Linear(0, 40, 0, tb, {{0, Color(1, 1, 1, 0)}, {1, Color(0.5f, 0.2f, 0.1f, 0.16f)}});
+    g.Linear(0, ry, 0, ty + h, {{0, Color(1, 1, 1, 0)}, {1, Color(0.5f, 0.2f, 0.1f, 0.18f)}});
     cairo_fill(cr);
-    // The icing over the top, dripping down the cut side.
-    cairo_move_to(cr, tx - 1, tt + 1);
-    cairo_line_to(cr, cx + 1, ct - 1);
-    cairo_line_to(cr, bx + 1, bt + 2);
-    const double drips[][3] = {{70, 48, 3}, {60, 46, 5}, {49, 52, 3}, {38, 53, 6}, {26, 60, 3}};
+    // The crust at the back edge.
+    cairo_move_to(cr, rx, ry + 1);
+    cairo_line_to(cr, rx, ry + h - 1);
+    Stroke(cr, Color::Hex(0xc98a4c), 3);
+    // The icing: the whole top, dripping down the cut side.
+    cairo_move_to(cr, tx - 1, ty + 1);
+    cairo_line_to(cr, bx, by - 2);
+    cairo_line_to(cr, rx + 1, ry - 1);
+    cairo_line_to(cr, rx + 1, ry + 4);
+    const double drips[][2] = {{84, 5}, {72, 9}, {60, 4}, {48, 10}, {36, 5}, {24, 8}};
     for (const auto& d : drips) {
-        double x = d[0], ybase = bt + (tt - bt) * (bx - x) / (bx - tx);
-        cairo_line_to(cr, x + 3, ybase + 1);
-        cairo_curve_to(cr, x + 3, ybase + d[2] + 3, x - 3, ybase + d[2] + 3, x - 3, ybase + 2);
+        double x = d[0], base = ry + (ty - ry) * (rx - x) / (rx - tx);
+        cairo_line_to(cr, x + 3.5, base + 2);
+        cairo_curve_to(cr, x + 3.5, base + d[1] + 4, x - 3.5, base + d[1] + 4, x - 3.5, base + 2);
     }
-    cairo_line_to(cr, tx + 2, tt + 3);
+    cairo_line_to(cr, tx + 1, ty + 4);
     cairo_close_path(cr);
-    g.Linear(0, 30, 0, 62, {{0, Color::White()}, {1, Color::Hex(0xffe6f0)}});
+    g.Linear(0, by, 0, ty + 10, {{0, Color::White()}, {1, Color::Hex(0xffe3ee)}});
     cairo_fill(cr);
-    // The top, lit.
-    cairo_move_to(cr, tx, tt);
-    cairo_line_to(cr, cx, ct);
-    cairo_line_to(cr, bx, bt);
+    // The top catches the light.
+    cairo_move_to(cr, tx + 6, ty - 2);
+    cairo_line_to(cr, bx, by + 2);
+    cairo_line_to(cr, rx - 8, ry - 1);
     cairo_close_path(cr);
-    g.Linear(tx, tt, cx, ct, {{0, Color::Hex(0xfff6fa)}, {1, Color::White()}});
+    g.Linear(tx, ty, rx, by, {{0, Color::Hex(0xfff3f8)}, {1, Color::White()}});
     cairo_fill(cr);
-    // A strawberry near the back.
+    cairo_move_to(cr, tx + 2, ty + 1);
+    cairo_line_to(cr, rx, ry + 1);
+    Stroke(cr, Color::Hex(0xf7cadb, 0.8f), 1.6);
+    // A strawberry on top.
     cairo_save(cr);
-    cairo_translate(cr, 16, 2);
+    cairo_translate(cr, 9, 6);
     cairo_scale(cr, 0.9, 0.9);
     auto berry = [](cairo_t* ctx) {
         cairo_new_sub_path(ctx);

@@ -190,7 +190,7 @@ void PaintChip(CairoCanvas& c, Bank::Currency currency, int w, int h) {
     cairo_t* cr = c.cr();
     const double s = h / 104.0;
     // The pill the number sits in, starting under the icon.
-    const engine::Rect pill{static_cast<float>(44 * s), static_cast<float>(22 * s), static_cast<float>(w - 56 * s), static_cast<float>(64 * s)};
+    const engine::Rect pill{static_cast<float>(60 * s), static_cast<float>(24 * s), static_cast<float>(w - 72 * s), static_cast<float>(62 * s)};
     c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, pill, pill.height / 2); }, SoftShadow(static_cast<float>(s * 0.7)));
     platform::RoundedRectanglePath(cr, pill, pill.height / 2);
     c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, Color::White()}, {1, palette::Cream}});
@@ -201,9 +201,23 @@ void PaintChip(CairoCanvas& c, Bank::Currency currency, int w, int h) {
     c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, Color(1, 1, 1, 0.9f)}, {1, Color::Hex(0xf3d9e4, 0.9f)}});
     cairo_set_line_width(cr, 3 * s);
     cairo_stroke(cr);
-    // The prize itself, bigger than the pill, over its left end.
-    const float icon = static_cast<float>(100 * s);
-    const engine::Rect at{static_cast<float>(2 * s), static_cast<float>(0), icon, icon};
+    // A round pastel seat for the prize at the pill's left end, then the prize,
+    // a little bigger than the seat.
+    const Color seat = currency == Bank::Currency::Candies ? palette::Mint
+                       : currency == Bank::Currency::Cake  ? palette::Lemon
+                                                           : palette::Lavender;
+    const double sx = 52 * s, sy = 54 * s, sr = 40 * s;
+    c.DropShadow([&](cairo_t* ctx) { Circle(ctx, sx, sy, sr); }, SoftShadow(static_cast<float>(s * 0.6)));
+    Circle(cr, sx, sy, sr);
+    c.SetRadialGradient({static_cast<float>(sx - sr * 0.3), static_cast<float>(sy - sr * 0.4)}, static_cast<float>(sr * 0.1),
+                        static_cast<float>(sr * 1.1), {{0, Lighter(seat, 0.55f)}, {1, Lighter(seat, 0.05f)}});
+    cairo_fill(cr);
+    Circle(cr, sx, sy, sr - 2 * s);
+    c.SetColor(Color(1, 1, 1, 0.75f));
+    cairo_set_line_width(cr, 3 * s);
+    cairo_stroke(cr);
+    const float icon = static_cast<float>(92 * s);
+    const engine::Rect at{static_cast<float>(6 * s), static_cast<float>(6 * s), icon, icon};
     switch (currency) {
         case Bank::Currency::Candies: platform::icons::WrappedCandy(c, at); break;
         case Bank::Currency::Cake: platform::icons::CakeSlice(c, at); break;
