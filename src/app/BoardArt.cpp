@@ -167,6 +167,52 @@ engine::SpritePtr Ring(PictureCache& cache, const char* name, Color color, float
     }), name, 120);
 }
 
+// The keyboard's cursor: a bold ring with a notch at each arrow's side, a
+// light rim outside so it reads on any ground.
+engine::SpritePtr CursorRing(PictureCache& cache) {
+    return ToSprite(Picture(cache, "cursorRing", 128, 128, [](CairoCanvas& c) {
+    cairo_t* cr = c.cr();
+    auto notches = [](cairo_t* ctx) {
+        for (int k = 0; k < 4; ++k) {
+            cairo_save(ctx);
+            cairo_translate(ctx, 64, 64);
+            cairo_rotate(ctx, k * kPi / 2);
+            cairo_move_to(ctx, -7, -53);
+            cairo_line_to(ctx, 7, -53);
+            cairo_line_to(ctx, 0, -62);
+            cairo_close_path(ctx);
+            cairo_restore(ctx);
+        }
+    };
+    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 64, 66, 46); }, platform::Shadow{{0, 2}, 4, Color(0.45f, 0.1f, 0.3f, 0.3f)});
+    cairo_new_path(cr);
+    Circle(cr, 64, 64, 46);
+    c.SetColor(Color::White());
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    notches(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    c.SetColor(kRaspberry);
+    cairo_fill(cr);
+    Circle(cr, 64, 64, 46);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    }), "cursorRing", 128);
+}
+
+// Across a chosen rope's halo: a raspberry band outside, a white line next to the rope.
+engine::TexturePtr CursorHalo(PictureCache& cache) {
+    return Picture(cache, "cursorHalo", 8, 64, [](CairoCanvas& c) {
+    cairo_t* cr = c.cr();
+    c.SetLinearGradient({0, 0}, {0, 64},
+                        {{0.0f, kRaspberry.WithAlpha(0)}, {0.04f, kRaspberry}, {0.15f, kRaspberry}, {0.17f, Color::White()},
+                         {0.83f, Color::White()}, {0.85f, kRaspberry}, {0.96f, kRaspberry}, {1.0f, kRaspberry.WithAlpha(0)}});
+    cairo_paint(cr);
+    });
+}
+
 engine::SpritePtr Glow(PictureCache& cache) {
     return ToSprite(Picture(cache, "hintDot", 64, 64, [](CairoCanvas& c) {
     Circle(c.cr(), 32, 32, 30);
@@ -259,6 +305,8 @@ BoardArt BoardArt::Make(PictureCache& cache) {
     a.hole = Hole(cache);
     a.cross = Cross(cache);
     a.fingerMarker = Ring(cache, "fingerMarker", kRaspberry, 5);
+    a.cursorRing = CursorRing(cache);
+    a.cursorHalo = engine::Material::Create("cursorHalo", CursorHalo(cache));
     a.hintDot = Glow(cache);
     a.hintHand = Hand(cache);
     a.pegSkin0 = CandyBall(cache, "pegSkin0", kPink, kRaspberry);

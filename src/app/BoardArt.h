@@ -22,6 +22,8 @@ struct BoardArt {
     engine::SpritePtr hole;          // a hole of the figure's grid
     engine::SpritePtr cross;         // marks a half that may not be placed
     engine::SpritePtr fingerMarker;  // under the finger while a rope is held
+    engine::SpritePtr cursorRing;    // the keyboard's cursor over a held rope's peg
+    engine::MaterialPtr cursorHalo;  // around the rope the keyboard has chosen
     engine::SpritePtr hintDot;
     engine::SpritePtr hintHand;
     engine::SpritePtr pegSkin0;      // the default blocked-peg picture

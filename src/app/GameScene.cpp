@@ -11,6 +11,7 @@
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
 #include "board/HintSystem.h"
+#include "board/KeyboardCursor.h"
 #include "board/Line.h"
 #include "board/Moonwalk.h"
 #include "board/Point.h"
@@ -188,6 +189,25 @@ Board BuildField(const BoardArt& art) {
     return board;
 }
 
+// The keyboard's cursor: the halo around the chosen rope and the ring over a held rope's peg.
+void BuildKeyboardCursor(const Board& board, const BoardArt& art) {
+    GameObject* go = GameObject::Create("KeyboardCursor");
+    auto* cursor = go->AddComponent<KeyboardCursor>();
+    cursor->field = board.field;
+    GameObject* halo = GameObject::Create("Halo", &go->transform());
+    halo->transform().SetPosition({0, 0, 0.5f});  // under the ropes it lights
+    auto* line = halo->AddComponent<engine::LineRenderer>();
+    line->material = art.cursorHalo;
+    line->sortingOrder = 1;
+    line->numCapVertices = 6;
+    line->SetEnabled(false);
+    cursor->halo = line;
+    GameObject* ring = GameObject::Create("Ring", &go->transform());
+    AddSprite(ring, art.cursorRing, 11);
+    ring->SetActive(false);
+    cursor->ring = ring;
+}
+
 // The target figure, drawn small on its card above the field.
 void BuildFigureCard(const Board& board, const BoardArt& art) {
     TemplateView* view = board.templateView;
@@ -317,6 +337,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildServices(art);
     BuildCamera(art);
     Board board = BuildField(art);
+    BuildKeyboardCursor(board, art);
     BuildFigureCard(board, art);
     BuildHints(board, art);
     Controls controls = BuildControls(board, art);
