@@ -14,9 +14,11 @@
 #include "board/KeyboardCursor.h"
 #include "board/Line.h"
 #include "board/Moonwalk.h"
+#include "board/PegOutline.h"
 #include "board/Point.h"
 #include "board/RopeCross.h"
 #include "board/RopeField.h"
+#include "board/RopeOutline.h"
 #include "board/RopeRelise.h"
 #include "board/TemplateHolder.h"
 #include "board/TemplatePointWithSkin.h"
@@ -37,6 +39,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "platform/ContrastSetting.h"
 #include "puzzle/BoardRules.h"
 #include "screens/UIWindow.h"
 #include "shared/Variables.h"
@@ -93,6 +96,14 @@ void BuildRope(GameObject& go) {
     cross->cross = Prefab("cross", [](GameObject& c) { AddSprite(&c, BoardArt::Get().cross, 10, 1.5f); });
     cross->materialSwapper.redRopeMaterial = art.redRope;
     go.AddComponent<Delimeter>()->ropePrefab = Prefab("rope", &BuildRope);
+    // The high-contrast look's dark edge, just under the rope.
+    GameObject* edge = GameObject::Create("Outline", &go.transform());
+    edge->transform().SetLocalPosition({0, 0, 0.2f});
+    auto* edgeLine = edge->AddComponent<engine::LineRenderer>();
+    edgeLine->material = art.ropeOutline;
+    edgeLine->sortingOrder = line->sortingOrder;
+    edgeLine->SetEnabled(false);
+    edge->AddComponent<RopeOutline>();
 }
 
 // The parts of the field object the other builders wire to.
@@ -169,6 +180,10 @@ Board BuildField(const BoardArt& art) {
             p->y = y;
             p->mainSprite = art.freePeg;
             field->points.emplace_back(p);
+            GameObject* ring = GameObject::Create("Outline", &peg->transform());
+            ring->transform().SetLocalPosition({0, 0, 0.05f});
+            AddSprite(ring, art.pegOutline, 3)->SetEnabled(false);
+            ring->AddComponent<PegOutline>();
         }
 
     GameObject* snap = GameObject::Create("SnapMarker", &fieldGo->transform());
@@ -332,6 +347,7 @@ void BuildSession(const Board& board, const Controls& controls, const GameSceneO
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    BoardArt::ShowLook(platform::ContrastSetting::IsOn() ? BoardArt::Look::HighContrast : BoardArt::Look::Standard);
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
     BuildServices(art);

@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::GameObject> ring;
     // Drawn around the chosen rope, this much wider on each side.
     engine::Handle<engine::LineRenderer> halo;
-    float haloMargin = 0.085f;
+    float haloMargin = 0.13f;
     // A held rope's bend travels from one peg to the next in this long.
     float glideSeconds = 0.09f;
 
