@@ -12,6 +12,8 @@
 #include "engine/Time.h"
 #include "engine/TweenShortcuts.h"
 #include "puzzle/BoardRules.h"
+#include "screens/UIBlocker.h"
+#include "screens/UIModal.h"
 #include "screens/UIWindow.h"
 #include "shared/Variables.h"
 
@@ -57,8 +59,10 @@ bool Before(Vec2 a, Vec2 b, bool horizontal) {
 bool KeyboardCursor::Playable() const {
     if (!field) return false;
     if (engine::Engine::Current().pointer().textInput || Variables::isBlockRopeInput) return false;
-    UIWindow* windows = UIWindow::Instance();
-    return !windows || !windows->IsWindowAnyOpened();
+    if (UIWindow* windows = UIWindow::Instance(); windows && windows->IsWindowAnyOpened()) return false;
+    if (UIModal* modals = UIModal::Instance(); modals && modals->IsModalOpened()) return false;
+    auto* blocker = HaldenCore::UI::Blocker::UIBlocker::Instance();
+    return !blocker || !blocker->IsLocked();
 }
 
 void KeyboardCursor::Show() {
@@ -183,6 +187,11 @@ bool KeyboardCursor::FindPressPoint(const engine::LineRenderer& rope, Vec2& worl
     return false;
 }
 
+bool KeyboardCursor::Covered(Vec2 world) {
+    engine::Camera* cam = engine::Camera::main();
+    return !cam || engine::Engine::Current().pointer().UiTargetAt(cam->WorldToScreenPoint(Vec3{world, 0}).xy());
+}
+
 void KeyboardCursor::RequestGrab() {
     if (!_chosen) {
         ChooseNearest(_at);
@@ -197,7 +206,8 @@ void KeyboardCursor::TryGrab() {
     // A rope that still wobbles takes no press: wait for it, a second at most.
     constexpr int Patience = 60;
     Vec2 press;
-    if (!_chosen || !FindPressPoint(*_chosen, press)) {
+    // The cursor presses where the player would: never through the interface.
+    if (!_chosen || !FindPressPoint(*_chosen, press) || Covered(press)) {
         if (!_chosen || ++_grabTries > Patience) _wantsGrab = false;
         return;
     }

@@ -58,6 +58,7 @@ private:
     void ChooseNearest(Vec2 at);
     void Step(engine::Key key);
     void WalkPeg(engine::Key key);
+    static bool Covered(Vec2 world);
     void RequestGrab();
     void TryGrab();
     void LetGo();

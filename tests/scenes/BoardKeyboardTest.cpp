@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
+#include "screens/UIModal.h"
 
 using engine::Key;
 using testsupport::BoardHarness;
@@ -181,11 +182,22 @@ TEST(BoardKeyboard, EscapeLetsGoOfAHeldRopeAndOtherwiseIsTheBackKey) {
 
         h.Key(Key::Back);
         EXPECT_EQ(engine::Input::GetBackKeyDown(), !held);
+        if (!held) {
+            // The Back key as before: on the board it asks whether to leave the game.
+            h.Frame();
+            ASSERT_NE(UIModal::Instance(), nullptr);
+            EXPECT_TRUE(UIModal::Instance()->IsModalOpened());
+            h.Key(Key::Space);  // the keys leave the board alone under the question
+            h.Frame(8);
+            EXPECT_FALSE(h.field->movementData.IsRopePressed());
+            continue;
+        }
         EXPECT_FALSE(h.field->movementData.IsRopePressed());
         EXPECT_EQ(h.FieldRopes(), std::vector<Rope>{rope});
         h.Frame(3);
         EXPECT_EQ(h.spy->Count("AddStep"), 0);
         EXPECT_EQ(h.engine.pointer().held(), c.byMouse);  // the keys lift their pointer, the mouse keeps its button
+        EXPECT_FALSE(UIModal::Instance() && UIModal::Instance()->IsModalOpened());
         if (c.byMouse) h.Release({1, 1});
         EXPECT_EQ(h.spy->Count("AddStep"), 0);
 
