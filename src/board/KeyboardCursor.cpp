@@ -7,6 +7,7 @@
 #include "board/LineViews.h"
 #include "board/RopeField.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -76,8 +77,15 @@ void KeyboardCursor::Hide() { _shown = false; }
 std::vector<engine::LineRenderer*> KeyboardCursor::Ropes() const {
     std::vector<engine::LineRenderer*> out;
     if (!field) return out;
-    for (const auto& h : field->ropes)
-        if (h && h->width > 0 && !h->gameObject()->destroyQueued()) out.push_back(h.get());
+    for (const auto& h : field->ropes) {
+        if (!h || h->width <= 0 || h->gameObject()->destroyQueued()) continue;
+        // A rope kept from the pointer (the lessons allow one rope at a time) is not offered;
+        // one that is only wobbling is, and is grabbed when it lies still.
+        auto* band = h->gameObject()->GetComponent<engine::Collider2D>();
+        bool wobbling = field->ropeScriptAnimator && field->ropeScriptAnimator->IsAnimating(*h);
+        if (band && !band->enabled() && !wobbling) continue;
+        out.push_back(h.get());
+    }
     return out;
 }
 

@@ -116,6 +116,13 @@ TEST(BoardKeyboard, ArrowsChooseRopesByWhereTheyLieAndTheMouseHidesTheCursor) {
     EXPECT_EQ(h.FieldRopes().size(), 3u);  // choosing moves nothing
     EXPECT_FALSE(h.field->movementData.IsRopePressed());
 
+    // A lesson that allows one rope leaves the cursor only that one.
+    h.field->BlockLinesExcept(low.start, low.end);
+    for (Key k : {Key::Right, Key::Up, Key::Left}) {
+        h.Key(k);
+        EXPECT_TRUE(Is(cursor->chosenRope(), low));
+    }
+
     h.Move({2, 2});
     h.Frame();
     EXPECT_FALSE(cursor->shown());
