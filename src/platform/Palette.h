@@ -18,6 +18,10 @@ inline constexpr engine::Color Coral = engine::Color::Hex(0xff9e9a);
 inline constexpr engine::Color Gold = engine::Color::Hex(0xffc94d);
 // Locked things: a soft cool grey-lilac, never plain grey.
 inline constexpr engine::Color Locked = engine::Color::Hex(0xc9c0d6);
+// The high-contrast look: its outlines, and the red of a refused move (with a
+// pattern and a cross, never alone).
+inline constexpr engine::Color Ink = engine::Color::Hex(0x2e1a26);
+inline constexpr engine::Color Refused = engine::Color::Hex(0xc8102e);
 // The soft drop shadow: a warm dark at 22 %.
 inline constexpr engine::Color Shadow = engine::Color(0.45f, 0.2f, 0.35f, 0.22f);
 // Behind a window: black at half.
