@@ -586,33 +586,39 @@ std::vector<std::uint8_t> RopePreview(const engine::Texture& texture) {
         cairo_set_line_cap(ctx, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(ctx);
     }, platform::Shadow{{0, 8}, 12, palette::Shadow.WithAlpha(0.3f)});
-    std::vector<std::uint8_t> rope(static_cast<std::size_t>(N) * N * 4, 0);
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            double best = 1e9, along = 0, side = 0;
-            for (std::size_t i = 1; i < pts.size(); ++i) {
-                double ax = pts[i - 1].x, ay = pts[i - 1].y, bx = pts[i].x - ax, by = pts[i].y - ay;
-                double len2 = bx * bx + by * by;
-                double t = std::clamp(((x + 0.5 - ax) * bx + (y + 0.5 - ay) * by) / len2, 0.0, 1.0);
-                double px = x + 0.5 - (ax + t * bx), py = y + 0.5 - (ay + t * by);
-                double d = px * px + py * py;
-                if (d < best) {
-                    best = d;
-                    double len = std::sqrt(len2);
-                    along = run[i - 1] + t * len;
-                    side = (bx * py - by * px) / len;  // signed distance across
+    // The nearest point of the curve for every pixel near it: each segment
+    // visits only the pixels within a rope's width of it.
+    std::vector<double> best(static_cast<std::size_t>(N) * N, 1e18), along(best.size(), 0), side(best.size(), 0);
+    const double reach = HalfWidth + 1.5;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        const double ax = pts[i - 1].x, ay = pts[i - 1].y, bx = pts[i].x - ax, by = pts[i].y - ay;
+        const double len2 = bx * bx + by * by, len = std::sqrt(len2);
+        const int x0 = std::max(0, static_cast<int>(std::min(ax, ax + bx) - reach));
+        const int x1 = std::min(N - 1, static_cast<int>(std::max(ax, ax + bx) + reach));
+        const int y0 = std::max(0, static_cast<int>(std::min(ay, ay + by) - reach));
+        const int y1 = std::min(N - 1, static_cast<int>(std::max(ay, ay + by) + reach));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const double t = std::clamp(((x + 0.5 - ax) * bx + (y + 0.5 - ay) * by) / len2, 0.0, 1.0);
+                const double px = x + 0.5 - (ax + t * bx), py = y + 0.5 - (ay + t * by);
+                const double d = px * px + py * py;
+                const std::size_t o = static_cast<std::size_t>(y * N + x);
+                if (d < best[o]) {
+                    best[o] = d;
+                    along[o] = run[i - 1] + t * len;
+                    side[o] = (bx * py - by * px) / len;  // signed distance across
                 }
             }
-            double dist = std::sqrt(best);
-            double cover = std::clamp(HalfWidth + 0.5 - dist, 0.0, 1.0);
-            if (cover <= 0) continue;
-            // Across the rope: the texture's top is the rope's left side.
-            double v = (side + HalfWidth) / (2 * HalfWidth);
-            double u = along / repeat;
-            std::size_t o = static_cast<std::size_t>((y * N + x) * 4);
-            for (int ch = 0; ch < 3; ++ch) rope[o + ch] = static_cast<std::uint8_t>(std::clamp(sample(u, v, ch), 0.0, 255.0));
-            rope[o + 3] = static_cast<std::uint8_t>(std::clamp(sample(u, v, 3) * cover, 0.0, 255.0));
-        }
+    }
+    std::vector<std::uint8_t> rope(static_cast<std::size_t>(N) * N * 4, 0);
+    for (std::size_t o = 0; o < best.size(); ++o) {
+        const double cover = std::clamp(HalfWidth + 0.5 - std::sqrt(best[o]), 0.0, 1.0);
+        if (cover <= 0) continue;
+        // Across the rope: the texture's top is the rope's left side.
+        const double v = (side[o] + HalfWidth) / (2 * HalfWidth), u = along[o] / repeat;
+        for (int ch = 0; ch < 3; ++ch) rope[o * 4 + ch] = static_cast<std::uint8_t>(std::clamp(sample(u, v, ch), 0.0, 255.0));
+        rope[o * 4 + 3] = static_cast<std::uint8_t>(std::clamp(sample(u, v, 3) * cover, 0.0, 255.0));
+    }
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, N, N);
     platform::RgbaToCairo(rope.data(), N, N, layer);
     cairo_set_source_surface(c.cr(), layer, 0, 0);
