@@ -199,7 +199,7 @@ ArtSheet::Section PackSection() {
         const char* label;
         const char* number;
         engine::Color color;
-    } levels[] = {{LevelButtonStatusState::Completed, "completed", "4", engine::Color::White()},
+    } levels[] = {{LevelButtonStatusState::Completed, "completed", "4", platform::palette::Cocoa},
                   {LevelButtonStatusState::Current, "current", "5", engine::Color::White()},
                   {LevelButtonStatusState::Closed, "closed", "6", platform::palette::Cocoa.WithAlpha(0.5f)}};
     for (const auto& l : levels) {

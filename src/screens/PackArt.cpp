@@ -939,7 +939,15 @@ void PaintLevelButton(CairoCanvas& c, LevelButtonStatusState state, int size) {
         cairo_fill(cr);
     }
     if (state == LevelButtonStatusState::Closed) {
-        platform::icons::Padlock(c, {static_cast<float>(64 * s), static_cast<float>(62 * s), static_cast<float>(30 * s), static_cast<float>(30 * s)});
+        // The padlock on a cream seat, so its lilac shackle stands off the button.
+        const double x = 76 * s, y = 75 * s, r = 14 * s;
+        c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, y, r); },
+                     platform::Shadow{{0, static_cast<float>(2 * s)}, static_cast<float>(3 * s), palette::Shadow});
+        Circle(cr, x, y, r);
+        c.SetColor(palette::Cream);
+        cairo_fill(cr);
+        platform::icons::Padlock(c, {static_cast<float>(x - r * 0.95), static_cast<float>(y - r * 1.0), static_cast<float>(r * 1.9),
+                                     static_cast<float>(r * 1.9)});
     }
 }
 

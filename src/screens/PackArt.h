@@ -28,7 +28,8 @@ public:
     engine::SpritePtr Panel(BackColor color);               // nine-slice card
     engine::SpritePtr IconWell();                           // the soft round seat of a panel's candy, 200 units
     engine::SpritePtr Status(PackStatus status);            // completed tick, running play, closed lock
-    engine::SpritePtr LevelButton(LevelButtonStatusState state);  // the number is written over it
+    // The number is written over it: white on the current level, cocoa on the others.
+    engine::SpritePtr LevelButton(LevelButtonStatusState state);
     engine::SpritePtr GiftMarker();                         // a gift on every fifth level, 72 units
     engine::SpritePtr PurchaseButton(bool purchasable);     // a cake and room for the price, 300 x 120 units
 
