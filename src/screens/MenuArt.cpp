@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -290,22 +293,54 @@ void PaintLogo(CairoCanvas& c) {
         cairo_set_line_width(ctx, 30 * k);
         cairo_stroke(ctx);
     }, platform::Shadow{{0, static_cast<float>(8 * k)}, static_cast<float>(10 * k), palette::Shadow});
-    rope(cr);
-    Stroke(cr, Color::Hex(0xfff0e0), 28 * k);
-    rope(cr);
+    // The board's candy-cane rope: cream with pink stripes twisting round it,
+    // shaded light above and dark below.
     {
-        const double dash[] = {14 * k, 16 * k};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        const double half = 14 * k;
+        const engine::Vec2 p0{static_cast<float>(W * 0.1), static_cast<float>(H * 0.72)}, p1{static_cast<float>(W * 0.3), static_cast<float>(H * 0.97)},
+            p2{static_cast<float>(W * 0.7), static_cast<float>(H * 0.97)}, p3{static_cast<float>(W * 0.9), static_cast<float>(H * 0.72)};
+        struct Station {
+            double x, y, nx, ny, s;
+        };
+        std::vector<Station> line;
+        double run = 0;
+        for (int i = 0; i <= 240; ++i) {
+            double t = i / 240.0, u = 1 - t;
+            double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+            double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+            double dx = 3 * u * u * (p1.x - p0.x) + 6 * u * t * (p2.x - p1.x) + 3 * t * t * (p3.x - p2.x);
+            double dy = 3 * u * u * (p1.y - p0.y) + 6 * u * t * (p2.y - p1.y) + 3 * t * t * (p3.y - p2.y);
+            double len = std::hypot(dx, dy);
+            if (!line.empty()) run += std::hypot(x - line.back().x, y - line.back().y);
+            line.push_back({x, y, -dy / len, dx / len, run});
+        }
+        auto at = [&](double s, double side) {
+            // The point `side` half-widths off the middle, `s` along it.
+            auto it = std::lower_bound(line.begin(), line.end(), s, [](const Station& a, double v) { return a.s < v; });
+            if (it == line.end()) it = line.end() - 1;
+            return std::pair{it->x + it->nx * half * side, it->y + it->ny * half * side};
+        };
+        rope(cr);
+        Stroke(cr, Color::Hex(0xfff0e0), 2 * half);
+        const double period = 5 * half, lean = 1.2 * half;
+        for (double s = -period; s < run + period; s += period) {
+            auto a = at(std::max(0.0, s - lean), -1), b = at(std::max(0.0, s + period / 2 - lean), -1);
+            auto c2 = at(std::min(run, s + period / 2 + lean), 1), d = at(std::min(run, s + lean), 1);
+            cairo_move_to(cr, a.first, a.second);
+            cairo_line_to(cr, b.first, b.second);
+            cairo_line_to(cr, c2.first, c2.second);
+            cairo_line_to(cr, d.first, d.second);
+            cairo_close_path(cr);
+        }
         c.SetColor(Color::Hex(0xf47aa5));
-        cairo_set_line_width(cr, 28 * k);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_fill(cr);
+        // Light along the upper side, shade along the lower.
+        for (auto [side, color, width] : {std::tuple{-0.45, Color(1, 1, 1, 0.4f), 0.45}, std::tuple{0.75, Color(0.45f, 0.1f, 0.25f, 0.22f), 0.5}}) {
+            cairo_new_path(cr);
+            for (const Station& st : line) cairo_line_to(cr, st.x + st.nx * half * side, st.y + st.ny * half * side);
+            Stroke(cr, color, width * half);
+        }
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, W * 0.11, H * 0.68);
-    cairo_curve_to(cr, W * 0.3, H * 0.92, W * 0.7, H * 0.92, W * 0.89, H * 0.68);
-    Stroke(cr, Color(1, 1, 1, 0.45f), 6 * k);
     CandyBall(c, W * 0.1, H * 0.72, 30 * k, palette::Pink, palette::Raspberry);
     CandyBall(c, W * 0.9, H * 0.72, 30 * k, palette::Mint, Color::Hex(0x3fb598));
 
