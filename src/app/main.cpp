@@ -18,6 +18,7 @@
 #include "engine/Find.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
+#include "engine/Scheduler.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/FramePacer.h"
@@ -93,8 +94,9 @@ int main(int argc, char** argv) {
         platform::sdl::SdlPlatform::Options o;
         o.width = options->windowWidth;
         o.height = options->windowHeight;
-        window = platform::sdl::SdlPlatform::Create(o);
-        if (!window) return Fail(1, "cannot open a window (is there a display? try --headless)");
+        auto created = platform::sdl::SdlPlatform::Create(o);
+        if (!created) return Fail(1, created.Reason() + "; use --headless to run without a window");
+        window = std::move(*created);
         int w = 0, h = 0;
         window->WindowSize(w, h);
         engine.SetScreenSize(w, h);
@@ -152,15 +154,27 @@ int main(int argc, char** argv) {
     platform::FramePacer pacer;
     // While minimised or in the background the loop only keeps its routines going.
     constexpr int BackgroundFrameRate = 10;
+    constexpr float LongestFrame = 0.05f;
+    engine.framePolicy = window ? engine::Engine::FramePolicy::WhenAsked : engine::Engine::FramePolicy::Audit;
+    if (window) engine.scheduler().SetWakeUp(&platform::sdl::SdlPlatform::WakeUp);
     while (running && framesLeft != 0 && !engine.hasQuit()) {
         float dt = 1.0f / 60;
         if (window) {
+            // A still screen: sleep until the player does something or something is due.
+            double idle = engine.SecondsUntilNextFrame();
+            auto sleepStart = std::chrono::steady_clock::now();
+            if (idle > 0) window->WaitForEvent(idle);
+            double slept = std::chrono::duration<double>(std::chrono::steady_clock::now() - sleepStart).count();
             int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
             auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
             if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
-            for (const auto& e : window->PollEvents()) engine.PushInput(e);
+            auto events = window->PollEvents();
+            for (const auto& e : events) engine.PushInput(e);
+            // Woken for nothing (a post that was already taken): sleep again.
+            if (idle > 0 && events.empty() && engine.SecondsUntilNextFrame() > 0) continue;
             auto now = std::chrono::steady_clock::now();
-            dt = std::min(0.05f, std::chrono::duration<float>(now - last).count());
+            // Time slept on a still screen counts in full: nothing moved meanwhile, and the waits it ends are due.
+            dt = std::min(LongestFrame + static_cast<float>(slept), std::chrono::duration<float>(now - last).count());
             last = now;
         }
         engine.Step(dt);
