@@ -103,14 +103,12 @@ struct Board {
     TemplateHolder* figure = nullptr;
 };
 
-// The bus, the skins and the window manager the board's parts look for.
-void BuildServices(const BoardArt& art) {
-    GameObject::Create("EventManager")->AddComponent<EventManager>();
+// The skins and the older packs' level counts the board's parts look for.
+void BuildBoardServices(const BoardArt& art) {
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->ropeSkins = {art.ropeSkin0};
     sprites->pointSkins = {art.pegSkin0};
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
-    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.
     auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
     economics->amounts = std::vector<int>(4, Variables::BaseLevelCount);
@@ -135,8 +133,8 @@ void BuildCamera(const BoardArt& art) {
 
 // The field object (tag "field") with its components, the 5 x 5 pegs, the
 // rope container and the snap marker.
-Board BuildField(const BoardArt& art) {
-    GameObject* fieldGo = GameObject::Create("Field");
+Board BuildField(engine::Transform* root, const BoardArt& art) {
+    GameObject* fieldGo = GameObject::Create("Field", root);
     fieldGo->SetTag("field");
     Board board;
     board.field = fieldGo->AddComponent<RopeField>();
@@ -189,7 +187,7 @@ Board BuildField(const BoardArt& art) {
 }
 
 // The target figure, drawn small on its card above the field.
-void BuildFigureCard(const Board& board, const BoardArt& art) {
+void BuildFigureCard(engine::Transform* root, const Board& board, const BoardArt& art) {
     TemplateView* view = board.templateView;
     view->template_ = board.figure;
     view->field = board.field;
@@ -197,11 +195,11 @@ void BuildFigureCard(const Board& board, const BoardArt& art) {
     view->col = 5;
     view->coef = 0.3f;
     view->middlePos = {1.4f, 5.55f};
-    GameObject* card = GameObject::Create("FigureCard");
+    GameObject* card = GameObject::Create("FigureCard", root);
     card->transform().SetPosition({2.0f + TemplateView::PositionOffset.x, 6.15f, 1});
     AddSprite(card, art.figureCard, -5);
-    view->templateHolesContainerTr = GameObject::Create("TemplateHoles");
-    view->templateContainerTr = GameObject::Create("Template");
+    view->templateHolesContainerTr = GameObject::Create("TemplateHoles", root);
+    view->templateContainerTr = GameObject::Create("Template", root);
     view->holePrefab = Prefab("hole", [&art](GameObject& go) { AddSprite(&go, art.hole, 5); });
     view->figureRopePrefab = Prefab("figureRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
@@ -218,16 +216,16 @@ void BuildFigureCard(const Board& board, const BoardArt& art) {
 }
 
 // The ghost rope, its dot and the hand that show a hint.
-void BuildHints(const Board& board, const BoardArt& art) {
+void BuildHints(engine::Transform* root, const Board& board, const BoardArt& art) {
     HintSystem* hints = board.hints;
-    GameObject* hand = GameObject::Create("HintHand");
+    GameObject* hand = GameObject::Create("HintHand", root);
     AddSprite(hand, art.hintHand, 12);
     hand->SetActive(false);
     hints->field = board.field;
     hints->backStep = board.trace;
     hints->stepsAmount = 2;
     hints->hintHand = hand;
-    hints->shadowsContainer = GameObject::Create("Shadows");
+    hints->shadowsContainer = GameObject::Create("Shadows", root);
     hints->ghostRopePrefab = Prefab("ghostRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
         line->material = art.ghostRope;
@@ -246,8 +244,8 @@ struct Controls {
 };
 
 // The title, the undo, restart and hint buttons, and the banner of a finished figure.
-Controls BuildControls(const Board& board, const BoardArt& art) {
-    GameObject* canvasGo = GameObject::Create("Canvas");
+Controls BuildControls(engine::Transform* root, const Board& board, const BoardArt& art) {
+    GameObject* canvasGo = GameObject::Create("Canvas", root);
     canvasGo->AddComponent<engine::Canvas>();
     Controls controls;
     GameObject* titleGo = GameObject::Create("Title", &canvasGo->transform());
@@ -256,6 +254,11 @@ Controls BuildControls(const Board& board, const BoardArt& art) {
     controls.title->fontSize = 60;
     controls.title->bold = true;
     controls.title->color = Color::Hex(0xb2406b);
+
+    // Back to the menu: the button the Back key presses on the game screen.
+    engine::Button* toMenu = ControlButton(&canvasGo->transform(), "ToMenu", "\xE2\x8C\x82", 0, false);
+    toMenu->GetComponent<engine::RectTransform>()->Place({0, 1}, {48, -96}, {140, 140});
+    toMenu->AddListener([] { EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true}); });
 
     engine::Button* undo = ControlButton(&canvasGo->transform(), "Undo", "\xE2\x86\xB6", -280, false);
     engine::Button* restart = ControlButton(&canvasGo->transform(), "Restart", "\xE2\x9F\xB2", 0, false);
@@ -311,16 +314,27 @@ void BuildSession(const Board& board, const Controls& controls, const GameSceneO
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+void BuildBoardCamera() {
     const BoardArt& art = BoardArt::Get();
-    AddPlayerData(scene);
-    BuildServices(art);
+    BuildBoardServices(art);
     BuildCamera(art);
-    Board board = BuildField(art);
-    BuildFigureCard(board, art);
-    BuildHints(board, art);
-    Controls controls = BuildControls(board, art);
+}
+
+void BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options) {
+    const BoardArt& art = BoardArt::Get();
+    Board board = BuildField(gameRoot, art);
+    BuildFigureCard(gameRoot, board, art);
+    BuildHints(gameRoot, board, art);
+    Controls controls = BuildControls(gameRoot, board, art);
     BuildSession(board, controls, options);
+}
+
+void BuildGameScene(engine::Scene&, const GameSceneOptions& options) {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddPlayerData();
+    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+    BuildBoardCamera();
+    BuildBoard(nullptr, options);
 }
 
 }  // namespace app

@@ -93,7 +93,7 @@ void Engine::RequestFrameIn(double seconds) {
 
 bool Engine::StepWanted() const {
     if (_changed || _linger > 0 || !_inputQueue.empty() || !_pendingStart.empty() || !_pendingAwake.empty()) return true;
-    if (!_nextFrame.empty() || !_endOfFrame.empty() || !_until.empty()) return true;
+    if (!_nextFrame.empty() || !_endOfFrame.empty()) return true;
     if (_tweens->ActiveCount() > 0 || _scheduler->HasFrameWork()) return true;
     if (Animator::AnyMoving() || ClipPlayer::AnyPlaying() || ParticleSystem::AnyAlive()) return true;
     if (!_destroyQueue.empty() || !_destroyComponentQueue.empty() || (_quitRequested && !_quitSent)) return true;
@@ -114,6 +114,12 @@ double Engine::SecondsUntilNextFrame() const {
         soonest = std::min(soonest, w.realtime ? w.wake - _unscaledTime : fromGameTime(w.wake));
     }
     soonest = std::min(soonest, fromGameTime(_scheduler->NextDueTime()));
+    // Conditions wait on what happens outside the frames (a worker's answer): a few looks a second do.
+    for (const auto& w : _until)
+        if (w.state && w.state->handle && !w.state->cancelled) {
+            soonest = std::min(soonest, ConditionPollSeconds);
+            break;
+        }
     if (_frameDueAt >= 0) soonest = std::min(soonest, _frameDueAt - _unscaledTime);
     return std::max(0.0, soonest);
 }

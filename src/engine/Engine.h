@@ -124,6 +124,8 @@ public:
     // For the loop: 0 when the next frame should be stepped at once, else the
     // real seconds until something is due (infinity when nothing is).
     double SecondsUntilNextFrame() const;
+    // How often the loop steps a still screen while a routine waits on a condition.
+    static constexpr double ConditionPollSeconds = 0.1;
     // Whether the last Step drew its frame, and how many frames were drawn.
     bool lastFrameDrawn() const { return _lastDrawn; }
     int framesDrawn() const { return _framesDrawn; }

@@ -96,7 +96,7 @@ void SceneManager::AdvanceBackgroundLoads() {
     // The loading itself is instant here; progress stands in for it and holds
     // at 0.9 until the switch is permitted.
     for (auto& op : _background) {
-        if (op->_progress < 0.9f) op->_progress = std::min(0.9f, op->_progress + 0.3f);
+        if (op->_progress < 0.9f) op->_progress = std::min(0.9f, op->_progress + 0.1f);
     }
     std::vector<std::shared_ptr<AsyncOperation>> keep;
     for (auto& op : _background) {

@@ -96,6 +96,11 @@ TEST(FrameRequests, AStillSceneIsNotDrawnAndTheLoopSleepsUntilSomethingIsDue) {
     EXPECT_NEAR(engine.SecondsUntilNextFrame(), 2 * (2.0 - 2 * Frame), 1e-4);
     engine.timeScale = 1;
 
+    // A routine waiting on a condition is looked at a few times a second.
+    host->StartRoutine([]() -> Routine { co_await Until([] { return false; }); }());
+    EXPECT_NEAR(engine.SecondsUntilNextFrame(), Engine::ConditionPollSeconds, 1e-9);
+    host->StopAllRoutines();
+
     // Scheduled actions and frames asked for later do the same; the soonest wins.
     engine.scheduler().AfterSeconds(1.0f, [] {});
     engine.RequestFrameIn(0.25);

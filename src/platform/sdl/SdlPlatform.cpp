@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
+#include "platform/sdl/SdlDevice.h"
 
 namespace platform::sdl {
 
@@ -49,6 +51,8 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
                                   options.height, flags);
     if (!p->_window) return Error(std::string("cannot open a window (") + SDL_GetError() + ")");
     if (options.icon) SetIcon(p->_window, *options.icon);
+    // SDL lets the screen saver run again with each new window: the game's choice stands.
+    KeepScreenOn(Application::screenNeverSleeps());
     p->_renderer = SdlRenderer::CreateForWindow(p->_window, options.renderer);
     if (!p->_renderer) return Error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     int w = 0, h = 0;
