@@ -3,20 +3,37 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "app/ArtSourceHash.h"
 #include "app/Palette.h"
+#include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/PictureCache.h"
 
 namespace app {
 
 namespace {
 using engine::Color;
 using platform::CairoCanvas;
+using platform::PictureCache;
 
 constexpr double Pi = 3.14159265358979323846;
 
-std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name, float border = 0) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), 100);
+// What `draw` paints on a canvas of this size, or the cached copy of it.
+engine::TexturePtr Picture(PictureCache& cache, const char* name, int w, int h, const std::function<void(CairoCanvas&)>& draw) {
+    auto rgba = cache.Get(name, w, h, [&] {
+        CairoCanvas c(w, h);
+        draw(c);
+        return c.ToRgba();
+    });
+    return engine::Texture::Create(w, h, std::move(rgba), name);
+}
+
+std::shared_ptr<engine::Sprite> ToSprite(engine::TexturePtr texture, const char* name, float border = 0) {
+    auto s = engine::Sprite::Create(name, std::move(texture), 100);
     s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
     return s;
 }
@@ -55,9 +72,9 @@ void Stripes(cairo_t* cr, double width, double height, double step, Color color)
     cairo_fill(cr);
 }
 
-engine::SpritePtr Emblem() {
+engine::SpritePtr Emblem(PictureCache& cache) {
     // Shown 260 x 300 canvas units.
-    CairoCanvas c(520, 600);
+    return ToSprite(Picture(cache, "StartupEmblem", 520, 600, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     // The stick: a candy cane with a soft shadow.
     engine::Rect stick{244, 300, 32, 280};
@@ -113,13 +130,13 @@ engine::SpritePtr Emblem() {
     c.SetColor(Color(1, 1, 1, 0.5f));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    return ToSprite(c, "StartupEmblem");
+    }), "StartupEmblem");
 }
 
-engine::SpritePtr BarTrack() {
+engine::SpritePtr BarTrack(PictureCache& cache) {
     // Shown BarHeight high: the ends are half circles of radius 32.
     const float h = StartupArt::BarHeight * 2, r = h / 2;
-    CairoCanvas c(static_cast<int>(h * 2 + 8), static_cast<int>(h));
+    return ToSprite(Picture(cache, "StartupBarTrack", static_cast<int>(h * 2 + 8), static_cast<int>(h), [h, r](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     engine::Rect outer{0, 0, static_cast<float>(c.width()), h};
     platform::RoundedRectanglePath(cr, outer, r);
@@ -129,12 +146,12 @@ engine::SpritePtr BarTrack() {
     platform::RoundedRectanglePath(cr, inner, r - 6);
     c.SetLinearGradient({0, 6}, {0, h - 6}, {{0, Color::Hex(0xecd2de)}, {0.35f, palette::Cream}, {1, palette::Cream}});
     cairo_fill(cr);
-    return ToSprite(c, "StartupBarTrack", r);
+    }), "StartupBarTrack", r);
 }
 
-engine::SpritePtr BarFill() {
+engine::SpritePtr BarFill(PictureCache& cache) {
     const float w = StartupArt::BarWidth * 2, h = StartupArt::BarHeight * 2;
-    CairoCanvas c(static_cast<int>(w), static_cast<int>(h));
+    return ToSprite(Picture(cache, "StartupBarFill", static_cast<int>(w), static_cast<int>(h), [w, h](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     // The groove's rim is 6 of these pixels: the stripes sit inside it.
     engine::Rect r{10, 10, w - 20, h - 20};
@@ -147,17 +164,17 @@ engine::SpritePtr BarFill() {
     c.SetLinearGradient({0, r.y}, {0, r.y + r.height},
                         {{0, Color(1, 1, 1, 0.45f)}, {0.45f, Color(1, 1, 1, 0)}, {0.8f, Color(0, 0, 0, 0)}, {1, Color(0.5f, 0, 0.2f, 0.18f)}});
     cairo_paint(cr);
-    return ToSprite(c, "StartupBarFill");
+    }), "StartupBarFill");
 }
 
-engine::SpritePtr Candy() {
-    CairoCanvas c(96, 96);
-    CandyBall(c, 48, 48, 40, Color::Hex(0xf4f4f4), Color::Hex(0xc9c9c9));
-    return ToSprite(c, "StartupCandy");
+engine::SpritePtr Candy(PictureCache& cache) {
+    return ToSprite(Picture(cache, "StartupCandy", 96, 96, [](CairoCanvas& c) {
+        CandyBall(c, 48, 48, 40, Color::Hex(0xf4f4f4), Color::Hex(0xc9c9c9));
+    }), "StartupCandy");
 }
 
-engine::TexturePtr Icon() {
-    CairoCanvas c(128, 128);
+engine::TexturePtr Icon(PictureCache& cache) {
+    return Picture(cache, "QuenbyIcon", 128, 128, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     platform::RoundedRectanglePath(cr, {4, 4, 120, 120}, 28);
     c.SetLinearGradient({0, 4}, {0, 124}, {{0, Color::Hex(0xffd3e4)}, {0.55f, Color::Hex(0xfbe1ef)}, {1, Color::Hex(0xd9dcff)}});
@@ -176,18 +193,33 @@ engine::TexturePtr Icon() {
     cairo_restore(cr);
     CandyBall(c, 36, 92, 17, palette::Raspberry, Color::Hex(0xb8336a));
     CandyBall(c, 92, 36, 17, palette::Raspberry, Color::Hex(0xb8336a));
-    return c.ToTexture("QuenbyIcon");
+    });
 }
 }  // namespace
 
+StartupArt StartupArt::Make(PictureCache& cache) {
+    StartupArt a;
+    a.emblem = Emblem(cache);
+    a.barTrack = BarTrack(cache);
+    a.barFill = BarFill(cache);
+    a.candy = Candy(cache);
+    a.icon = Icon(cache);
+    return a;
+}
+
+std::string StartupArt::CacheKey() {
+    return std::string("startup-art ") + QUENBY_ART_SOURCE_HASH + " cairo " + cairo_version_string();
+}
+
+std::filesystem::path StartupArt::CacheFile() {
+    return std::filesystem::path(platform::Application::persistentDataPath()) / "cache" / "startup-art.bin";
+}
+
 const StartupArt& StartupArt::Get() {
     static const StartupArt art = [] {
-        StartupArt a;
-        a.emblem = Emblem();
-        a.barTrack = BarTrack();
-        a.barFill = BarFill();
-        a.candy = Candy();
-        a.icon = Icon();
+        PictureCache cache(CacheFile(), CacheKey());
+        StartupArt a = Make(cache);
+        cache.Save();
         return a;
     }();
     return art;

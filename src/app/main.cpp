@@ -12,6 +12,7 @@
 #include "app/BoardSession.h"
 #include "app/CommandLine.h"
 #include "app/IndexScene.h"
+#include "app/LoopTimer.h"
 #include "app/PreloaderScene.h"
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
@@ -170,11 +171,10 @@ int main(int argc, char** argv) {
     if (script) runner.emplace(std::move(*script), engine, std::cout);
 
     int framesLeft = options->frames.value_or(options->headless && !options->autoplay && !runner ? 60 : -1);
-    auto last = std::chrono::steady_clock::now();
+    app::LoopTimer timer(std::chrono::steady_clock::now());
     platform::FramePacer pacer;
     // While minimised or in the background the loop only keeps its routines going.
     constexpr int BackgroundFrameRate = 10;
-    constexpr float LongestFrame = 0.05f;
     // The game draws only frames someone asked for; checks (headless) also catch a change nobody asked for.
     engine.framePolicy = window ? engine::Engine::FramePolicy::WhenAsked : engine::Engine::FramePolicy::Audit;
     if (window) engine.scheduler().SetWakeUp(&platform::sdl::SdlPlatform::WakeUp);
@@ -190,21 +190,18 @@ int main(int argc, char** argv) {
             float dt = 1.0f / 60;
             if (window) {
                 // A still screen: sleep until the player does something or something is due.
-                double idle = runner ? 0 : engine.SecondsUntilNextFrame();
-                auto sleepStart = std::chrono::steady_clock::now();
+                double idle = timer.SleepBefore(engine, std::chrono::steady_clock::now());
+                if (runner) idle = 0;
                 if (idle > 0) window->WaitForEvent(idle);
-                double slept = std::chrono::duration<double>(std::chrono::steady_clock::now() - sleepStart).count();
                 int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
                 auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
                 if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
                 auto events = window->PollEvents();
                 for (const auto& e : events) engine.PushInput(e);
-                // Woken for nothing (a post that was already taken): sleep again.
-                if (idle > 0 && events.empty() && engine.SecondsUntilNextFrame() > 0) continue;
                 auto now = std::chrono::steady_clock::now();
-                // Time slept on a still screen counts in full: nothing moved meanwhile, and the waits it ends are due.
-                dt = std::min(LongestFrame + static_cast<float>(slept), std::chrono::duration<float>(now - last).count());
-                last = now;
+                // Woken for nothing (a post already taken, an early wake): sleep again.
+                if (!runner && !timer.Due(engine, now, !events.empty())) continue;
+                dt = timer.Step(now);
             }
             engine.Step(dt);
             if (window) window->SetTextInput(engine.pointer().textInput);

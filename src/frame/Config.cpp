@@ -22,9 +22,9 @@ void Config::Start() {
     platform::PlayerPrefs::SetInt(FirstLaunchKey, 1);
     if (!isDefaultProgress || !isDefaultProgress()) return;
     // The player who has made no progress is dropped straight into the first level.
-    engine::Engine::Current().scheduler().AfterSeconds(FirstLevelDelay, [] {
-        Variables::selectedPackId = "1";
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 0, true});
+    engine::Engine::Current().scheduler().AfterSeconds(FirstLevelDelay, [pack = std::string("1")] {
+        Variables::selectedPackId = pack;
+        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, 0, true});
     });
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,26 @@ void SetIcon(SDL_Window* window, const engine::Texture& icon) {
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
+// A Linux desktop with neither an X nor a Wayland display nor a video device
+// shows nothing: say so before SDL's drivers probe (and log) their way there.
+bool NoDisplayAtAll() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return false;
+    std::error_code ignored;
+    return !std::filesystem::exists("/dev/dri", ignored);
+#else
+    return false;
+#endif
+}
 }  // namespace
 
 Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options) {
+    if (NoDisplayAtAll())
+        return Error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set and there is no video device)");
     // One pointer: no mouse events made up from touches, no touches made up from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
