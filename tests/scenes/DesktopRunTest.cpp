@@ -50,8 +50,12 @@ TEST(DesktopRun, ClosingTheWindowEndsTheGameWithItsDataSaved) {
     testsupport::TempDir dir;
     // The script stands in for a player who reached the first level and keeps playing.
     std::ofstream(dir / "steps.txt") << "wait 2.5\nexpect-text Pack 1  \xC2\xB7  Level 1\nframes 100000\n";
+    // The window drawn in software: Mesa's GL keeps allocations a leak check cannot tell from the
+    // game's; and libdbus keeps one of its own (the suppressions say so under the sanitizers).
     testsupport::ChildProcess game({Game, "--window", "270x480", "--data-dir", (dir / "data").string(), "--script",
-                                    (dir / "steps.txt").string()});
+                                    (dir / "steps.txt").string()},
+                                   {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                    "LSAN_OPTIONS=suppressions=" + (testsupport::SourceDir() / "tests/scenes/desktop-leaks.supp").string()});
     ASSERT_TRUE(game.started());
     bool playing = false;
     while (auto line = game.ReadLine(60))
