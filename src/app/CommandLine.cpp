@@ -26,7 +26,8 @@ std::string CommandLine::Usage() {
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
            "  --scene NAME         start in scene NAME: preloader (the loading screen, default),\n"
-           "                       index (the main scene; --level and --autoplay start there) or showcase\n"
+           "                       index (the main scene; --level and --autoplay start there), showcase\n"
+           "                       or windows (the windows, modals and adverts)\n"
            "  --script FILE        play the steps of FILE against the game, printing each, and end\n"
            "                       (status 1 and the line's number and why when a step fails)\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
@@ -52,8 +53,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a scene name");
-            if (*v != "preloader" && *v != "index" && *v != "showcase")
-                return Error("--scene needs preloader, index or showcase, not '" + *v + "'");
+            if (*v != "preloader" && *v != "index" && *v != "showcase" && *v != "windows")
+                return Error("--scene needs preloader, index, showcase or windows, not '" + *v + "'");
             c.scene = *v;
             sceneGiven = true;
         } else if (a == "--script") {

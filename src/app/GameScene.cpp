@@ -7,6 +7,7 @@
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
+#include "app/WindowLayer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
@@ -37,7 +38,6 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "puzzle/BoardRules.h"
-#include "screens/UIWindow.h"
 #include "shared/Variables.h"
 
 namespace app {
@@ -238,6 +238,7 @@ void BuildHints(engine::Transform* root, const Board& board, const BoardArt& art
 
 // What the controls' canvas shows besides the buttons.
 struct Controls {
+    engine::Button* toMenu = nullptr;
     engine::Text* title = nullptr;
     GameObject* banner = nullptr;
     engine::Text* bannerText = nullptr;
@@ -259,6 +260,7 @@ Controls BuildControls(engine::Transform* root, const Board& board, const BoardA
     engine::Button* toMenu = ControlButton(&canvasGo->transform(), "ToMenu", "\xE2\x8C\x82", 0, false);
     toMenu->GetComponent<engine::RectTransform>()->Place({0, 1}, {48, -96}, {140, 140});
     toMenu->AddListener([] { EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true}); });
+    controls.toMenu = toMenu;
 
     engine::Button* undo = ControlButton(&canvasGo->transform(), "Undo", "\xE2\x86\xB6", -280, false);
     engine::Button* restart = ControlButton(&canvasGo->transform(), "Restart", "\xE2\x9F\xB2", 0, false);
@@ -320,19 +322,20 @@ void BuildBoardCamera() {
     BuildCamera(art);
 }
 
-void BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options) {
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options) {
     const BoardArt& art = BoardArt::Get();
     Board board = BuildField(gameRoot, art);
     BuildFigureCard(gameRoot, board, art);
     BuildHints(gameRoot, board, art);
     Controls controls = BuildControls(gameRoot, board, art);
     BuildSession(board, controls, options);
+    return controls.toMenu;
 }
 
-void BuildGameScene(engine::Scene&, const GameSceneOptions& options) {
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     AddPlayerData();
-    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+    BuildWindowLayer(scene);
     BuildBoardCamera();
     BuildBoard(nullptr, options);
 }

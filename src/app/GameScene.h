@@ -6,6 +6,7 @@
 
 namespace engine {
 class Scene;
+class Button;
 class Transform;
 }
 
@@ -22,6 +23,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
 // and background; then the field, the figure card, the hints and the
 // controls under `gameRoot` (null: at the top), and the level starter.
 void BuildBoardCamera();
-void BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options);
+// Gives the game screen's to-menu button.
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options);
 
 }  // namespace app

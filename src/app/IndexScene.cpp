@@ -1,19 +1,23 @@
 #include "app/IndexScene.h"
 
+#include "app/AdServices.h"
 #include "app/BoardArt.h"
 #include "app/MenuSwitch.h"
 #include "app/PlayButton.h"
 #include "app/Palette.h"
 #include "app/StartupArt.h"
+#include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "frame/Config.h"
 #include "platform/LocalizedText.h"
-#include "screens/UIWindow.h"
+#include "screens/EscSupport.h"
+#include "services/ads/AdsProvider.h"
 #include "shared/ServiceLocator.h"
 
 namespace app {
@@ -71,7 +75,7 @@ GameObject* BuildMenu() {
 }
 }  // namespace
 
-void BuildIndexScene(engine::Scene&, const IndexOptions& options) {
+void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     AddStartupServices(options.startup);
     BuildBoardCamera();
 
@@ -85,17 +89,22 @@ void BuildIndexScene(engine::Scene&, const IndexOptions& options) {
 
     GameObject* menu = BuildMenu();
     GameObject* game = GameObject::Create("Game");
-    BuildBoard(&game->transform(), options.game);
+    engine::Button* toMenu = BuildBoard(&game->transform(), options.game);
     game->SetActive(false);
     auto* menuSwitch = GameObject::Create("MenuSwitch")->AddComponent<MenuSwitch>();
     menuSwitch->menuRoot = menu;
     menuSwitch->gameRoot = game;
 
-    // The overlay over both: the window system.
-    // WINDOW LAYER: app::BuildWindowLayer(scene) puts the window manager, the
-    // modals and the wait blocker here once it lands; until then the window
-    // manager alone.
-    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+    // The overlay over both: the window system, and the Back key's game screen.
+    WindowLayer layer = BuildWindowLayer(scene);
+    if (EscSupport* esc = layer.esc.get()) {
+        esc->Game.root = game;
+        esc->Game.toMenuButton = toMenu;
+    }
+    // The adverts' objects of the main scene, when the adverts are the game's own.
+    auto* installer = engine::FindObjectOfType<MainInstaller>();
+    if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)
+        AdServices::BuildSceneObjects(*ads);
 }
 
 }  // namespace app

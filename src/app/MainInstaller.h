@@ -28,7 +28,8 @@ public:
     // A component that is an IPreloader; none where the scene shows no loading animation.
     engine::Handle<engine::Component> preloader;
 
-    // Makes the adverts provider (given the connectivity checker) and constructs the Bootstrapper.
+    // Makes the adverts provider (given the connectivity checker: the provider's
+    // injection) and constructs the Bootstrapper.
     void InstallBindings(Scripts::HaldenTools::Bootstrapper& bootstrapper, const AdsFactory& makeAdsProvider);
 
     const std::shared_ptr<Scripts::HaldenTools::IServiceInitializable>& adsProvider() const { return _adsProvider; }

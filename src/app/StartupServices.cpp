@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/AdsPlaceholder.h"
+#include "app/AdServices.h"
 #include "app/PlayerDataScene.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -18,6 +18,8 @@
 #include "platform/Settings.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/NotificationService.h"
+#include "services/ads/AdsProvider.h"
+#include "screens/UIWindow.h"
 #include "services/StatsBootstrapper.h"
 
 namespace app {
@@ -65,11 +67,15 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     bootstrapper->makePushService = options.makePushService ? options.makePushService : [] {
         auto device = std::make_shared<platform::DesktopNotifications>(
             platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder()));
-        return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(
-            std::make_unique<Notifications::NotificationService>(std::move(device)));
+        auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
+        // A window the game was started for opens through the window system's general open.
+        service->openWindow = [](UIWindow::WindowType type) {
+            if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(type, false);
+        };
+        return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));
     };
-    installer->InstallBindings(*bootstrapper, options.makeAdsProvider ? options.makeAdsProvider : [](auto) {
-        return std::shared_ptr<Scripts::HaldenTools::IServiceInitializable>(std::make_shared<AdsPlaceholder>());
+    installer->InstallBindings(*bootstrapper, options.makeAdsProvider ? options.makeAdsProvider : [](auto checker) {
+        return std::shared_ptr<Scripts::HaldenTools::IServiceInitializable>(AdServices::CreateDesktopProvider(std::move(checker)));
     });
 }
 

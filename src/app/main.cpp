@@ -17,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
 #include "app/StartupArt.h"
+#include "app/WindowsScene.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     engine.scenes().RegisterScene("preloader", [indexOptions](engine::Scene& s) { app::BuildPreloaderScene(s, indexOptions.startup); });
     engine.scenes().RegisterScene("index", [indexOptions](engine::Scene& s) { app::BuildIndexScene(s, indexOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     engine.scenes().LoadScene(options->scene);
 
     int exitCode = 0;

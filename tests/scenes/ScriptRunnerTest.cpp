@@ -186,6 +186,11 @@ TEST(ScriptRunner, TheGameRunsAScriptHeadlessAndEndsWithStatusOneAtAFailingLine)
     } cases[] = {
         {"wait 1.2\nexpect-text Play\nshot SHOT\nquit\n", 0, "4: quit"},
         {"wait 1.2\nexpect-window Shop\nexpect-text Play\n", 1, "2: expect-window Shop"},
+        // The Back key's order from a level to the end: the menu, the exit dialog, No, again, Yes.
+        {"wait 2.5\nexpect-text \xE2\x86\xB6\nback\nwait 0.5\nexpect-text Play\nback\nwait 0.5\n"
+         "expect-text Leave the game?\nback\nwait 0.5\nexpect-no-window\nexpect-text Play\nback\nwait 0.5\n"
+         "press DialogModal/Card/Buttons/Ok\nwait 1\nexpect-text never shown\n",
+         0, "15: press DialogModal/Card/Buttons/Ok"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -193,7 +198,8 @@ TEST(ScriptRunner, TheGameRunsAScriptHeadlessAndEndsWithStatusOneAtAFailingLine)
         const std::string shot = (dir / "shot.png").string();
         if (auto at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot);
         std::string file = write("steps.txt", text.c_str());
-        testsupport::ChildProcess run({game, "--headless", "--script", file, "--data-dir", (dir / "data").string()});
+        testsupport::TempDir data;  // each run a first launch
+        testsupport::ChildProcess run({game, "--headless", "--script", file, "--data-dir", data.path().string()});
         ASSERT_TRUE(run.started());
         std::string last;
         while (auto line = run.ReadLine(60)) last = *line;
