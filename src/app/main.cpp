@@ -27,6 +27,7 @@
 #include "engine/Scheduler.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
+#include "platform/ContrastSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
+    platform::ContrastSetting::ApplySetting(settings);
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The keys the game plays with besides Back (which has its own event).
+enum class Key { None, Left, Right, Up, Down, Space, Enter, Back };
+
 struct InputEvent {
     enum class Kind {
         PointerDown,
@@ -21,6 +24,7 @@ struct InputEvent {
         Resumed,
         Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
         Exposed,      // the screen lost its picture (uncovered, textures lost): draw again
+        KeyDown,      // `key` went down (held arrows repeat)
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;       // pointer events
@@ -28,6 +32,7 @@ struct InputEvent {
     int width = 0;       // Resized
     int height = 0;
     std::string text{};  // Text
+    Key key = Key::None;  // KeyDown
 };
 
 }  // namespace engine
