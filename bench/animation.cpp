@@ -40,6 +40,7 @@ std::shared_ptr<AnimatorController> PanelController() {
 // range(0): panels; range(1): 1 for the whole frame (drawing too), 0 for the animators alone.
 void BM_AnimatorHeavyFrame(benchmark::State& state) {
     Engine e;
+    e.framePolicy = Engine::FramePolicy::EveryFrame;  // a frame that moves: drawn
     NullRenderer renderer;
     e.SetRenderer(&renderer);
     GameObject* canvas = GameObject::Create("Canvas");
@@ -76,6 +77,7 @@ void BM_AnimatorHeavyFrame(benchmark::State& state) {
 
 void BM_LiveParticles(benchmark::State& state) {
     Engine e;
+    e.framePolicy = Engine::FramePolicy::EveryFrame;  // a frame that moves: drawn
     NullRenderer renderer;
     e.SetRenderer(&renderer);
     GameObject* cam = GameObject::Create("camera");

@@ -27,6 +27,7 @@ engine::Routine WaitForever() {
 
 void BM_FrameStep(benchmark::State& state) {
     engine::Engine e;
+    e.framePolicy = engine::Engine::FramePolicy::EveryFrame;  // a frame that moves: drawn
     engine::NullRenderer renderer;
     e.SetRenderer(&renderer);
     const int n = static_cast<int>(state.range(0));

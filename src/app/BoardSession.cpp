@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/TweenShortcuts.h"
+#include "platform/Localization.h"
 #include "shared/Variables.h"
 
 namespace app {
@@ -24,7 +25,7 @@ void BoardSession::Fail(std::string why) {
 engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
     const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
     bool packDone = record && level + 1 >= record->TotalLevels;
-    if (bannerText) bannerText->text = packDone ? "Pack complete! \xF0\x9F\x8E\x89" : "Sweet! \xF0\x9F\x8D\xAC";
+    if (bannerText) bannerText->text = platform::Localization::Instance().Get(packDone ? "game_packComplete" : "game_levelComplete");
     if (banner) {
         banner->SetActive(true);
         banner->transform().SetLocalScale({0.6f, 0.6f, 1});
@@ -39,6 +40,8 @@ engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
 }
 
 void BoardSession::StartGame(MessageParams& args) {
+    // The game screen comes first, so the board hears its reset.
+    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{false});
     if (banner) banner->SetActive(false);
     StopAllRoutines();
     EventManager::TriggerEvent(Variables::E_BoardReset);
@@ -57,7 +60,7 @@ void BoardSession::StartGame(MessageParams& args) {
     field->Init();
     templateView->SpawnTemplate();
     if (title)
-        title->text = engine::Format("Pack {0}  \xC2\xB7  Level {1}", templateView->mapNumbers.packID,
+        title->text = engine::Format(platform::Localization::Instance().Get("game_levelTitle"), templateView->mapNumbers.packID,
                                      templateView->mapNumbers.level + 1);
 }
 

@@ -25,8 +25,11 @@ std::string CommandLine::Usage() {
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
-           "  --scene NAME         start in scene NAME: index (the board, default), showcase\n"
+           "  --scene NAME         start in scene NAME: preloader (the loading screen, default),\n"
+           "                       index (the main scene; --level and --autoplay start there), showcase\n"
            "                       or windows (the windows, modals and adverts)\n"
+           "  --script FILE        play the steps of FILE against the game, printing each, and end\n"
+           "                       (status 1 and the line's number and why when a step fails)\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
@@ -38,6 +41,7 @@ std::string CommandLine::Usage() {
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine c;
+    bool sceneGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // The option's value, or nothing when the line ends first.
@@ -53,9 +57,14 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a scene name");
-            if (*v != "index" && *v != "showcase" && *v != "windows")
-                return Error("--scene needs index, showcase or windows, not '" + *v + "'");
+            if (*v != "preloader" && *v != "index" && *v != "showcase" && *v != "windows")
+                return Error("--scene needs preloader, index, showcase or windows, not '" + *v + "'");
             c.scene = *v;
+            sceneGiven = true;
+        } else if (a == "--script") {
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a file of steps");
+            c.script = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;
         } else if (a == "--set") {
@@ -102,8 +111,10 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             return Error("unknown option '" + a + "'");
         }
     }
+    if ((c.autoplay || !c.levelPack.empty()) && !sceneGiven) c.scene = "index";
     if (c.scene != "index" && (c.autoplay || !c.levelPack.empty()))
         return Error("--level and --autoplay are for the board (scene index)");
+    if (!c.script.empty() && c.autoplay) return Error("--script and --autoplay both drive the game: choose one");
     return c;
 }
 

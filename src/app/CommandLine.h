@@ -20,7 +20,8 @@ struct CommandLine {
     int levelNumber = 0;    // counted from 1
     bool autoplay = false;
     bool log = false;
-    std::string scene = "index";  // --scene NAME
+    std::string scene = "preloader";  // --scene NAME; the board's levels start in index
+    std::string script;               // --script FILE
     bool timeFirstFrame = false;
     std::vector<std::string> settings;  // --set key=value, in order
 

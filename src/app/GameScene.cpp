@@ -118,9 +118,8 @@ struct Board {
     TemplateHolder* figure = nullptr;
 };
 
-// The bus and the skins the board's parts look for.
-void BuildServices() {
-    GameObject::Create("EventManager")->AddComponent<EventManager>();
+// The skins and the older packs' level counts the board's parts look for.
+void BuildBoardServices() {
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->items = SkinArt::Get().Catalog();
     sprites->rewardSprites = RewardArt::Get().Catalog();
@@ -150,8 +149,8 @@ void BuildCamera(const BoardArt& art) {
 
 // The field object (tag "field") with its components, the 5 x 5 pegs, the
 // rope container and the snap marker.
-Board BuildField(const BoardArt& art) {
-    GameObject* fieldGo = GameObject::Create("Field");
+Board BuildField(engine::Transform* root, const BoardArt& art) {
+    GameObject* fieldGo = GameObject::Create("Field", root);
     fieldGo->SetTag("field");
     Board board;
     board.field = fieldGo->AddComponent<RopeField>();
@@ -208,8 +207,8 @@ Board BuildField(const BoardArt& art) {
 }
 
 // The keyboard's cursor: the halo around the chosen rope and the ring over a held rope's peg.
-void BuildKeyboardCursor(const Board& board, const BoardArt& art) {
-    GameObject* go = GameObject::Create("KeyboardCursor");
+void BuildKeyboardCursor(engine::Transform* root, const Board& board, const BoardArt& art) {
+    GameObject* go = GameObject::Create("KeyboardCursor", root);
     auto* cursor = go->AddComponent<KeyboardCursor>();
     cursor->field = board.field;
     GameObject* halo = GameObject::Create("Halo", &go->transform());
@@ -227,7 +226,7 @@ void BuildKeyboardCursor(const Board& board, const BoardArt& art) {
 }
 
 // The target figure, drawn small on its card above the field.
-void BuildFigureCard(const Board& board, const BoardArt& art) {
+void BuildFigureCard(engine::Transform* root, const Board& board, const BoardArt& art) {
     TemplateView* view = board.templateView;
     view->template_ = board.figure;
     view->field = board.field;
@@ -235,11 +234,11 @@ void BuildFigureCard(const Board& board, const BoardArt& art) {
     view->col = 5;
     view->coef = 0.3f;
     view->middlePos = {1.4f, 5.55f};
-    GameObject* card = GameObject::Create("FigureCard");
+    GameObject* card = GameObject::Create("FigureCard", root);
     card->transform().SetPosition({2.0f + TemplateView::PositionOffset.x, 6.15f, 1});
     AddSprite(card, art.figureCard, -5);
-    view->templateHolesContainerTr = GameObject::Create("TemplateHoles");
-    view->templateContainerTr = GameObject::Create("Template");
+    view->templateHolesContainerTr = GameObject::Create("TemplateHoles", root);
+    view->templateContainerTr = GameObject::Create("Template", root);
     view->holePrefab = Prefab("hole", [&art](GameObject& go) { AddSprite(&go, art.hole, 5); });
     view->figureRopePrefab = Prefab("figureRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
@@ -256,16 +255,16 @@ void BuildFigureCard(const Board& board, const BoardArt& art) {
 }
 
 // The ghost rope, its dot and the hand that show a hint.
-void BuildHints(const Board& board, const BoardArt& art) {
+void BuildHints(engine::Transform* root, const Board& board, const BoardArt& art) {
     HintSystem* hints = board.hints;
-    GameObject* hand = GameObject::Create("HintHand");
+    GameObject* hand = GameObject::Create("HintHand", root);
     AddSprite(hand, art.hintHand, 12);
     hand->SetActive(false);
     hints->field = board.field;
     hints->backStep = board.trace;
     hints->stepsAmount = 2;
     hints->hintHand = hand;
-    hints->shadowsContainer = GameObject::Create("Shadows");
+    hints->shadowsContainer = GameObject::Create("Shadows", root);
     hints->ghostRopePrefab = Prefab("ghostRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();
         line->material = art.ghostRope;
@@ -278,14 +277,15 @@ void BuildHints(const Board& board, const BoardArt& art) {
 
 // What the controls' canvas shows besides the buttons.
 struct Controls {
+    engine::Button* toMenu = nullptr;
     engine::Text* title = nullptr;
     GameObject* banner = nullptr;
     engine::Text* bannerText = nullptr;
 };
 
 // The title, the undo, restart and hint buttons, and the banner of a finished figure.
-Controls BuildControls(const Board& board, const BoardArt& art) {
-    GameObject* canvasGo = GameObject::Create("Canvas");
+Controls BuildControls(engine::Transform* root, const Board& board, const BoardArt& art) {
+    GameObject* canvasGo = GameObject::Create("Canvas", root);
     canvasGo->AddComponent<engine::Canvas>();
     Controls controls;
     GameObject* titleGo = GameObject::Create("Title", &canvasGo->transform());
@@ -294,6 +294,12 @@ Controls BuildControls(const Board& board, const BoardArt& art) {
     controls.title->fontSize = 60;
     controls.title->bold = true;
     controls.title->color = Color::Hex(0xb2406b);
+
+    // Back to the menu: the button the Back key presses on the game screen.
+    engine::Button* toMenu = ControlButton(&canvasGo->transform(), "ToMenu", "\xE2\x8C\x82", 0, false);
+    toMenu->GetComponent<engine::RectTransform>()->Place({0, 1}, {48, -96}, {140, 140});
+    toMenu->AddListener([] { EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true}); });
+    controls.toMenu = toMenu;
 
     engine::Button* undo = ControlButton(&canvasGo->transform(), "Undo", "\xE2\x86\xB6", -280, false);
     engine::Button* restart = ControlButton(&canvasGo->transform(), "Restart", "\xE2\x9F\xB2", 0, false);
@@ -349,19 +355,30 @@ void BuildSession(const Board& board, const Controls& controls, const GameSceneO
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+void BuildBoardCamera() {
     BoardArt::ShowLook(platform::ContrastSetting::IsOn() ? BoardArt::Look::HighContrast : BoardArt::Look::Standard);
     const BoardArt& art = BoardArt::Get();
-    AddPlayerData(scene);
-    BuildServices();
-    BuildWindowLayer(scene);
+    BuildBoardServices();
     BuildCamera(art);
-    Board board = BuildField(art);
-    BuildKeyboardCursor(board, art);
-    BuildFigureCard(board, art);
-    BuildHints(board, art);
-    Controls controls = BuildControls(board, art);
+}
+
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options) {
+    const BoardArt& art = BoardArt::Get();
+    Board board = BuildField(gameRoot, art);
+    BuildKeyboardCursor(gameRoot, board, art);
+    BuildFigureCard(gameRoot, board, art);
+    BuildHints(gameRoot, board, art);
+    Controls controls = BuildControls(gameRoot, board, art);
     BuildSession(board, controls, options);
+    return controls.toMenu;
+}
+
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddPlayerData();
+    BuildWindowLayer(scene);
+    BuildBoardCamera();
+    BuildBoard(nullptr, options);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 
 namespace engine {
 class Scene;
+class Button;
+class Transform;
 }
 
 namespace app {
@@ -14,6 +16,14 @@ struct GameSceneOptions {
     bool autoplay = false;
 };
 
+// The board alone, with the bus, the player data and a window manager of its own (tests).
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
+
+// The pieces the main scene puts together: the board's services, its camera
+// and background; then the field, the figure card, the hints and the
+// controls under `gameRoot` (null: at the top), and the level starter.
+void BuildBoardCamera();
+// Gives the game screen's to-menu button.
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options);
 
 }  // namespace app

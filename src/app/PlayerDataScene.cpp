@@ -9,15 +9,21 @@
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
 #include "engine/GameObject.h"
+#include "frame/DontDestroy.h"
 #include "platform/Application.h"
 #include "platform/FolderGamesPlatform.h"
 
 namespace app {
 
-void AddPlayerData(engine::Scene&) {
+void AddPlayerData() {
     using engine::GameObject;
-    GameObject::Create("LocalDatabase")->AddComponent<Scripts::Database::LocalDatabase>();
-    GameObject::Create("GlobalDatabase")->AddComponent<Scripts::Database::GlobalDatabase>();
+    // They outlive the loading screen: the services registered under them stay good.
+    GameObject* local = GameObject::Create("LocalDatabase");
+    local->AddComponent<Scripts::Database::DontDestroy>();
+    local->AddComponent<Scripts::Database::LocalDatabase>();
+    GameObject* global = GameObject::Create("GlobalDatabase");
+    global->AddComponent<Scripts::Database::DontDestroy>();
+    global->AddComponent<Scripts::Database::GlobalDatabase>();
 
     GameObject* cloud = GameObject::Create("CloudSave");
     auto* cloudSave = cloud->AddComponent<CloudSave>();

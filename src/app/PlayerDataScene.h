@@ -2,12 +2,8 @@
 // The player-data objects of the main scene: the local database, the catalog
 // and the cloud save with its legacy loader, in the order their creation
 // callbacks need (the local database registers before the cloud save resolves it).
-namespace engine {
-class Scene;
-}
-
 namespace app {
 
-void AddPlayerData(engine::Scene& scene);
+void AddPlayerData();
 
 }  // namespace app

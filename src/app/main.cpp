@@ -1,17 +1,22 @@
-// The game: options, the platform, the engine and its frame loop.
+// The game: options, the platform, the engine, its scenes and its frame loop.
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/BoardSession.h"
 #include "app/CommandLine.h"
-#include "app/GameScene.h"
+#include "app/IndexScene.h"
+#include "app/LoopTimer.h"
+#include "app/PreloaderScene.h"
+#include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
+#include "app/StartupArt.h"
 #include "app/WindowsScene.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
@@ -19,10 +24,12 @@
 #include "engine/Find.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
+#include "engine/Scheduler.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
 #include "platform/FramePacer.h"
+#include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
@@ -65,6 +72,12 @@ int main(int argc, char** argv) {
     std::string pack = options->levelPack.empty() ? "1" : options->levelPack;
     int number = options->levelPack.empty() ? 1 : options->levelNumber;
     if (Status known = KnownLevel(pack, number); !known) return Fail(2, known.Reason());
+    std::optional<app::Script> script;
+    if (!options->script.empty()) {
+        auto loaded = app::Script::Load(options->script);
+        if (!loaded) return Fail(1, options->script + ":" + loaded.Reason());
+        script = std::move(*loaded);
+    }
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
@@ -85,9 +98,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::sdl::SdlRenderer> software;
     engine::NullRenderer null;
     if (options->headless) {
-        if (!options->screenshot.empty()) {
+        // Pictures need a real renderer; without any asked for, nothing is drawn.
+        if (!options->screenshot.empty() || script) {
             software = platform::sdl::SdlRenderer::CreateSoftware(options->windowWidth, options->windowHeight);
-            if (!software) return Fail(1, "cannot make a software renderer for the screenshot");
+            if (!software) return Fail(1, "cannot make a software renderer for the pictures");
             engine.SetRenderer(software.get());
         } else {
             engine.SetRenderer(&null);
@@ -96,8 +110,11 @@ int main(int argc, char** argv) {
         platform::sdl::SdlPlatform::Options o;
         o.width = options->windowWidth;
         o.height = options->windowHeight;
-        window = platform::sdl::SdlPlatform::Create(o);
-        if (!window) return Fail(1, "cannot open a window (is there a display? try --headless)");
+        o.title = platform::Localization::Instance().Get("game_title");
+        o.icon = app::StartupArt::Get().icon;
+        auto created = platform::sdl::SdlPlatform::Create(o);
+        if (!created) return Fail(1, created.Reason() + "; use --headless to run without a window");
+        window = std::move(*created);
         int w = 0, h = 0;
         window->WindowSize(w, h);
         engine.SetScreenSize(w, h);
@@ -118,13 +135,16 @@ int main(int argc, char** argv) {
         platform::Vibrator::Install(std::make_unique<platform::sdl::SdlVibrator>());
     }
 
-    app::GameSceneOptions sceneOptions;
-    sceneOptions.autoplay = options->autoplay;
-    engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
+    app::IndexOptions indexOptions;
+    indexOptions.startup.keepLog = options->log;
+    // A level named on the command line is what this run plays.
+    indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
+    indexOptions.game.autoplay = options->autoplay;
+    engine.scenes().RegisterScene("preloader", [indexOptions](engine::Scene& s) { app::BuildPreloaderScene(s, indexOptions.startup); });
+    engine.scenes().RegisterScene("index", [indexOptions](engine::Scene& s) { app::BuildIndexScene(s, indexOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
     engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     engine.scenes().LoadScene(options->scene);
-    const bool board = options->scene == "index";
 
     int exitCode = 0;
     bool running = true;
@@ -144,45 +164,68 @@ int main(int argc, char** argv) {
     }
 
     engine::Handle<app::BoardSession> session;
-    if (board) {
+    if (options->scene == "index" && (!options->levelPack.empty() || options->autoplay)) {
         Variables::selectedPackId = pack;
         EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+        engine.RequestFrame();
         session = engine::FindObjectOfType<app::BoardSession>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());
     }
+    std::optional<app::ScriptRunner> runner;
+    if (script) runner.emplace(std::move(*script), engine, std::cout);
 
-    int framesLeft = options->frames.value_or(options->headless && !options->autoplay ? 60 : -1);
-    auto last = std::chrono::steady_clock::now();
+    int framesLeft = options->frames.value_or(options->headless && !options->autoplay && !runner ? 60 : -1);
+    app::LoopTimer timer(std::chrono::steady_clock::now());
     platform::FramePacer pacer;
     // While minimised or in the background the loop only keeps its routines going.
     constexpr int BackgroundFrameRate = 10;
-    while (running && framesLeft != 0 && !engine.hasQuit()) {
-        float dt = 1.0f / 60;
-        if (window) {
-            int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
-            auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
-            if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
-            for (const auto& e : window->PollEvents()) engine.PushInput(e);
-            auto now = std::chrono::steady_clock::now();
-            dt = std::min(0.05f, std::chrono::duration<float>(now - last).count());
-            last = now;
+    // The game draws only frames someone asked for; checks (headless) also catch a change nobody asked for.
+    engine.framePolicy = window ? engine::Engine::FramePolicy::WhenAsked : engine::Engine::FramePolicy::Audit;
+    if (window) engine.scheduler().SetWakeUp(&platform::sdl::SdlPlatform::WakeUp);
+    try {
+        while (running && framesLeft != 0 && !engine.hasQuit()) {
+            if (runner) {
+                if (Status step = runner->BeforeFrame(); !step) {
+                    exitCode = Fail(1, options->script + ":" + step.Reason());
+                    break;
+                }
+                if (runner->finished() && !engine.quitRequested()) engine.RequestQuit();
+            }
+            float dt = 1.0f / 60;
+            if (window) {
+                // A still screen: sleep until the player does something or something is due.
+                double idle = timer.SleepBefore(engine, std::chrono::steady_clock::now());
+                if (runner) idle = 0;
+                if (idle > 0) window->WaitForEvent(idle);
+                int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
+                auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
+                if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
+                auto events = window->PollEvents();
+                for (const auto& e : events) engine.PushInput(e);
+                auto now = std::chrono::steady_clock::now();
+                // Woken for nothing (a post already taken, an early wake): sleep again.
+                if (!runner && !timer.Due(engine, now, !events.empty())) continue;
+                dt = timer.Step(now);
+            }
+            engine.Step(dt);
+            if (window) window->SetTextInput(engine.pointer().textInput);
+            if (options->timeFirstFrame && engine.frameCount() == 1) {
+                double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+                std::printf("first frame %.2f ms after start\n", ms);
+                std::fflush(stdout);
+            }
+            engine.TakeAppEvents();
+            if (framesLeft > 0) --framesLeft;
+            // A later level (the autoplay goes on through the pack) may not load either.
+            if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+            // A headless autoplay must end: a level takes a few hundred frames at most.
+            if (options->headless && options->autoplay && !options->frames && engine.frameCount() > 400000) {
+                exitCode = Fail(1, "autoplay did not finish");
+                running = false;
+            }
         }
-        engine.Step(dt);
-        if (window) window->SetTextInput(engine.pointer().textInput);
-        if (options->timeFirstFrame && engine.frameCount() == 1) {
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-            std::printf("first frame %.2f ms after start\n", ms);
-            std::fflush(stdout);
-        }
-        engine.TakeAppEvents();
-        if (framesLeft > 0) --framesLeft;
-        // A later level (the autoplay goes on through the pack) may not load either.
-        if (session && session->lastStartFailed()) return Fail(3, session->lastError());
-        // A headless autoplay must end: a level takes a few hundred frames at most.
-        if (options->headless && options->autoplay && !options->frames && engine.frameCount() > 400000) {
-            exitCode = Fail(1, "autoplay did not finish");
-            running = false;
-        }
+    } catch (const engine::StillFrameFault& fault) {
+        return Fail(1, fault.what());
     }
     if (!options->screenshot.empty() && engine.renderer() && !engine.renderer()->SaveScreenshot(options->screenshot))
         return Fail(1, "cannot write the screenshot to " + options->screenshot);

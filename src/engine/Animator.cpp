@@ -20,12 +20,32 @@ std::vector<Animator*>& Animator::Enabled() {
     return animators;
 }
 
-void Animator::AdvanceAll(float deltaTime) {
+bool Animator::AdvanceAll(float deltaTime) {
     // A snapshot: clip events may enable or disable animators. Nothing is freed
     // inside a frame before its end, so the pointers stay good.
     auto snapshot = Enabled();
+    bool moved = false;
     for (Animator* a : snapshot)
-        if (a->isActiveAndEnabled()) a->Advance(deltaTime);
+        if (a->isActiveAndEnabled()) {
+            moved = moved || a->IsMoving();
+            a->Advance(deltaTime);
+        }
+    return moved;
+}
+
+bool Animator::AnyMoving() {
+    for (const Animator* a : Enabled())
+        if (a->isActiveAndEnabled() && a->IsMoving()) return true;
+    return false;
+}
+
+bool Animator::IsMoving() const {
+    if (!_controller || _state < 0 || speed <= 0) return false;
+    const auto& state = _controller->states()[static_cast<std::size_t>(_state)];
+    if (FindTransition({})) return true;
+    if (state.speed <= 0) return false;
+    if (state.clip && (state.clip->loop() || _time < state.clip->length())) return true;
+    return NextExitPoint() < std::numeric_limits<double>::infinity();
 }
 
 void Animator::OnEnable() {

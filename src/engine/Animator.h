@@ -61,7 +61,12 @@ public:
     void Advance(float seconds);
 
     // Phase 4 of the frame: every enabled animator, in the order they were enabled.
-    static void AdvanceAll(float deltaTime);
+    // Whether any animator moved (see IsMoving).
+    static bool AdvanceAll(float deltaTime);
+    static bool AnyMoving();
+    // Advancing would change what it shows: a clip still playing or looping,
+    // a transition ready, or an exit time still ahead.
+    bool IsMoving() const;
 
 protected:
     void OnEnable() override;

@@ -12,10 +12,21 @@ std::vector<ClipPlayer*>& ClipPlayer::Enabled() {
     return players;
 }
 
-void ClipPlayer::AdvanceAll(float deltaTime) {
+bool ClipPlayer::AdvanceAll(float deltaTime) {
     auto snapshot = Enabled();
+    bool played = false;
     for (ClipPlayer* p : snapshot)
-        if (p->_playing && p->isActiveAndEnabled()) p->Advance(deltaTime);
+        if (p->_playing && p->isActiveAndEnabled()) {
+            played = true;
+            p->Advance(deltaTime);
+        }
+    return played;
+}
+
+bool ClipPlayer::AnyPlaying() {
+    for (const ClipPlayer* p : Enabled())
+        if (p->_playing && p->isActiveAndEnabled()) return true;
+    return false;
 }
 
 void ClipPlayer::OnEnable() {

@@ -32,7 +32,8 @@ public:
     float time() const { return static_cast<float>(_time); }
 
     void Advance(float seconds);
-    static void AdvanceAll(float deltaTime);
+    static bool AdvanceAll(float deltaTime);  // whether any played
+    static bool AnyPlaying();
 
 protected:
     void OnEnable() override;

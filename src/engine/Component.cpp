@@ -34,19 +34,24 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+// Whatever wakes, shows or hides may change the picture.
 void Component::RunAwake() {
     _awoken = true;
+    Engine::Current().RequestFrame();
     Awake();
 }
 
 void Component::RunEnable() {
     _enableCalled = true;
-    if (!_started) Engine::Current().QueueStart(this);
+    Engine& engine = Engine::Current();
+    engine.RequestFrame();
+    if (!_started) engine.QueueStart(this);
     OnEnable();
 }
 
 void Component::RunDisable() {
     _enableCalled = false;
+    Engine::Current().RequestFrame();
     OnDisable();
 }
 

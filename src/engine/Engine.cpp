@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/ClipPlayer.h"
@@ -79,8 +81,47 @@ std::vector<InputEvent> Engine::TakeAppEvents() {
 }
 
 void Engine::SetScreenSize(int width, int height) {
+    if (std::max(1, width) != _screenWidth || std::max(1, height) != _screenHeight) RequestFrame();
     _screenWidth = std::max(1, width);
     _screenHeight = std::max(1, height);
+}
+
+void Engine::RequestFrameIn(double seconds) {
+    double at = _unscaledTime + std::max(0.0, seconds);
+    if (_frameDueAt < 0 || at < _frameDueAt) _frameDueAt = at;
+}
+
+bool Engine::StepWanted() const {
+    if (_changed || _linger > 0 || !_inputQueue.empty() || !_pendingStart.empty() || !_pendingAwake.empty()) return true;
+    if (!_nextFrame.empty() || !_endOfFrame.empty()) return true;
+    if (_tweens->ActiveCount() > 0 || _scheduler->HasFrameWork()) return true;
+    if (Animator::AnyMoving() || ClipPlayer::AnyPlaying() || ParticleSystem::AnyAlive()) return true;
+    if (!_destroyQueue.empty() || !_destroyComponentQueue.empty() || (_quitRequested && !_quitSent)) return true;
+    return _scenes->HasWork();
+}
+
+double Engine::SecondsUntilNextFrame() const {
+    if (StepWanted()) return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    // Game time runs timeScale times as fast as real time.
+    auto fromGameTime = [this](double at) {
+        if (timeScale <= 0) return std::numeric_limits<double>::infinity();
+        return (at - _time) / timeScale;
+    };
+    for (const auto& w : _timed) {
+        if (!w.state || !w.state->handle || w.state->cancelled) continue;
+        if (w.cancelled && *w.cancelled) return 0;
+        soonest = std::min(soonest, w.realtime ? w.wake - _unscaledTime : fromGameTime(w.wake));
+    }
+    soonest = std::min(soonest, fromGameTime(_scheduler->NextDueTime()));
+    // Conditions wait on what happens outside the frames (a worker's answer): a few looks a second do.
+    for (const auto& w : _until)
+        if (w.state && w.state->handle && !w.state->cancelled) {
+            soonest = std::min(soonest, ConditionPollSeconds);
+            break;
+        }
+    if (_frameDueAt >= 0) soonest = std::min(soonest, _frameDueAt - _unscaledTime);
+    return std::max(0.0, soonest);
 }
 
 const RenderFrame& Engine::lastFrame() const { return *_lastFrame; }
@@ -98,6 +139,7 @@ void Engine::Step(float dt) {
     _pointer->BeginFrame();
     auto events = std::move(_inputQueue);
     _inputQueue.clear();
+    if (!events.empty()) RequestFrame();
     for (const auto& e : events) {
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
@@ -149,6 +191,7 @@ void Engine::Step(float dt) {
         for (auto& h : batch) {
             Component* c = h.get();
             if (c && !c->_started && c->isActiveAndEnabled()) {
+                RequestFrame();
                 c->_started = true;
                 c->Start();
             }
@@ -165,11 +208,11 @@ void Engine::Step(float dt) {
     // 4. routines, scheduled actions, tweens
     _phase = Phase::Resume;
     ResumeWaiting();
-    _scheduler->Run(_frameCount, _time);
-    _tweens->Update(_deltaTime, _unscaledDeltaTime, _frameCount);
-    Animator::AdvanceAll(_deltaTime);
-    ClipPlayer::AdvanceAll(_deltaTime);
-    ParticleSystem::AdvanceAll(_deltaTime);
+    if (_scheduler->Run(_frameCount, _time)) RequestFrame();
+    if (_tweens->Update(_deltaTime, _unscaledDeltaTime, _frameCount)) RequestFrame();
+    if (Animator::AdvanceAll(_deltaTime)) RequestFrame();
+    if (ClipPlayer::AdvanceAll(_deltaTime)) RequestFrame();
+    if (ParticleSystem::AdvanceAll(_deltaTime)) RequestFrame();
 
     // 5. late update
     _phase = Phase::LateUpdate;
@@ -180,15 +223,14 @@ void Engine::Step(float dt) {
 
     // 6. layout pass, then render
     _phase = Phase::Render;
-    LayoutRebuilder::RebuildAll();
-    BuildRenderFrame(*this, *_lastFrame);
-    if (_renderer) _renderer->Render(*_lastFrame);
+    DrawOrAudit();
 
     // 7. end of frame
     _phase = Phase::EndOfFrame;
     {
         auto waiting = std::move(_endOfFrame);
         _endOfFrame.clear();
+        if (!waiting.empty()) RequestFrame();  // what they change shows in the next frame
         for (auto& w : waiting) detail::ResumeState(w.state);
     }
 
@@ -204,6 +246,34 @@ void Engine::Step(float dt) {
     FlushDestroyed();
     CompactComponents();
     _phase = Phase::Idle;
+    if (!_fault.empty()) throw StillFrameFault(std::exchange(_fault, {}));
+}
+
+void Engine::DrawOrAudit() {
+    if (_frameDueAt >= 0 && _unscaledTime >= _frameDueAt - 1e-9) {
+        _frameDueAt = -1;
+        _changed = true;
+    }
+    bool changed = _changed;
+    bool draw = changed || _linger > 0 || framePolicy == FramePolicy::EveryFrame;
+    _changed = false;
+    // An Update may copy what changed in this frame's later phases: one more frame shows it.
+    _linger = changed ? 1 : std::max(0, _linger - 1);
+    _lastDrawn = draw;
+    if (draw) {
+        LayoutRebuilder::RebuildAll();
+        BuildRenderFrame(*this, *_lastFrame);
+        if (_renderer) _renderer->Render(*_lastFrame);
+        ++_framesDrawn;
+        return;
+    }
+    if (framePolicy != FramePolicy::Audit) return;
+    LayoutRebuilder::RebuildAll();
+    if (!_auditFrame) _auditFrame = std::make_unique<RenderFrame>();
+    BuildRenderFrame(*this, *_auditFrame);
+    std::string difference = DescribeDifference(*_lastFrame, *_auditFrame);
+    if (!difference.empty() && _fault.empty())
+        _fault = "frame " + std::to_string(_frameCount) + " changed the picture but nothing asked for a frame: " + difference;
 }
 
 template <typename Call>
@@ -235,6 +305,7 @@ void Engine::ResumeWaiting() {
     std::vector<Waiting> ready = take(_nextFrame, [](const Waiting&) { return true; });
     auto timed = take(_timed, timedReady);
     ready.insert(ready.end(), std::make_move_iterator(timed.begin()), std::make_move_iterator(timed.end()));
+    if (!ready.empty()) RequestFrame();
     for (auto& w : ready) detail::ResumeState(w.state);
 
     // Conditions are tested one by one, each right before it may resume.
@@ -242,8 +313,12 @@ void Engine::ResumeWaiting() {
     _until.clear();
     for (auto& w : until) {
         if (!w.state || !w.state->handle || w.state->cancelled) continue;
-        if (w.frame < _frameCount && w.predicate()) detail::ResumeState(w.state);
-        else _until.push_back(std::move(w));
+        if (w.frame < _frameCount && w.predicate()) {
+            RequestFrame();
+            detail::ResumeState(w.state);
+        } else {
+            _until.push_back(std::move(w));
+        }
     }
 }
 
@@ -333,12 +408,14 @@ void Engine::QueueStart(Component* c) { _pendingStart.push_back(c); }
 
 void Engine::QueueDestroy(GameObject* go) {
     if (!go || go->_destroyQueued) return;
+    RequestFrame();
     go->_destroyQueued = true;
     _destroyQueue.push_back(go);
 }
 
 void Engine::QueueDestroy(Component* c) {
     if (!c || c->_destroyQueued) return;
+    RequestFrame();
     c->_destroyQueued = true;
     _destroyComponentQueue.push_back(c);
 }

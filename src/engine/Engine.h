@@ -11,7 +11,8 @@
 //      scheduled actions and main-thread posts run; tweens advance; then
 //      animators, clip players and particle systems
 //   5. LateUpdate
-//   6. the layout pass (layout groups, content-size fitters), then render
+//   6. the layout pass (layout groups, content-size fitters), then render --
+//      only when the picture may have changed (see "asking for frames")
 //   7. routines waiting for the end of the frame resume
 //   8. after a quit request, OnApplicationQuit; destroyed objects go
 //      (OnDisable, OnDestroy); scene loads are applied
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,13 @@ class PointerSystem;
 class Scheduler;
 class TweenManager;
 struct RenderFrame;
+
+// Thrown by Step under FramePolicy::Audit when a frame nobody asked for would
+// have shown a different picture.
+class StillFrameFault : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class Engine {
 public:
@@ -89,6 +98,37 @@ public:
     IRenderer* renderer() const { return _renderer; }
     Color clearColor = Color::Hex(0x000000);
     const RenderFrame& lastFrame() const;
+
+    // ---- asking for frames -------------------------------------------------
+    // A frame is drawn only when the picture may have changed. The engine sees
+    // most changes itself: input, components starting, objects made, shown,
+    // hidden or destroyed, routines resuming, scheduled actions and posts,
+    // tweens, animators, clip players and particle systems that play, scene
+    // loads -- and it draws the frame after each of those too, for what an
+    // Update copies from them. A component that changes the picture on its
+    // own in Update or LateUpdate (a scroll gliding, a caret blinking) asks:
+    void RequestFrame() { _changed = true; }
+    // A frame is drawn once this much real time has passed (the loop sleeps till then).
+    void RequestFrameIn(double seconds);
+
+    enum class FramePolicy {
+        EveryFrame,  // draw every frame, asked or not
+        WhenAsked,   // the game: frames nobody asked for are neither built nor drawn
+        // Like WhenAsked, but a frame nobody asked for is built anyway and
+        // compared with the last one drawn: if the picture differs, something
+        // changed it without asking, and Step throws StillFrameFault once the
+        // frame has ended. Tests and scripted runs use it.
+        Audit,
+    };
+    FramePolicy framePolicy = FramePolicy::Audit;
+    // For the loop: 0 when the next frame should be stepped at once, else the
+    // real seconds until something is due (infinity when nothing is).
+    double SecondsUntilNextFrame() const;
+    // How often the loop steps a still screen while a routine waits on a condition.
+    static constexpr double ConditionPollSeconds = 0.1;
+    // Whether the last Step drew its frame, and how many frames were drawn.
+    bool lastFrameDrawn() const { return _lastDrawn; }
+    int framesDrawn() const { return _framesDrawn; }
 
     // ---- objects ---------------------------------------------------------
     SceneManager& scenes() { return *_scenes; }
@@ -149,6 +189,9 @@ private:
     template <typename Call>
     void SendToComponents(Call call);
 
+    bool StepWanted() const;
+    void DrawOrAudit();
+
     static Engine* s_current;
     std::uint64_t _id;
     Phase _phase = Phase::Idle;
@@ -183,6 +226,14 @@ private:
     bool _quitSent = false;
     bool _paused = false;
     bool _hasFocus = true;
+
+    bool _changed = true;       // something may have changed the picture since the last draw
+    int _linger = 0;            // frames still drawn after a change
+    double _frameDueAt = -1;    // RequestFrameIn, in unscaled time; < 0: none
+    bool _lastDrawn = false;
+    int _framesDrawn = 0;
+    std::unique_ptr<RenderFrame> _auditFrame;
+    std::string _fault;
 
     struct Waiting {
         std::shared_ptr<detail::RoutineState> state;

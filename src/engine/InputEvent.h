@@ -23,6 +23,7 @@ struct InputEvent {
         Paused,       // the app went to the background or its window was minimised
         Resumed,
         Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
+        Exposed,      // the screen lost its picture (uncovered, textures lost): draw again
         KeyDown,      // `key` went down (held arrows repeat)
     };
     Kind kind = Kind::PointerMove;

@@ -125,8 +125,12 @@ void InputField::Refresh() {
 void InputField::LateUpdate() {
     Graphic* bar = caret.get();
     if (!bar) return;
-    bool visible = isFocused() && std::fmod(Engine::Current().unscaledTime() - _focusedAt, 1.0) < 0.55;
+    Engine& engine = Engine::Current();
+    double phase = std::fmod(engine.unscaledTime() - _focusedAt, 1.0);
+    bool visible = isFocused() && phase < 0.55;
     if (bar->enabled() != visible) bar->SetEnabled(visible);
+    // The caret blinks by itself: a frame when it next turns on or off.
+    if (isFocused()) engine.RequestFrameIn(visible ? 0.55 - phase : 1.0 - phase);
     Text* t = textComponent.get();
     RectTransform* rt = bar->rectTransform();
     if (!t || !rt) return;

@@ -13,10 +13,21 @@ std::vector<ParticleSystem*>& ParticleSystem::Enabled() {
     return systems;
 }
 
-void ParticleSystem::AdvanceAll(float deltaTime) {
+bool ParticleSystem::AdvanceAll(float deltaTime) {
     auto snapshot = Enabled();
+    bool alive = false;
     for (ParticleSystem* p : snapshot)
-        if (p->isActiveAndEnabled() && p->IsAlive()) p->Advance(deltaTime);
+        if (p->isActiveAndEnabled() && p->IsAlive()) {
+            alive = true;
+            p->Advance(deltaTime);
+        }
+    return alive;
+}
+
+bool ParticleSystem::AnyAlive() {
+    for (const ParticleSystem* p : Enabled())
+        if (p->isActiveAndEnabled() && p->IsAlive()) return true;
+    return false;
 }
 
 void ParticleSystem::OnEnable() {

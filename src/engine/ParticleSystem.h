@@ -87,7 +87,8 @@ public:
     const std::vector<Particle>& particles() const { return _particles; }
 
     void Advance(float seconds);
-    static void AdvanceAll(float deltaTime);
+    static bool AdvanceAll(float deltaTime);  // whether any was alive
+    static bool AnyAlive();
     // Appends the particles as triangles; `toScreen` maps the system's local units to screen pixels.
     void AppendDrawCommands(const Affine& toScreen, float alpha, bool clipped, Rect clip,
                             std::vector<DrawCommand>& out) const;

@@ -20,7 +20,7 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    if (auto* c = gameObject()->GetComponent<Canvas>(); c && !gameObject()->transform().parent()) {
+    if (auto* c = gameObject()->GetComponent<Canvas>(); c && c->isRoot()) {
         Vec2 s = c->size();
         return {s.x / 2, s.y / 2};
     }
@@ -31,7 +31,7 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    if (auto* c = gameObject()->GetComponent<Canvas>(); c && !gameObject()->transform().parent()) {
+    if (auto* c = gameObject()->GetComponent<Canvas>(); c && c->isRoot()) {
         Vec2 s = c->size();
         return {-s.x / 2, -s.y / 2, s.x, s.y};
     }

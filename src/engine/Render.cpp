@@ -73,3 +73,54 @@ Vec2 NullRenderer::MeasureText(const std::string& text, float fontPixels, bool) 
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+// Below what any backend can show.
+bool Near(float a, float b, float slack) { return std::fabs(a - b) <= slack; }
+bool SameRect(const Rect& a, const Rect& b) {
+    return Near(a.x, b.x, 0.01f) && Near(a.y, b.y, 0.01f) && Near(a.width, b.width, 0.01f) &&
+           Near(a.height, b.height, 0.01f);
+}
+
+const char* Differs(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind) return "kind";
+    if (a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip))) return "clip";
+    if (a.kind == DrawCommand::Kind::Text) {
+        if (a.text != b.text) return "text";
+        if (!Near(a.fontPixels, b.fontPixels, 0.01f) || a.bold != b.bold || a.align != b.align || a.wrap != b.wrap)
+            return "font";
+        if (!(a.color == b.color) || !(a.outlineColor == b.outlineColor) || !Near(a.outlinePixels, b.outlinePixels, 0.01f))
+            return "colour";
+        if (!SameRect(a.rect, b.rect)) return "place";
+        return nullptr;
+    }
+    if (a.texture != b.texture) return "texture";
+    if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return "shape";
+    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+        const Vertex& x = a.vertices[i];
+        const Vertex& y = b.vertices[i];
+        if (!Near(x.x, y.x, 0.01f) || !Near(x.y, y.y, 0.01f)) return "place";
+        if (!Near(x.u, y.u, 1e-5f) || !Near(x.v, y.v, 1e-5f)) return "texture coordinates";
+        if (!(x.color == y.color)) return "colour";
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::string DescribeDifference(const RenderFrame& a, const RenderFrame& b) {
+    if (a.width != b.width || a.height != b.height) return "the size";
+    if (!(a.clearColor == b.clearColor)) return "the background colour";
+    std::size_t n = std::min(a.commands.size(), b.commands.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (const char* what = Differs(a.commands[i], b.commands[i]))
+            return "the " + std::string(what) + " of " + b.commands[i].what + " '" + b.commands[i].source + "'";
+    if (a.commands.size() != b.commands.size()) {
+        const DrawCommand& extra = a.commands.size() > n ? a.commands[n] : b.commands[n];
+        return (b.commands.size() > n ? "a new " : "no more ") + extra.what + " '" + extra.source + "'";
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -102,6 +102,10 @@ struct RenderFrame {
     std::vector<DrawCommand> commands;
 };
 
+// How `b` differs from `a` as a picture ("" when it shows the same): the
+// first command that differs, named by the object that drew it.
+std::string DescribeDifference(const RenderFrame& a, const RenderFrame& b);
+
 class IRenderer {
 public:
     virtual ~IRenderer() = default;

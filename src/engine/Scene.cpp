@@ -85,11 +85,18 @@ void SceneManager::UnloadScene(const std::string& name) {
     DoUnload(s);
 }
 
+bool SceneManager::HasWork() const {
+    if (!_pending.empty()) return true;
+    for (const auto& op : _background)
+        if (op->_progress < 0.9f || op->allowSceneActivation) return true;
+    return false;
+}
+
 void SceneManager::AdvanceBackgroundLoads() {
     // The loading itself is instant here; progress stands in for it and holds
     // at 0.9 until the switch is permitted.
     for (auto& op : _background) {
-        if (op->_progress < 0.9f) op->_progress = std::min(0.9f, op->_progress + 0.3f);
+        if (op->_progress < 0.9f) op->_progress = std::min(0.9f, op->_progress + 0.1f);
     }
     std::vector<std::shared_ptr<AsyncOperation>> keep;
     for (auto& op : _background) {

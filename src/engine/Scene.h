@@ -90,6 +90,7 @@ private:
     };
     explicit SceneManager(class Engine& engine);
     void AdvanceBackgroundLoads();  // once per frame
+    bool HasWork() const;           // a load to apply or a background load still rising
     void ApplyPendingLoads();       // end of frame
     void DoLoad(const std::string& name, LoadSceneMode mode);
     void DoUnload(Scene* scene);

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 
@@ -29,11 +30,28 @@ void Scheduler::Cancel(TaskId id) {
 }
 
 void Scheduler::PostToMainThread(std::function<void()> action) {
-    std::lock_guard lock(_postMutex);
-    _posted.push_back(std::move(action));
+    {
+        std::lock_guard lock(_postMutex);
+        _posted.push_back(std::move(action));
+    }
+    if (_wakeUp) _wakeUp();
 }
 
-void Scheduler::Run(int frame, double time) {
+bool Scheduler::HasFrameWork() const {
+    for (const auto& t : _tasks)
+        if (t.dueFrame >= 0) return true;
+    std::lock_guard lock(_postMutex);
+    return !_posted.empty();
+}
+
+double Scheduler::NextDueTime() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& t : _tasks)
+        if (t.dueFrame < 0 && (!t.hasOwner || (t.owner && t.owner->alive))) due = std::min(due, t.dueTime);
+    return due;
+}
+
+bool Scheduler::Run(int frame, double time) {
     _frame = frame;
     _time = time;
     std::vector<std::function<void()>> due;
@@ -53,6 +71,7 @@ void Scheduler::Run(int frame, double time) {
         posted.swap(_posted);
     }
     for (auto& a : posted) a();
+    return !due.empty() || !posted.empty();
 }
 
 }  // namespace engine

@@ -24,6 +24,14 @@ public:
 
     // Safe from any thread; runs in the next frame update on the main thread.
     void PostToMainThread(std::function<void()> action);
+    // Called (on the posting thread) after every post, so a loop that sleeps
+    // until something is due wakes up. Set once, before worker threads post.
+    void SetWakeUp(std::function<void()> wakeUp) { _wakeUp = std::move(wakeUp); }
+
+    // For the frame loop: whether a task waits for a frame count or a post
+    // waits to run, and the earliest game time a timed task is due (infinity: none).
+    bool HasFrameWork() const;
+    double NextDueTime() const;
 
 private:
     friend class Engine;
@@ -36,13 +44,14 @@ private:
         std::shared_ptr<LifeToken> owner;
         bool hasOwner;
     };
-    void Run(int frame, double time);  // phase 4
+    bool Run(int frame, double time);  // phase 4; whether anything ran
 
     std::vector<Task> _tasks;
     TaskId _nextId = 1;
     int _frame = 0;
     double _time = 0;
-    std::mutex _postMutex;
+    mutable std::mutex _postMutex;
+    std::function<void()> _wakeUp;
     std::vector<std::function<void()>> _posted;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -102,6 +103,8 @@ void ScrollRect::LateUpdate() {
     content->anchoredPosition += _velocity * dt;
     _velocity *= std::pow(decelerationRate, dt);
     Clamp();
+    // Gliding on after a flick is its own doing.
+    Engine::Current().RequestFrame();
 }
 
 }  // namespace engine

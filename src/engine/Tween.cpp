@@ -129,8 +129,9 @@ int TweenManager::Kill(const void* key, bool complete) {
     return n;
 }
 
-void TweenManager::Update(float dt, float unscaledDt, int frame) {
+bool TweenManager::Update(float dt, float unscaledDt, int frame) {
     _frame = frame;
+    bool played = false;
     auto snapshot = _tweens;
     for (auto& d : snapshot) {
         if (d->killed || d->complete) continue;
@@ -145,6 +146,7 @@ void TweenManager::Update(float dt, float unscaledDt, int frame) {
             if (d->delayElapsed < d->delay) continue;
             step = d->delayElapsed - d->delay;  // carry what is left of this frame
         }
+        played = true;
         if (!d->started) {
             d->started = true;
             if (d->onStart) d->onStart();
@@ -177,6 +179,7 @@ void TweenManager::Update(float dt, float unscaledDt, int frame) {
         if (d->onUpdate) d->onUpdate();
     }
     std::erase_if(_tweens, [](const auto& d) { return d->killed || d->complete; });
+    return played;
 }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ public:
 
 private:
     friend class Engine;
-    void Update(float deltaTime, float unscaledDeltaTime, int frame);
+    // Whether any tween played (a tween still in its delay changes nothing).
+    bool Update(float deltaTime, float unscaledDeltaTime, int frame);
     std::vector<std::shared_ptr<detail::TweenData>> _tweens;
     int _frame = 0;
 };

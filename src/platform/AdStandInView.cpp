@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Prefab.h"
@@ -156,6 +157,8 @@ void AdStandInView::Update() {
         return;
     }
     Refresh();
+    // The ring runs down by itself.
+    engine::Engine::Current().RequestFrame();
 }
 
 void AdStandInView::Refresh() {

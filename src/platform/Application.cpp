@@ -19,6 +19,7 @@ std::filesystem::path g_createdFolder;  // the last folder known to exist
 std::string g_languageOverride;
 Application::UrlOpener g_opener;
 std::atomic<int> g_targetFrameRate{60};
+std::atomic<bool> g_screenNeverSleeps{false};
 
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -105,6 +106,13 @@ bool Application::OpenURL(const std::string& address) {
 int Application::targetFrameRate() { return g_targetFrameRate; }
 
 void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+
+bool Application::screenNeverSleeps() { return g_screenNeverSleeps; }
+
+void Application::SetScreenNeverSleeps(bool never) {
+    g_screenNeverSleeps = never;
+    sdl::KeepScreenOn(never);
+}
 
 void Application::Quit() { engine::Engine::Current().RequestQuit(); }
 

@@ -40,6 +40,11 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // Keeps the screen from dimming or sleeping while the game runs (the
+    // window's screen saver is held off; applied again when a window opens).
+    static bool screenNeverSleeps();
+    static void SetScreenNeverSleeps(bool never);
+
     // Ends the app after this frame's quit callbacks (Engine::RequestQuit).
     static void Quit();
 };

@@ -46,8 +46,9 @@ TEST(SdlRenderer, WindowScreenshotShowsWhatWasDrawn) {
     platform::sdl::SdlPlatform::Options options;
     options.width = rendertest::Width;
     options.height = rendertest::Height;
-    auto platform = platform::sdl::SdlPlatform::Create(options);
-    ASSERT_TRUE(platform) << "a display is set but no window opened";
+    auto created = platform::sdl::SdlPlatform::Create(options);
+    ASSERT_TRUE(created) << "a display is set but no window opened: " << created.Reason();
+    auto platform = std::move(*created);
     auto& renderer = platform->renderer();
     EXPECT_TRUE(renderer.IsWindowTarget());
     platform->PollEvents();
@@ -67,8 +68,9 @@ TEST(SdlRenderer, WindowPumpDeliversEngineEvents) {
     platform::sdl::SdlPlatform::Options options;
     options.width = 200;
     options.height = 300;
-    auto platform = platform::sdl::SdlPlatform::Create(options);
-    ASSERT_TRUE(platform);
+    auto created = platform::sdl::SdlPlatform::Create(options);
+    ASSERT_TRUE(created) << created.Reason();
+    auto platform = std::move(*created);
     int w = 0, h = 0;
     platform->WindowSize(w, h);
     EXPECT_EQ(w, 200);

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "platform/Application.h"
+#include "platform/Localization.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
@@ -59,6 +60,9 @@ BoardHarness::BoardHarness(bool shippedLevels) {
     Variables::isTutorial = false;
     Variables::isBlockRopeInput = false;
     platform::Resources::SetAssetsFolder(shippedLevels ? AssetsDir() : assets.path());
+    // The game's own texts, whichever levels are played.
+    const Status texts = platform::Localization::Instance().LoadFile(AssetsDir() / "Localization" / "Texts.tsv");
+    EXPECT_TRUE(texts) << texts.Reason();
     platform::Application::SetPersistentDataPath(data.path());
     engine.SetScreenSize(540, 960);
     engine.SetRenderer(&renderer);

@@ -32,6 +32,12 @@ bool OpenUrl(const std::string& address) {
     return false;
 }
 
+void KeepScreenOn(bool on) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 SdlVibrator::SdlVibrator() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
     _init = true;

@@ -12,6 +12,8 @@ std::string PreferredLanguage();
 std::string PreferredLocale();
 // Hands the address to the system (xdg-open, the browser, an Android intent).
 bool OpenUrl(const std::string& address);
+// Holds the screen saver off (or lets it be); nothing before a window exists.
+void KeepScreenOn(bool on);
 
 // The device vibrator as SDL's first haptic device (a phone's vibrator on Android).
 class SdlVibrator : public Vibrator::Device {

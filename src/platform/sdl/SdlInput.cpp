@@ -156,6 +156,12 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true, out); return;
                 case SDL_WINDOWEVENT_MINIMIZED: Pause(true, out); return;
                 case SDL_WINDOWEVENT_RESTORED: Pause(false, out); return;
+                case SDL_WINDOWEVENT_EXPOSED: {
+                    InputEvent e;
+                    e.kind = InputEvent::Kind::Exposed;
+                    out.push_back(e);
+                    return;
+                }
                 case SDL_WINDOWEVENT_CLOSE: break;  // handled with SDL_QUIT below
                 default: return;
             }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/InputEvent.h"
+#include "engine/Render.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "shared/Result.h"
 
 namespace platform::sdl {
 
@@ -19,12 +21,17 @@ public:
         std::string title = "Quenby";
         bool resizable = true;
         bool hidden = false;
+        // The window's icon (straight RGBA); none keeps the desktop's default.
+        engine::TexturePtr icon;
         SdlRenderer::Options renderer;
     };
 
-    // Nothing (and a log line saying why) when there is no display or no renderer.
-    static std::unique_ptr<SdlPlatform> Create(const Options& options);
-    static std::unique_ptr<SdlPlatform> Create() { return Create(Options{}); }
+    // Fails, saying why, when there is no display, no window or no renderer.
+    // A video driver that shows nothing (SDL's offscreen and dummy ones, which
+    // it falls back to without a display) counts as no display unless
+    // SDL_VIDEODRIVER asked for it by name.
+    static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
+    static Result<std::unique_ptr<SdlPlatform>> Create() { return Create(Options{}); }
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -36,6 +43,10 @@ public:
 
     // Everything that happened since the last call, in order.
     std::vector<engine::InputEvent> PollEvents();
+    // Sleeps until an event comes, WakeUp is called, or `seconds` have passed.
+    void WaitForEvent(double seconds);
+    // Ends a WaitForEvent early; safe from any thread.
+    static void WakeUp();
     // Typing on or off; on a phone this shows or hides the keyboard.
     void SetTextInput(bool on);
 

@@ -56,9 +56,9 @@ void StartTheGame(const fs::path& data, int frames) {
     PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
     {
         engine::Engine e;
-        e.scenes().RegisterScene("index", [](engine::Scene& s) {
+        e.scenes().RegisterScene("index", [](engine::Scene&) {
             engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-            app::AddPlayerData(s);
+            app::AddPlayerData();
         });
         e.scenes().LoadScene("index");
         e.Steps(frames);

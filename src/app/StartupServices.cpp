@@ -1,0 +1,82 @@
+#include "app/StartupServices.h"
+
+#include <filesystem>
+
+#include "app/AdServices.h"
+#include "app/PlayerDataScene.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "frame/Bootstrapper.h"
+#include "frame/DontDestroy.h"
+#include "frame/EventManager.h"
+#include "platform/Application.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/DesktopStatsSdk.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/ProbeConnectivityChecker.h"
+#include "platform/Settings.h"
+#include "services/AnalyticsAccessor.h"
+#include "services/NotificationService.h"
+#include "services/ads/AdsProvider.h"
+#include "screens/UIWindow.h"
+#include "services/StatsBootstrapper.h"
+
+namespace app {
+
+namespace {
+using engine::GameObject;
+using Scripts::Database::DontDestroy;
+
+engine::GameObject* Kept(const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<DontDestroy>();
+    return go;
+}
+
+std::filesystem::path DataFolder() { return platform::Application::persistentDataPath(); }
+}  // namespace
+
+void AddStartupServices(const StartupOptions& options, engine::Component* preloader) {
+    if (engine::FindObjectOfType<MainInstaller>()) return;
+    const platform::Settings& settings = platform::Settings::Current();
+
+    Kept("EventManager")->AddComponent<EventManager>();
+    AddPlayerData();
+
+    auto* analytics = Kept("AnalyticsAccessor")->AddComponent<AnalyticsAccessor>();
+    analytics->backend = options.makeAnalyticsBackend
+                             ? options.makeAnalyticsBackend()
+                             : std::make_shared<platform::JsonLinesAnalytics>(platform::JsonLinesAnalytics::FileIn(DataFolder()),
+                                                                              platform::JsonLinesAnalytics::AvailableFromSettings(settings));
+
+    GameObject* services = Kept("Services");
+    auto* installer = services->AddComponent<MainInstaller>();
+    installer->connectivityChecker =
+        options.makeConnectivityChecker
+            ? options.makeConnectivityChecker()
+            : std::make_shared<platform::ProbeConnectivityChecker>(std::make_shared<platform::CurlHttpClient>(),
+                                                                   platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
+    installer->preloader = preloader;
+    auto* bootstrapper = services->AddComponent<Scripts::HaldenTools::Bootstrapper>();
+    bootstrapper->analyticsAccessor = analytics;
+    bootstrapper->makeStatsService = options.makeStatsService ? options.makeStatsService : [] {
+        return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(
+            std::make_unique<Tools::StatsSupport::StatsBootstrapper>(std::make_shared<platform::DesktopStatsSdk>()));
+    };
+    bootstrapper->makePushService = options.makePushService ? options.makePushService : [] {
+        auto device = std::make_shared<platform::DesktopNotifications>(
+            platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder()));
+        auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
+        // A window the game was started for opens through the window system's general open.
+        service->openWindow = [](UIWindow::WindowType type) {
+            if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(type, false);
+        };
+        return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));
+    };
+    installer->InstallBindings(*bootstrapper, options.makeAdsProvider ? options.makeAdsProvider : [](auto checker) {
+        return std::shared_ptr<Scripts::HaldenTools::IServiceInitializable>(AdServices::CreateDesktopProvider(std::move(checker)));
+    });
+}
+
+}  // namespace app
