@@ -115,6 +115,37 @@ TEST_F(CloudStart, ACopyThisDeviceWroteIsNotReadAndWritesFollow) {
     EXPECT_EQ(CommittedCandies(0), 105);
 }
 
+// The progress file is damaged and has no good previous copy; the only good
+// copy is the cloud copy this device wrote. It is read although this device
+// wrote it, the damaged container takes its records (whatever the candies
+// say), the sound containers keep theirs, and the first write carries it all.
+TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        f.description = kThisDevice;
+        f.data = CloudCopy(230, 1375);
+    };
+    h.CopyFixtures("midgame");
+    PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+    std::filesystem::resize_file(h.ContainerFile("ProgressContainer"), 200);
+    h.Start();
+    EXPECT_EQ(Levels(), 0) << "started anew";
+    Seconds(1);
+    EXPECT_EQ(Cloud().reads, 1);
+    EXPECT_EQ(Levels(), 230);
+    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), 2u) << "the cloud copy's records";
+    EXPECT_EQ(ProgressContainer().Load().GetCompletedLevelAmount(), 230) << "and saved";
+    EXPECT_EQ(h.Local()->SkinsContainer().skins.size(), 5u) << "the local skins stay";
+    EXPECT_TRUE(Android().isSynchronized());
+    EXPECT_TRUE(Cloud().commits.empty()) << "nothing went up before the recovery";
+
+    h.Local()->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 5);
+    h.Frames(2);
+    ASSERT_EQ(Cloud().commits.size(), 1u);
+    auto sent = Extention::ToLocalDatabaseCloudContainer(
+        std::vector<std::uint8_t>(Cloud().commits[0].payload.begin(), Cloud().commits[0].payload.end()));
+    EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 230);
+}
+
 TEST(CloudConflict, RuleTable) {
     struct Case {
         const char* what;

@@ -18,6 +18,8 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/StaticData.h"
+#include "support/FaultyFileDevice.h"
+#include "support/OddFiles.h"
 
 namespace fs = std::filesystem;
 using namespace Scripts::Database;
@@ -168,6 +170,30 @@ TEST_F(MigrationStart, LegacyStringThatIsNotTheRecordAlsoWaits) {
     h.Start();
     EXPECT_TRUE(log.ContainsPart("Cannot read the legacy record"));
     EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+}
+
+// A legacy save that is not a regular file of a sane size is a fault of the
+// load: that start's migration does not run and the file stays for the next.
+TEST_F(MigrationStart, ALegacyFileThatIsNoFileWaits) {
+    ASSERT_TRUE(testsupport::MakeFifo(h.folder / "userdata.pso"));
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_TRUE(log.ContainsPart("it is a FIFO; the migration waits"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    EXPECT_FALSE(fs::exists(h.DatabaseDir()));
+    EXPECT_TRUE(fs::exists(h.folder / "userdata.pso"));
+}
+
+// Saves whose files were replaced but whose folder could not be flushed are
+// saves: the migration is marked done, and runs no more.
+TEST_F(MigrationStart, SavesWithAFailingFolderFlushMarkItDone) {
+    testsupport::FaultyFileDevice::Scope device;
+    device->failFolderSync = true;
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
+    EXPECT_EQ(ProgressContainer().Load().Records().size(), 1u);
+    EXPECT_TRUE(log.ContainsPart("cannot flush the folder of"));
 }
 
 TEST_F(MigrationStart, AFailedSaveIsNotMarkedDone) {
