@@ -153,7 +153,7 @@ void FolderGamesPlatform::OpenWithAutomaticConflictResolution(const std::string&
         meta.isOpen = true;
         std::error_code ec;
         if (fs::exists(file, ec)) {
-            FileBytes bytes = ReadFile(file);
+            FileBytes bytes = ReadFile(file, kMaxDataFileBytes);
             std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
             if (!stored) {
                 std::string why = bytes ? file.string() + " is damaged" : bytes.error;
@@ -181,7 +181,7 @@ void FolderGamesPlatform::ReadBinaryData(const SavedGameMetadata& game, ReadCall
             SavedGameStatus status = ec ? SavedGameStatus::InternalError : SavedGameStatus::Success;
             return [callback, status] { callback(status, {}); };
         }
-        FileBytes bytes = ReadFile(file);
+        FileBytes bytes = ReadFile(file, kMaxDataFileBytes);
         std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
         if (!stored) return [callback] { callback(SavedGameStatus::InternalError, {}); };
         return [callback, data = std::move(stored->data)] { callback(SavedGameStatus::Success, data); };
