@@ -216,7 +216,7 @@ TEST_F(MigrationStart, ALegacyFileThatIsNoFileWaits) {
     ASSERT_TRUE(testsupport::MakeFifo(h.folder / "userdata.pso"));
     engine::LogCapture log;
     h.Start();
-    EXPECT_TRUE(log.ContainsPart("it is a FIFO; the migration waits"));
+    EXPECT_TRUE(log.ContainsPart("it is a FIFO); the migration waits"));
     EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
     EXPECT_FALSE(fs::exists(h.DatabaseDir()));
     EXPECT_TRUE(fs::exists(h.folder / "userdata.pso"));
