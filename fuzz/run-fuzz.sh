@@ -2,7 +2,8 @@
 # Builds a fuzz target with clang, ASan and UBSan, seeds it with the real
 # fixtures (and what the game writes from them) and runs it.
 # Usage: fuzz/run-fuzz.sh TARGET [libFuzzer flags...]
-#   TARGET: nrbf_reader, cloud_payload, legacy_record, saved_game_file or map_parser
+#   TARGET: nrbf_reader, cloud_payload, legacy_record, saved_game_file, map_parser
+#           or service_replies
 #   e.g. fuzz/run-fuzz.sh cloud_payload -runs=10000000
 # Without flags it runs for 300 seconds.
 set -euo pipefail
@@ -28,6 +29,8 @@ case "$target" in
     ;;
   map_parser)
     find assets/Maps -name '*.json' | head -200 | while read -r f; do cp "$f" "$corpus/seed-$(echo "$f" | tr / _)"; done
+    ;;
+  service_replies)
     ;;
   *)
     build-fuzz/fuzz_make_seeds tests/fixtures build-fuzz/seeds

@@ -1,26 +1,24 @@
 #include "app/BoardSession.h"
 
 #include "board/HintSystem.h"
-#include "database/GlobalDatabase.h"
-#include "engine/TweenShortcuts.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
+#include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "engine/TweenShortcuts.h"
 #include "shared/Variables.h"
 
 namespace app {
 
-
-void BoardSession::OnEnable() {
-    _subscriptions.Listen(Variables::E_StartGame, this, &BoardSession::StartGame);
-    _subscriptions.Listen(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
-}
-
-void BoardSession::OnDisable() { _subscriptions.StopAll(); }
-
 void BoardSession::OnLevelCompleted(MessageParams& args) {
     StartRoutine(ShowAndGoOn(Arg<std::string>(args, 0), Arg<int>(args, 1)));
+}
+
+void BoardSession::Fail(std::string why) {
+    _failed = true;
+    _error = std::move(why);
+    engine::Debug::LogError(_error);
 }
 
 engine::Routine BoardSession::ShowAndGoOn(std::string pack, int level) {
@@ -44,18 +42,30 @@ void BoardSession::StartGame(MessageParams& args) {
     if (banner) banner->SetActive(false);
     StopAllRoutines();
     EventManager::TriggerEvent(Variables::E_BoardReset);
-    _failed = !templateView->StartGame(args);
-    if (_failed) {
-        _error = engine::Format("Level {0} of pack \"{1}\" cannot be loaded", Arg<int>(args, 1) + 1, Arg<std::string>(args, 0));
-        engine::Debug::LogError(_error);
+    _failed = false;
+    const std::string pack = Arg<std::string>(args, 0);
+    if (!templateView->StartGame(args)) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", templateView->SelectedLevel() + 1, pack));
+        return;
+    }
+    // A level is started only with its solution (the hints need it).
+    if (!hints->Init()) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", templateView->SelectedLevel() + 1, pack));
+        EventManager::TriggerEvent(Variables::E_BoardReset);  // nothing of it stays on the board
         return;
     }
     field->Init();
-    if (!hints->Init()) engine::Debug::LogError("No hints for this level: its solution map cannot be loaded");
     templateView->SpawnTemplate();
     if (title)
         title->text = engine::Format("Pack {0}  \xC2\xB7  Level {1}", templateView->mapNumbers.packID,
                                      templateView->mapNumbers.level + 1);
 }
+
+void BoardSession::OnEnable() {
+    _subscriptions.Listen(Variables::E_StartGame, this, &BoardSession::StartGame);
+    _subscriptions.Listen(Variables::E_LevelCompleted, this, &BoardSession::OnLevelCompleted);
+}
+
+void BoardSession::OnDisable() { _subscriptions.StopAll(); }
 
 }  // namespace app

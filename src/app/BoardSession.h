@@ -41,6 +41,7 @@ protected:
 
 private:
     engine::Routine ShowAndGoOn(std::string pack, int level);
+    void Fail(std::string why);
     SubscriptionList _subscriptions;
     bool _failed = false;
     std::string _error;

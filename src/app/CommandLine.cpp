@@ -26,7 +26,9 @@ std::string CommandLine::Usage() {
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
            "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n"
-           "  --time-first-frame   print how long the first frame took to come, from the start\n";
+           "  --time-first-frame   print how long the first frame took to come, from the start\n"
+           "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
+           "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -50,6 +52,11 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.scene = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;
+        } else if (a == "--set") {
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a setting like timeServer=http://127.0.0.1:8790");
+            if (v->find('=') == std::string::npos || v->front() == '=') return Error("--set needs KEY=VALUE, not '" + *v + "'");
+            c.settings.push_back(*v);
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a number of frames");

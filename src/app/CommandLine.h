@@ -22,6 +22,7 @@ struct CommandLine {
     bool log = false;
     std::string scene = "index";  // --scene NAME
     bool timeFirstFrame = false;
+    std::vector<std::string> settings;  // --set key=value, in order
 
     // Fails, saying why, on an unknown option or a bad value.
     static Result<CommandLine> Parse(const std::vector<std::string>& args);

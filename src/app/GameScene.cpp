@@ -21,6 +21,7 @@
 #include "board/TemplatePointWithSkin.h"
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
+#include "economy/Economics.h"
 #include "economy/RewardsSprites.h"
 #include "economy/SkinSystem.h"
 #include "engine/Button.h"
@@ -37,6 +38,7 @@
 #include "frame/EventManager.h"
 #include "puzzle/BoardRules.h"
 #include "screens/UIWindow.h"
+#include "shared/Variables.h"
 
 namespace app {
 
@@ -109,6 +111,10 @@ void BuildServices(const BoardArt& art) {
     sprites->pointSkins = {art.pegSkin0};
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     GameObject::Create("UIWindow")->AddComponent<UIWindow>();
+    // The older packs: four regular ones and eight bonus ones.
+    auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
+    economics->amounts = std::vector<int>(4, Variables::BaseLevelCount);
+    economics->bonusAmounts = std::vector<int>(8, Variables::BonusLevelCount);
 }
 
 void BuildCamera(const BoardArt& art) {
@@ -118,6 +124,8 @@ void BuildCamera(const BoardArt& art) {
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5.6f;
     camera->backgroundColor = Color::Hex(0xfbe6ef);
+    // 5.6 up and down shows the board whole at 9:16; narrower screens see more above and below.
+    cam->AddComponent<FitCamera>()->baseSize = camera->orthographicSize;
 
     GameObject* bg = GameObject::Create("Background");
     bg->transform().SetPosition({RopeField::CameraPosition.x, RopeField::CameraPosition.y, 5});

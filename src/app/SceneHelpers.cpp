@@ -20,6 +20,12 @@ void CoverCamera::LateUpdate() {
     transform().SetPosition({view.center().x, view.center().y, transform().position().z});
 }
 
+void FitCamera::Fit() {
+    auto* cam = gameObject()->GetComponent<engine::Camera>();
+    if (!cam || cam->aspect() <= 0) return;
+    cam->orthographicSize = baseSize * std::max(1.0f, widestAspect / cam->aspect());
+}
+
 void SnapMarkerView::LateUpdate() {
     auto* sr = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (!sr || !field) return;

@@ -14,6 +14,21 @@ protected:
     void LateUpdate() override;
 };
 
+// Keeps the board in view on screens narrower than widestAspect: the camera
+// then sees as far to the sides as it does there (and more up and down).
+class FitCamera : public engine::Component {
+public:
+    float baseSize = 5.6f;             // half the visible height at widestAspect and wider
+    float widestAspect = 9.0f / 16.0f;  // width over height
+
+protected:
+    void Awake() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit();
+};
+
 // Shows the snap marker on the peg a held rope would snap to.
 class SnapMarkerView : public engine::Component {
 public:

@@ -79,6 +79,15 @@ engine::SpritePtr Disc() {
     return ToSprite(c, "dot");
 }
 
+// A white ribbon of confetti, tinted per piece.
+engine::SpritePtr Ribbon() {
+    CairoCanvas c(24, 48);
+    platform::RoundedRectanglePath(c.cr(), {2, 2, 20, 44}, 6);
+    c.SetColor(Color::White());
+    cairo_fill(c.cr());
+    return ToSprite(c, "ribbon");
+}
+
 engine::SpritePtr CloseButton() {
     CairoCanvas c(192, 192);
     cairo_t* cr = c.cr();
@@ -334,6 +343,7 @@ const ShowcaseArt& ShowcaseArt::Get() {
         a.close = CloseButton();
         a.check = CheckBadge();
         a.dot = Disc();
+        a.ribbon = Ribbon();
         a.frostRim = FrostRim();
         a.coin = Coin();
         a.candies = {Lollipop(), Wrapped(), Donut(), Macaroon(), Star()};

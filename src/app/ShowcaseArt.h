@@ -20,7 +20,8 @@ struct ShowcaseArt {
     engine::SpritePtr primary;        // raspberry button (nine-slice)
     engine::SpritePtr close;          // round close button
     engine::SpritePtr check;          // mint badge with a tick
-    engine::SpritePtr dot;            // white disc, tinted for paging dots
+    engine::SpritePtr dot;            // white disc, tinted for paging dots and confetti
+    engine::SpritePtr ribbon;         // white confetti ribbon, tinted
     engine::SpritePtr frostRim;       // the top edge of a frosted sheet
     engine::SpritePtr coin;           // a candy for the reward counter
     std::array<engine::SpritePtr, 5> candies;  // lollipop, wrapped, donut, macaroon, star

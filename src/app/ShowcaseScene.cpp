@@ -11,6 +11,9 @@
 #include "app/SceneHelpers.h"
 #include "app/ShowcaseArt.h"
 #include "app/ShowcaseWindow.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/BlurredImage.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -20,6 +23,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/LayoutGroup.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
@@ -27,6 +31,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/UiLineRenderer.h"
+#include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 
 namespace app {
 
@@ -259,11 +265,34 @@ void BuildFigurePreview(GameObject* parent) {
     }
 }
 
-// Where the animated reward panel goes (driven by the animator's triggers);
-// until then it shows the reward still.
-void BuildRewardPanel(GameObject* parent) {
+// The reward panel waits hidden until the window raises "Show", pops in, then
+// lets its candy breathe.
+std::shared_ptr<engine::AnimatorController> RewardPanelController() {
+    using engine::Ease;
+    auto hidden = engine::AnimationClip::Create("Hidden", 0.1f);
+    hidden->Scale("", {{0, {0.6f, 0.6f}}}).Alpha("", {{0, 0}});
+    auto pop = engine::AnimationClip::Create("Pop", 0.55f);
+    pop->Scale("", {{0, {0.6f, 0.6f}}, {0.35f, {1.08f, 1.08f}, Ease::OutQuad}, {0.55f, {1, 1}, Ease::InOutSine}})
+        .Alpha("", {{0, 0}, {0.25f, 1, Ease::OutQuad}})
+        .Rotation("Candy", {{0, -35}, {0.45f, 0, Ease::OutBack}});
+    auto idle = engine::AnimationClip::Create("Idle", 1.6f, true);
+    idle->Scale("Candy", {{0, {1, 1}}, {0.8f, {1.07f, 1.07f}, Ease::InOutSine}, {1.6f, {1, 1}, Ease::InOutSine}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("Show");
+    c->AddState("Hidden", hidden);
+    c->AddState("Pop", pop);
+    c->AddState("Idle", idle);
+    c->AddAnyStateTransition("Pop").When("Show");
+    c->AddTransition("Pop", "Idle").ExitTime(1.0f);
+    return c;
+}
+
+engine::Animator* BuildRewardPanel(GameObject* parent) {
     const ShowcaseArt& art = ShowcaseArt::Get();
-    GameObject* panel = Fixed(parent, "AnimatedPanelSlot", {470, 290});
+    GameObject* panel = Fixed(parent, "AnimatedPanel", {470, 290});
+    panel->AddComponent<engine::CanvasGroup>();
+    auto* animator = panel->AddComponent<engine::Animator>();
+    animator->SetController(RewardPanelController());
     CardBackground(panel, art.tile, Color::Hex(0xfff0f5));
     GameObject* coin = Node(panel, "Candy");
     Rt(coin)->Place({0.5f, 0.5f}, {-120, 16}, {150, 150});
@@ -277,6 +306,7 @@ void BuildRewardPanel(GameObject* parent) {
     GameObject* caption = Node(panel, "Caption");
     Rt(caption)->Place({0.5f, 0}, {0, 34}, {420, 56});
     Label(caption, "candies for this figure", 36, false, palette::Cocoa);
+    return animator;
 }
 
 engine::InputField* BuildNameField(GameObject* parent) {
@@ -357,7 +387,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     row->spacing = 54;
     row->childAlignment = engine::TextAlign::MiddleCenter;
     BuildFigurePreview(middle);
-    BuildRewardPanel(middle);
+    controller->panel = BuildRewardPanel(middle);
 
     BuildNameField(card);
 
@@ -383,9 +413,26 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
         if (w) w->Close();
     });
 
-    // The confetti burst of a finished figure goes here, over the card.
-    GameObject* confetti = Node(root, "ConfettiSlot");
+    // A burst of confetti over the card each time the window opens.
+    GameObject* confetti = Node(root, "Confetti");
     Rt(confetti)->Place({0.5f, 0}, {0, 900}, {960, 400});
+    auto* burst = confetti->AddComponent<engine::ParticleSystem>();
+    burst->duration = 2.5f;
+    burst->bursts = {{0.05f, 70}};
+    burst->emitterSize = {520, 40};
+    burst->lifetime = {1.6f, 2.4f};
+    burst->startSpeed = {700, 1300};
+    burst->direction = 90;
+    burst->spread = 70;
+    burst->gravity = {0, -1500};
+    burst->drag = 1.2f;
+    burst->startSize = {22, 40};
+    burst->startRotation = {0, 360};
+    burst->spin = {-420, 420};
+    burst->alphaOverLifetime = {{0, 1}, {0.75f, 1}, {1, 0}};
+    burst->sprites = {art.ribbon, art.dot};
+    burst->colors = {palette::Pink, palette::Raspberry, palette::Mint, palette::Lavender, Color::Hex(0xffd66b)};
+    burst->seed = 7;
 
     controller->window = root;
     controller->card = card;
@@ -421,13 +468,23 @@ void BuildShowcaseScene(engine::Scene&) {
     GameObject* title = Node(screen, "Title");
     Rt(title)->Place({0.5f, 1}, {0, -72}, {960, 100});
     Label(title, "Sweet interface", 80, true, palette::Cocoa);
-    // One small text from each language table goes in this row (empty until
-    // the localization tables are in).
+    // Each language of the tables, named in itself; the current one through a
+    // label bound to its key.
     GameObject* languages = Node(screen, "LocalizedTexts");
-    Rt(languages)->Place({0.5f, 1}, {0, -158}, {1000, 44});
+    Rt(languages)->Place({0.5f, 1}, {0, -158}, {1000, 48});
     auto* languageRow = languages->AddComponent<engine::HorizontalLayoutGroup>();
     languageRow->spacing = 28;
     languageRow->childAlignment = engine::TextAlign::MiddleCenter;
+    languageRow->childControlWidth = false;
+    auto& localization = platform::Localization::Instance();
+    for (const std::string& language : localization.Languages()) {
+        GameObject* chip = Node(languages, language.c_str());
+        Rt(chip)->sizeDelta = {180, 48};
+        const bool current = language == localization.CurrentLanguage();
+        Label(chip, localization.Get("language_name", language), 36, current,
+                            current ? palette::Raspberry : palette::Cocoa);
+        if (current) chip->AddComponent<platform::LocalizedText>()->SetKey("language_name");
+    }
     BuildCarousel(screen);
     BuildGrid(screen, controller);
 

@@ -1,5 +1,6 @@
 #include "app/ShowcaseWindow.h"
 
+#include "engine/Animator.h"
 #include "engine/BlurredImage.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -40,6 +41,7 @@ engine::Routine ShowcaseWindow::ShowLater() {
         c->transform().SetLocalScale({0.85f, 0.85f, 1});
         engine::Tweens::Scale(c->transform(), 1.0f, OpenTime).SetEase(engine::Ease::OutBack);
     }
+    if (auto* a = panel.get()) a->SetTrigger("Show");
 }
 
 void ShowcaseWindow::Close() {

@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class Animator;
 class BlurredImage;
 class CanvasGroup;
 class GameObject;
@@ -21,6 +22,7 @@ public:
     engine::Handle<engine::CanvasGroup> group;      // faded in and out
     engine::Handle<engine::BlurredImage> blur;
     engine::Handle<engine::GameObject> reopen;      // shown while the window is closed
+    engine::Handle<engine::Animator> panel;         // told "Show" when the window is up
     bool openAtStart = true;
 
     void Open();

@@ -23,6 +23,7 @@
 #include "platform/FramePacer.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/Vibrator.h"
@@ -65,6 +66,12 @@ int main(int argc, char** argv) {
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
+    platform::Settings& settings = platform::Settings::Current();
+    if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
+        return Fail(2, loaded.Reason());
+    settings.LoadEnvironment(platform::Settings::KnownKeys());
+    for (const auto& s : options->settings)
+        if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
 

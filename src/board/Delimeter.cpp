@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "board/AddCollider.h"
-#include "puzzle/BoardRules.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
@@ -11,7 +10,6 @@
 #include "board/RopeField.h"
 #include "board/Subline.h"
 #include "board/TraceStep.h"
-#include "puzzle/Utilities.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -20,6 +18,8 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "puzzle/BoardRules.h"
+#include "puzzle/Utilities.h"
 #include "screens/UIWindow.h"
 #include "shared/HighResDateTime.h"
 #include "shared/StaticData.h"
@@ -136,7 +136,17 @@ bool Delimeter::HalfBlocked(engine::LineRenderer& half) const {
 
 void Delimeter::CheckNow(engine::LineRenderer* half, RopeCross* cross) {
     if (!half || !cross) return;
-    if (!IsCanPlace() && !cross->IsCrossed() && HalfBlocked(*half)) cross->MakeCrossed();
+    // Both ways: a mark belongs to the snap it was made for.
+    if (!IsCanPlace() && HalfBlocked(*half)) {
+        cross->MakeCrossed();
+    } else {
+        cross->MakeFree();
+    }
+}
+
+void Delimeter::FetchCrosses() {
+    if (!_ropeCross1 && _rope1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
+    if (!_ropeCross2 && _rope2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
 }
 
 void Delimeter::CheckLater(engine::Handle<engine::LineRenderer> half, engine::Handle<RopeCross> cross) {
@@ -162,8 +172,7 @@ void Delimeter::OnMouseDrag() {
         MeetAt(p);
         return;
     }
-    if (!_ropeCross1) _ropeCross1 = _rope1->GetComponent<RopeCross>();
-    if (!_ropeCross2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
+    FetchCrosses();
     if (posCache != _overwritePosition) {
         posCache = _overwritePosition;
         CheckLater(_line1, _ropeCross1);
@@ -204,14 +213,26 @@ void Delimeter::DoIsCanPlace(const std::function<void()>& canPlace, const std::f
 
 // ---- release -----------------------------------------------------------------
 
-void Delimeter::OnMouseUp() {
-    engine::Debug::Log(engine::Format("Is pressed {0}", _isPressed));
-    if (!_isPressed) return;
+void Delimeter::EndHold() {
     _isPressed = false;
     _overwritePosition = Vec3::NegativeInfinity();
     field->movementData.SetIsRopePressed(false);
     if (_underFingerPoint) engine::Destroy(_underFingerPoint.get());
     _underFingerPoint.reset();
+}
+
+void Delimeter::CancelGrab() {
+    if (!_isPressed) return;
+    EndHold();
+    // Straight back, without a wobble: what takes the grab away changes the field at once.
+    if (field->movementData.IsMovingWithRopes()) PutBack();
+    field->movementData.SetIsMovingWithRopes(false);
+}
+
+void Delimeter::OnMouseUp() {
+    engine::Debug::Log(engine::Format("Is pressed {0}", _isPressed));
+    if (!_isPressed) return;
+    EndHold();
 
     Vec2 pointer = PointerOnBoard();
     Point* last = field->movementData.LastPoint();
@@ -225,6 +246,10 @@ void Delimeter::OnMouseUp() {
         MeetAt(peg);
         if (auto* c = Rope1Collider()) c->CastCollider();
         if (auto* c = Rope2Collider()) c->CastCollider();
+        // The drop goes to this peg, whatever the last snapped frame showed.
+        FetchCrosses();
+        CheckNow(_line1.get(), _ropeCross1.get());
+        CheckNow(_line2.get(), _ropeCross2.get());
     }
 
     if (StaticData::isHintActive) {

@@ -73,6 +73,8 @@ public:
     void SetDelimeterInput(MessageParams& args);
     void OnReleaseEvent(MessageParams& args);
     void OnSpawned();
+    // Lets go of the held rope without a placement: it goes back as it was, straight.
+    void CancelGrab();
     bool IsCanPlace();
     void DoIsCanPlace(const std::function<void()>& canPlace, const std::function<void()>& cantPlace);
 
@@ -87,6 +89,8 @@ private:
     Vec2 PointerOnBoard() const;
     // Half 1's end and half 2's start go to p; both are tiled again.
     void MeetAt(Vec2 p);
+    void EndHold();
+    void FetchCrosses();
     void Cancel(Vec2 pointer);
     void Accept();
     void CheckNow(engine::LineRenderer* half, RopeCross* cross);

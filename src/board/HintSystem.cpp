@@ -76,7 +76,7 @@ bool HintSystem::Init() {
     _dotTween.Kill();
     HideAll();
     _isHintActive = false;
-    SetButtonUsable(true);
+    SetButtonUsable(loaded);
     return loaded;
 }
 
@@ -90,17 +90,18 @@ bool HintSystem::GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const {
 
 void HintSystem::StartHint(const std::function<void()>& action) {
     if (isHintUsed) return;
-    if (action) action();
-    isHintUsed = true;
-    TrimSteps();
     int moves = static_cast<int>(starts.size());
-    if (amountToStay >= moves) {
-        // Every solution move is already on the board: nothing to show.
-        isHintUsed = false;
+    if (MatchingMoves() >= moves) {
+        // No solution move is left to show (or there is no solution): nothing
+        // is paid and nothing is taken back.
+        engine::Debug::Log("No hint to show");
         _isHintActive = false;
         StaticData::isHintActive = false;
         return;
     }
+    if (action) action();
+    isHintUsed = true;
+    TrimSteps();
     edge = std::min(amountToStay + stepsAmount - 1, moves - 1);
     StaticData::isHintActive = true;
     ActivateHint();
@@ -108,8 +109,19 @@ void HintSystem::StartHint(const std::function<void()>& action) {
     hintStarted();
 }
 
+int HintSystem::MatchingMoves() const {
+    int matching = 0;
+    std::size_t n = std::min(field->steps.size(), starts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const Step& s = field->steps[i];
+        // Up to the first difference only: a later match does not count.
+        if (!(starts[i] == s.oldRope.start && ends[i] == s.oldRope.end && points[i] == s.newRope1.end)) break;
+        ++matching;
+    }
+    return matching;
+}
+
 void HintSystem::TrimSteps() {
-    amountToStay = 0;
     s_starts.clear();
     s_ends.clear();
     s_points.clear();
@@ -118,12 +130,7 @@ void HintSystem::TrimSteps() {
         s_ends.push_back(s.oldRope.end);
         s_points.push_back(s.newRope1.end);
     }
-    std::size_t n = std::min(field->steps.size(), starts.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        bool same = starts[i] == s_starts[i] && ends[i] == s_ends[i] && points[i] == s_points[i];
-        if (!same) break;
-        ++amountToStay;
-    }
+    amountToStay = MatchingMoves();
     int toUndo = static_cast<int>(field->steps.size()) - amountToStay;
     for (int i = 0; i < toUndo; ++i) backStep->DoBackStep(false);
     if (static_cast<int>(field->steps.size()) > amountToStay) field->steps.resize(static_cast<std::size_t>(amountToStay));

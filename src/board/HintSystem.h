@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "puzzle/SolvedMap.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,6 +15,7 @@
 #include "engine/Tween.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
+#include "puzzle/SolvedMap.h"
 #include "shared/Types.h"
 
 class RopeField;
@@ -61,6 +61,8 @@ protected:
     void Update() override;
 
 private:
+    // How many of the player's moves, from the first, are the solution's.
+    int MatchingMoves() const;
     void TrimSteps();
     void ActivateHint();
     void ActivateHand();

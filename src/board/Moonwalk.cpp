@@ -17,6 +17,7 @@ void Moonwalk::ResetLvl(MessageParams&) {
 
 void Moonwalk::DoBackStep() {
     if (!field || field->steps.empty() || StaticData::moonwalkerBlocker) return;
+    field->CancelHeldRope();
     Step s = field->steps.back();
     // Exact positions, same direction: the halves as the placement left them.
     auto destroyExact = [&](const Rope& r) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/AddCollider.h"
-#include "puzzle/BoardRules.h"
 #include "board/Delimeter.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
@@ -23,6 +22,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/Utilities.h"
 #include "shared/Variables.h"
 
@@ -70,7 +70,8 @@ void RopeField::Init() {
         if (p) p->Dispose();
     if (engine::Camera* cam = mainCamera ? mainCamera.get() : engine::Camera::main())
         cam->gameObject()->transform().SetPosition(CameraPosition);
-    StartRoutine(SpawnStartingRopes());
+    StopRoutine(_spawning);
+    _spawning = StartRoutine(SpawnStartingRopes());
 }
 
 engine::Routine RopeField::SpawnStartingRopes() {
@@ -246,10 +247,19 @@ engine::GameObject* RopeField::GetPointForDelimeter() const {
     return marker;
 }
 
+void RopeField::CancelHeldRope() {
+    if (!ropesContainer) return;
+    auto children = RopesContainer()->children();  // cancelling changes the list
+    for (engine::Transform* child : children)
+        if (auto* d = child->gameObject()->GetComponent<Delimeter>(); d && d->isPressed()) d->CancelGrab();
+}
+
 void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
     for (auto& h : ropes) {
         if (!h) continue;
         bool keep = Extention::GetStart(*h) == start && Extention::GetEnd(*h) == end;
+        // A wobbling rope gets its collider back when it lies still.
+        if (keep && ropeScriptAnimator && ropeScriptAnimator->IsAnimating(*h)) continue;
         if (auto* c = h->gameObject()->GetComponent<engine::PolygonCollider2D>()) c->SetEnabled(keep);
     }
 }
@@ -326,6 +336,9 @@ void RopeField::ToMenu(MessageParams&) {
 void RopeField::ResetDataAndStart(MessageParams&) { ResetData(); }
 
 void RopeField::ResetData() {
+    // The last level's ropes must not come in after the reset.
+    StopRoutine(_spawning);
+    CancelHeldRope();
     ropes.clear();
     defRopes.clear();
     steps.clear();

@@ -79,6 +79,8 @@ public:
     std::vector<Vec2> BlockedPositions() const;
     engine::GameObject* GetPointForDelimeter() const;
     void BlockLinesExcept(Vec2 start, Vec2 end);
+    // A rope held now is let go without a placement (before something else changes the field).
+    void CancelHeldRope();
 
     // A new rope object under the rope container from start to end, tiled and
     // grabbable, appended to `ropes`.
@@ -103,6 +105,7 @@ private:
     void RecalculateRopes(const std::string& operationId);
     void TouchMagnitude();
     engine::Routine SpawnStartingRopes();
+    engine::RoutineRef _spawning;
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
     void DestroyStartDot(engine::LineRenderer* line);
 

@@ -30,10 +30,11 @@ engine::Routine RopeRelise::Wobble(engine::Handle<engine::LineRenderer> rope, Ve
     if (!rope) co_return;
     // Counted while the frame lives, however the routine ends.
     struct Running {
-        int& count;
-        explicit Running(int& c) : count(c) { ++count; }
-        ~Running() { --count; }
-    } running(_running);
+        std::multiset<std::uint64_t>& wobbling;
+        std::multiset<std::uint64_t>::iterator at;
+        Running(std::multiset<std::uint64_t>& w, std::uint64_t id) : wobbling(w), at(w.insert(id)) {}
+        ~Running() { wobbling.erase(at); }
+    } running(_wobbling, rope->instanceId());
     Vec3 s = rope->GetPosition(0);
     Vec3 t = rope->GetPosition(rope->positionCount() - 1);
     Vec3 m = (s + t) / 2;

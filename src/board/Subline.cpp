@@ -1,8 +1,8 @@
 #include "board/Subline.h"
 
-#include "puzzle/BoardRules.h"
 #include "board/LineViews.h"
 #include "board/RopeField.h"
+#include "puzzle/BoardRules.h"
 
 std::optional<std::pair<engine::LineRenderer*, engine::LineRenderer*>> Subline::CreateSublines(engine::LineRenderer* rope,
                                                                                                 RopeField& field) {

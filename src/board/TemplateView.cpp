@@ -79,7 +79,7 @@ void TemplateView::SpawnHoles(const std::function<void()>& onComplete) {
         float x = 0;
         for (int j = 0; j < col; ++j) {
             engine::GameObject* hole = holePrefab.Instantiate(&holes);
-            hole->transform().SetLocalPosition({x, y, 0});
+            hole->transform().SetPosition({x, y, 0});
             points.emplace_back(hole);
             x += coef;
         }

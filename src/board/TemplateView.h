@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/MapDataRopes.h"
 #include "board/TemplateHolder.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "puzzle/MapDataRopes.h"
 #include "shared/Types.h"
 
 class RopeField;

@@ -50,6 +50,8 @@ void TraceSystem::Remove(const Rope& rope) { Field->RemoveRope(rope); }
 bool TraceSystem::DoBackStep(bool isFromBtn) {
     if (StaticData::isHintActive) return false;
     if (!Field || Field->steps.empty()) return false;
+    // A held rope may be one this undo takes away.
+    Field->CancelHeldRope();
     Field->steps.pop_back();
     if (!steps.empty()) {
         std::string id = steps.back().operationId;

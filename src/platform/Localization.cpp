@@ -136,14 +136,16 @@ bool Localization::HasKey(const std::string& key) const {
     return _texts.count(key) > 0;
 }
 
-std::string Localization::Get(const std::string& key) const {
+std::string Localization::Get(const std::string& key) const { return Get(key, CurrentLanguage()); }
+
+std::string Localization::Get(const std::string& key, const std::string& language) const {
     if (key.empty()) return EmptyText;
     EnsureLoaded();
     auto it = _texts.find(key);
     if (it == _texts.end()) return MissingKeyText(key);
-    CurrentLanguage();
-    int column = LanguageColumn();
-    const std::string& text = column < 0 ? std::string() : it->second[static_cast<std::size_t>(column)];
+    auto lang = std::find(_languages.begin(), _languages.end(), language);
+    if (lang == _languages.end()) return EmptyText;
+    const std::string& text = it->second[static_cast<std::size_t>(lang - _languages.begin())];
     return text.empty() ? EmptyText : text;
 }
 

@@ -46,6 +46,8 @@ public:
     bool SetLanguage(const std::string& language);
 
     std::string Get(const std::string& key) const;
+    // The text in a given language (a language the tables lack reads as empty).
+    std::string Get(const std::string& key, const std::string& language) const;
     bool HasKey(const std::string& key) const;
     // Every LocalizedText reads its key again.
     void LocalizeAll();

@@ -34,11 +34,7 @@ Result<MapDataRopes> MapDataRopes::Parse(std::string_view json) {
 }
 
 Result<MapDataRopes> MapDataRopes::Load(const std::filesystem::path& path) {
-    auto text = MapJson::ReadFile(path);
-    if (!text) return Error("level map: " + text.Error().reason);
-    auto loaded = Parse(*text);
-    if (!loaded) return Error(loaded.Error().reason + " (" + path.string() + ")");
-    return loaded;
+    return MapJson::Load<MapDataRopes>(path, "level map");
 }
 
 std::string MapDataRopes::ToJson() const {

@@ -28,4 +28,14 @@ Result<std::string> ReadFile(const std::filesystem::path& path);
 // Writes through a temporary file in the same folder, so a map is never half written.
 Status WriteFile(const std::filesystem::path& path, const std::string& text);
 
+// Reads a map file and parses it with T::Parse; a failure says which kind of map and which file.
+template <typename T>
+Result<T> Load(const std::filesystem::path& path, const std::string& kind) {
+    auto text = ReadFile(path);
+    if (!text) return Error(kind + ": " + text.Error().reason);
+    auto parsed = T::Parse(*text);
+    if (!parsed) return Error(parsed.Error().reason + " (" + path.string() + ")");
+    return parsed;
+}
+
 }  // namespace MapJson

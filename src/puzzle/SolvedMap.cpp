@@ -18,11 +18,7 @@ Result<SolvedMap> SolvedMap::Parse(std::string_view json) {
 }
 
 Result<SolvedMap> SolvedMap::Load(const std::filesystem::path& path) {
-    auto text = MapJson::ReadFile(path);
-    if (!text) return Error("solution map: " + text.Error().reason);
-    auto loaded = Parse(*text);
-    if (!loaded) return Error(loaded.Error().reason + " (" + path.string() + ")");
-    return loaded;
+    return MapJson::Load<SolvedMap>(path, "solution map");
 }
 
 std::string SolvedMap::ToJson() const {

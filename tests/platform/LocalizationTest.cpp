@@ -51,7 +51,10 @@ TEST(Localization, TextsByKeyWithTheMissingAndEmptyTexts) {
         SCOPED_TRACE(std::string(c.language) + " " + c.key);
         ASSERT_TRUE(loc.SetLanguage(c.language));
         EXPECT_EQ(loc.Get(c.key), c.text);
+        EXPECT_EQ(loc.Get(c.key, c.language), c.text);  // the same asked by language
     }
+    EXPECT_EQ(loc.Get("modals_exit", "English"), "Leave the game?");  // whatever the current one
+    EXPECT_EQ(loc.Get("modals_exit", "Klingon"), "[EMPTY]");
 }
 
 TEST(Localization, ABrokenTableIsRefusedWithWhereAndTheOldOneStays) {

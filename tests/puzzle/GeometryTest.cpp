@@ -6,9 +6,9 @@
 
 #include "puzzle/Extention.h"
 #include "puzzle/MathModule.h"
-#include "puzzle/Utilities.h"
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
+#include "puzzle/Utilities.h"
 
 namespace {
 
@@ -37,6 +37,9 @@ const PairCase PairCases[] = {
     {"parallel, apart", {0, 0}, {2, 0}, {0, 1}, {2, 1}, false, false, false, false},
     {"diagonal meets at an end", {0, 0}, {2, 2}, {2, 2}, {4, 0}, false, false, false, false},
     {"vertical overlap", {2, 0}, {2, 3}, {2, 4}, {2, 1}, false, true, false, true},
+    // The other two ways a stretch is shared: the rope's end and the new segment's start inside each other.
+    {"overlap, the rope runs the same way behind", {1, 0}, {3, 0}, {0, 0}, {2, 0}, false, true, false, true},
+    {"overlap, the rope runs back behind", {1, 0}, {3, 0}, {2, 0}, {0, 0}, false, true, false, true},
 };
 
 class SegmentPairs : public ::testing::TestWithParam<PairCase> {};

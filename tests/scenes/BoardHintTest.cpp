@@ -3,6 +3,7 @@
 
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
+#include "shared/Variables.h"
 
 using testsupport::BoardHarness;
 using testsupport::TestLevel;
@@ -52,24 +53,86 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
 }
 
 TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) {
-    auto level = testsupport::FourMoveLevel();
-    {
+    const auto level = testsupport::FourMoveLevel();
+    const auto& s = level.solution;
+    const std::pair<Rope, Vec2> wrong{Rope({0, 0}, {1, 1}), {1, 0}};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Rope, Vec2>> moves;
+        int kept;
+    } cases[] = {
+        {"moves 1 and 2: a prefix, nothing undone", {s[0], s[1]}, 2},
+        {"moves 1, 3, 2", {s[0], s[2], s[1]}, 1},
+        {"move 1, a wrong one, then the solution's move 3", {s[0], wrong, s[2]}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         BoardHarness h;
-        h.WriteLevel("t", 1, testsupport::FourMoveLevel());
+        h.WriteLevel("t", 1, level);
         h.Start("t", 1);
-        ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
-        ASSERT_TRUE(h.Drop(level.solution[2].first, level.solution[2].second));  // move 3 played second
-        ASSERT_TRUE(h.Drop(level.solution[1].first, level.solution[1].second));  // move 2 played third
+        for (const auto& [rope, peg] : c.moves) ASSERT_TRUE(h.Drop(rope, peg));
         h.hints->StartHint(nullptr);
-        EXPECT_EQ(h.hints->amountToStay, 1);
-        EXPECT_EQ(h.field->steps.size(), 1u);
+        EXPECT_EQ(h.hints->amountToStay, c.kept);
+        EXPECT_EQ(h.field->steps.size(), static_cast<std::size_t>(c.kept));
+        EXPECT_EQ(h.trace->steps.size(), static_cast<std::size_t>(c.kept));
     }
-    BoardHarness h2;
-    h2.WriteLevel("t", 1, testsupport::FourMoveLevel());
-    h2.Start("t", 1);
-    ASSERT_TRUE(h2.Drop(level.solution[0].first, level.solution[0].second));
-    ASSERT_TRUE(h2.Drop(level.solution[1].first, level.solution[1].second));
-    h2.hints->StartHint(nullptr);
-    EXPECT_EQ(h2.hints->amountToStay, 2);
-    EXPECT_EQ(h2.field->steps.size(), 2u);  // nothing undone
+}
+
+TEST(BoardHints, TheLastHintStopsAtTheSolutionsEnd) {
+    BoardHarness h;
+    const auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("t", 1, level);
+    h.Start("t", 1);
+    h.hints->stepsAmount = 3;
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
+    h.hints->StartHint(nullptr);
+    EXPECT_EQ(h.hints->edge, 3);  // not 3 + 3 - 1: the solution has four moves
+    EXPECT_EQ(StaticData::mustBeRope1, Rope({0, 1}, {1, 2}));
+    ASSERT_TRUE(h.Drop(level.solution[3].first, level.solution[3].second));
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(h.hints->isHintUsed);
+    EXPECT_EQ(h.spy->Count("LevelCompleted"), 1);
+
+    // Every move now matches the solution: there is nothing to show, and nothing to pay.
+    int paid = 0;
+    h.hints->StartHint([&] { ++paid; });
+    EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(h.hints->isHintUsed);
+    EXPECT_FALSE(h.hints->ghost1()->gameObject()->activeSelf());
+    EXPECT_EQ(h.field->steps.size(), 4u);
+}
+
+TEST(BoardHints, ABoardResetEndsARunningHint) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, testsupport::FourMoveLevel());
+    h.Start("t", 1);
+    h.hints->StartHint(nullptr);
+    ASSERT_TRUE(h.hints->isHintUsed);
+    EventManager::TriggerEvent(Variables::E_BoardReset);
+    EXPECT_FALSE(h.hints->isHintUsed);
+    EXPECT_TRUE(h.hints->starts.empty());
+    EXPECT_FALSE(h.hints->hintHand->activeSelf());
+    EXPECT_TRUE(h.hints->hintButton->interactable);
+    // The next level's hint can be had (and is paid for) again.
+    h.Start("t", 1);
+    int paid = 0;
+    h.hints->StartHint([&] { ++paid; });
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(StaticData::isHintActive);
+}
+
+TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
+    BoardHarness h;
+    // A solution map with no moves in it.
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, {Rope({4, 4}, {4, 3})}, {}});
+    h.Start("t", 1);
+    ASSERT_TRUE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
+    int paid = 0;
+    h.hints->StartHint([&] { ++paid; });
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {1, 1})));
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(h.hints->isHintUsed);
 }

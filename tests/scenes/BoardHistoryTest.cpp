@@ -3,6 +3,7 @@
 
 #include "board/LevelActionListener.h"
 #include "board/Moonwalk.h"
+#include "board/TraceStep.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -164,4 +165,93 @@ TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheL
     engine::GameObject* banner = engine::FindObject("Canvas/WellDone");
     ASSERT_NE(banner, nullptr);  // it stays, saying so
     EXPECT_EQ(banner->GetComponentInChildren<engine::Text>()->text.rfind("Pack complete!", 0), 0u);
+}
+
+TEST(BoardHistory, ARopeHeldThroughARestartLeavesTheBoardExactlyAtTheLevelsStart) {
+    BoardHarness h;
+    auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("t", 1, level);
+    h.Start("t", 1);
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
+    h.trace->RestartLevel(1.5f);
+    // The first undo put this rope back; the finger holds it while the restart goes on.
+    h.Hold(Rope({1, 1}, {2, 0}), {3, 1});
+    h.engine.RunSeconds(1.0f);
+    h.Release({3, 1});
+    h.engine.RunSeconds(1.0f);
+    h.Settle();
+    EXPECT_FALSE(h.trace->IsWorking());
+    EXPECT_EQ(h.FieldRopes(), level.start);
+    EXPECT_EQ(h.RopeObjects().size(), level.start.size());  // nothing stray under the container
+    EXPECT_TRUE(h.trace->steps.empty());
+    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_FALSE(h.field->movementData.IsRopePressed());
+    EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
+    for (const auto& r : h.field->ropes) EXPECT_FLOAT_EQ(r->width, 0.2f);
+    EXPECT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));  // and the level plays on
+}
+
+TEST(BoardHistory, AnUndoTakesBackThePiecesOfAHalfThatWasSplitWhenPlaced) {
+    BoardHarness h;
+    // Half 1 of the drop, (0,1)-(4,3), runs over (2,2), where the other rope ends.
+    const std::vector<Rope> start{Rope({0, 1}, {4, 1}), Rope({2, 2}, {2, 4})};
+    h.WriteLevel("t", 1, TestLevel{start, {Rope({4, 4}, {4, 3})}, {}});
+    h.Start("t", 1);
+    ASSERT_TRUE(h.Drop(Rope({0, 1}, {4, 1}), {4, 3}));
+    EXPECT_TRUE(h.HasRope(Rope({0, 1}, {2, 2})));
+    EXPECT_TRUE(h.HasRope(Rope({2, 2}, {4, 3})));
+    EXPECT_FALSE(h.HasRope(Rope({0, 1}, {4, 3})));
+    EXPECT_TRUE(h.trace->DoBackStep(true));
+    EXPECT_EQ(h.FieldRopes().size(), start.size());
+    for (const Rope& r : start) EXPECT_TRUE(h.HasRope(r)) << r.ToString();
+    EXPECT_EQ(h.RopeObjects().size(), start.size());
+}
+
+TEST(BoardHistory, AnUndoTakesOffOnlyARopeThatRunsTheSameWay) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, {Rope({4, 4}, {4, 3})}, {}});
+    h.Start("t", 1);
+    // An operation whose child is the field's rope the other way round.
+    h.field->steps.emplace_back(Rope({0, 4}, {4, 4}), Rope({0, 4}, {2, 4}), Rope({2, 4}, {4, 4}));
+    h.trace->AddStep(TraceStep(Rope({0, 4}, {4, 4}), {Rope({2, 0}, {0, 0})}, "7"));
+    EXPECT_TRUE(h.trace->DoBackStep(true));
+    EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
+    EXPECT_TRUE(h.HasRope(Rope({0, 4}, {4, 4})));
+}
+
+TEST(BoardHistory, RestartIsRefusedInTheHintModeAndTheCountersStartAgainWithTheNextLevel) {
+    BoardHarness h;
+    auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("t", 1, level);
+    h.WriteLevel("t", 2, level);
+    h.Start("t", 1);
+    ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
+    h.trace->RestartLevel(1.5f);
+    h.engine.RunSeconds(2.0f);
+    ASSERT_TRUE(h.field->steps.empty());
+    EXPECT_EQ(h.field->listener().LogData(), std::make_pair(0, 1));  // a restart within the level keeps counting
+
+    ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
+    h.hints->StartHint(nullptr);  // the first move is right: nothing undone, the hint mode is on
+    ASSERT_TRUE(StaticData::isHintActive);
+    h.trace->RestartLevel(1.5f);
+    EXPECT_FALSE(h.trace->IsWorking());
+    h.engine.RunSeconds(1.0f);
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.field->listener().LogData(), std::make_pair(1, 1));
+
+    h.Start("t", 2);
+    EXPECT_EQ(h.field->listener().LogData(), std::make_pair(0, 0));
+}
+
+TEST(BoardHistory, WithTheEndCheckOffTheFigureDoesNotCompleteTheLevel) {
+    BoardHarness h;
+    auto level = testsupport::FourMoveLevel();
+    h.WriteLevel("t", 1, level);
+    h.Start("t", 1);
+    h.field->AutoEndCheck = false;
+    for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
+    h.Frame(10);
+    EXPECT_EQ(h.spy->Count("LevelCompleted"), 0);
+    EXPECT_EQ(h.Blocked().size(), 6u);  // the pegs stay in use
 }

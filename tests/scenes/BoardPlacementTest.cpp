@@ -2,8 +2,12 @@
 // the splits a placement causes, and snapping.
 #include <gtest/gtest.h>
 
+#include "app/PointerDriver.h"
+#include "board/LineViews.h"
 #include "board/Point.h"
+#include "board/RopeCross.h"
 #include "board/TraceStep.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
@@ -148,4 +152,109 @@ TEST(BoardPlacement, ASnapFollowsAQuickDragIntoTheNextPegsCircle) {
     h.Settle();
     EXPECT_EQ(h.field->steps.size(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({2, 1}, {4, 0})));
+}
+
+namespace {
+bool IsRed(const engine::LineRenderer& rope) {
+    auto* cross = rope.gameObject()->GetComponent<RopeCross>();
+    bool crossed = cross && cross->IsCrossed();
+    bool marker = cross && cross->localCross() && cross->localCross()->activeSelf();
+    EXPECT_EQ(crossed, marker) << "the cross marker shows exactly while the rope is marked";
+    return crossed;
+}
+}  // namespace
+
+TEST(BoardPlacement, MarksFollowTheSnapAndAPlacedRopeIsNeverRed) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0}), Rope({1, 1}, {0, 0})}, kUnreachable, {}});
+    h.Start("t", 1);
+    const auto red = h.field->ropes.front()->gameObject()->GetComponent<RopeCross>()->materialSwapper.redRopeMaterial;
+    // Snapped to (1,1) half 1 would duplicate the other rope; at (1,2) both halves are fine.
+    const Vec2 dup{1, 1.3f}, free{1.5f, 1.5f}, legal{1, 1.75f};
+    h.Hold(Rope({0, 0}, {2, 0}), dup);
+    ASSERT_GE(h.field->ropes.size(), 2u);
+    engine::Handle<engine::LineRenderer> half1 = h.field->ropes[h.field->ropes.size() - 2];
+    engine::Handle<engine::LineRenderer> half2 = h.field->ropes.back();
+    auto marks = [&] { return std::make_pair(IsRed(*half1), IsRed(*half2)); };
+    EXPECT_EQ(marks(), std::make_pair(true, false));
+    EXPECT_EQ(half1->material, red);
+
+    h.Move(free);  // between pegs: no snap, no marks
+    h.Move(free);
+    EXPECT_EQ(marks(), std::make_pair(false, false));
+    h.Move(dup);   // snaps here, and the first snapped frame marks at once
+    h.Move(dup);
+    EXPECT_EQ(marks(), std::make_pair(true, false));
+    h.Move(legal);  // straight into the next peg's circle: the mark goes with the old snap
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Move(legal);
+        EXPECT_EQ(marks(), std::make_pair(false, false)) << "frame " << frame;
+    }
+    EXPECT_NE(half1->material, red);
+
+    h.Move(dup);
+    h.Move(dup);
+    ASSERT_EQ(marks(), std::make_pair(true, false));
+    h.Move(legal);  // and let go before a snapped frame at (1,2)
+    h.Release(legal);
+    h.Settle();
+    ASSERT_EQ(h.field->steps.size(), 1u);
+    ASSERT_TRUE(h.HasRope(Rope({0, 0}, {1, 2})));
+    ASSERT_TRUE(h.HasRope(Rope({1, 2}, {2, 0})));
+    for (const auto& r : h.field->ropes) {
+        EXPECT_FALSE(IsRed(*r)) << Extention::ToRope(*r).ToString();
+        EXPECT_NE(r->material, red) << Extention::ToRope(*r).ToString();
+    }
+}
+
+TEST(BoardPlacement, BlockLinesExceptLeavesOneRopeGrabbableButNotWhileItWobbles) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0}), Rope({0, 2}, {2, 2})}, kUnreachable, {}});
+    h.Start("t", 1);
+    auto colliderOn = [&](const Rope& r) {
+        for (auto* line : h.RopeObjects())
+            if (Extention::ToRope(*line) == r) return line->gameObject()->GetComponent<engine::PolygonCollider2D>()->enabled();
+        ADD_FAILURE() << "no rope " << r.ToString();
+        return false;
+    };
+    // A refused drop (onto its own end peg): the rope springs back and wobbles.
+    h.Hold(Rope({0, 0}, {2, 0}), {0, 0});
+    h.Release({0, 0});
+    ASSERT_TRUE(h.field->ropeScriptAnimator->IsAnimating());
+    h.field->BlockLinesExcept({0, 0}, {2, 0});
+    EXPECT_FALSE(colliderOn(Rope({0, 0}, {2, 0}))) << "a wobbling rope is not grabbable";
+    EXPECT_FALSE(colliderOn(Rope({0, 2}, {2, 2})));
+    h.Settle();
+    EXPECT_TRUE(colliderOn(Rope({0, 0}, {2, 0})));
+    // Once it lies still, the kept rope is switched on and only the others off.
+    h.field->BlockLinesExcept({0, 2}, {2, 2});
+    EXPECT_TRUE(colliderOn(Rope({0, 2}, {2, 2})));
+    EXPECT_FALSE(colliderOn(Rope({0, 0}, {2, 0})));
+    Vec2 press;
+    EXPECT_FALSE(app::FindPressPoint(Rope({0, 0}, {2, 0}), press));
+    EXPECT_TRUE(app::FindPressPoint(Rope({0, 2}, {2, 2}), press));
+}
+
+TEST(BoardPlacement, DraggingPastTheBoardsBorderLetsTheRopeGoAtOnce) {
+    BoardHarness h;
+    h.WriteLevel("t", 1, TestLevel{{Rope({0, 0}, {2, 0})}, kUnreachable, {}});
+    h.Start("t", 1);
+    // The border is 0.95 beyond the outer pegs on every side.
+    const std::pair<Vec2, Vec2> sides[] = {{{4.9f, 2}, {5.0f, 2}},
+                                           {{-0.9f, 2}, {-1.0f, 2}},
+                                           {{2, 4.9f}, {2, 5.0f}},
+                                           {{2, -0.9f}, {2, -1.0f}}};
+    for (const auto& [inside, outside] : sides) {
+        SCOPED_TRACE(outside.ToString());
+        h.Hold(Rope({0, 0}, {2, 0}), inside);
+        EXPECT_TRUE(h.field->movementData.IsRopePressed());
+        h.Move(outside);  // the pointer stays down
+        EXPECT_FALSE(h.field->movementData.IsRopePressed());
+        EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
+        EXPECT_EQ(h.FieldRopes(), (std::vector<Rope>{Rope({0, 0}, {2, 0})}));
+        EXPECT_FLOAT_EQ(h.field->ropes.front()->width, 0.2f);
+        h.Release(outside);
+        h.Settle();
+        EXPECT_EQ(h.spy->Count("AddStep"), 0);
+    }
 }

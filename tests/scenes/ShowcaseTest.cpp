@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ShowcaseScene.h"
+#include "engine/Animator.h"
 #include "engine/BlurredImage.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ScrollSnap.h"
 #include "support/TestPaths.h"
 
@@ -127,4 +129,17 @@ TEST(ShowcaseProgram, RunsHeadlessAndWritesItsPicture) {
                       " --data-dir " + (dir / "data").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+TEST_F(Showcase, TheRewardPanelPopsWhenTheWindowIsUpAndConfettiFallsOnce) {
+    // One second after the start the window is up: the panel popped and breathes,
+    // and the burst is under way.
+    auto* panel = FindObjectOfType<Animator>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->currentState(), "Idle");
+    auto* confetti = FindObjectOfType<ParticleSystem>();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_GT(confetti->particleCount(), 0);
+    engine.RunSeconds(3);
+    EXPECT_FALSE(confetti->IsAlive());  // a burst, not a loop
 }

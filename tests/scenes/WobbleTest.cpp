@@ -79,3 +79,32 @@ TEST_F(Wobble, ADestroyedRopeStopsItWithoutTheEndActionAndLeavesTheBlockerSet) {
     EXPECT_TRUE(StaticData::moonwalkerBlocker);
     EXPECT_FALSE(animator->IsAnimating());  // nothing wobbles any more
 }
+
+TEST_F(Wobble, SwingsToTheMirrorPointThenHalfWayBackTowardsTheMiddle) {
+    // Rope (0,0)-(2,0), middle (1,0), let go at (0.5,1): E, 2M - E, (E + M) / 2, 2M - (E + M) / 2, (E + 3M) / 4, ...
+    const Vec2 swings[][2] = {{{0.5f, 1}, {1.5f, -1}},
+                              {{1.5f, -1}, {0.75f, 0.5f}},
+                              {{0.75f, 0.5f}, {1.25f, -0.5f}},
+                              {{1.25f, -0.5f}, {0.875f, 0.25f}},
+                              {{0.875f, 0.25f}, {1.125f, -0.25f}}};
+    const float ratios[] = {0.3f, 0.5f, 0.8f, 1.6f, 3.0f, 5.0f, 10.0f};
+    auto drawnThrough = [&](Vec2 p) {
+        for (int i = 0; i < rope->positionCount(); ++i)
+            if ((rope->GetPosition(i).xy() - p).SqrMagnitude() < 1e-8f) return true;
+        return false;
+    };
+    animator->RopeReleaseAnimationStart(rope, {0.5f, 1}, 6, nullptr);
+    int frame = 0;
+    for (const auto& swing : swings) {
+        for (float lambda : ratios) {
+            const Vec2 p = (swing[0] + swing[1] * lambda) / (lambda + 1);
+            EXPECT_TRUE(drawnThrough(p)) << "frame " << frame << " should pass " << p.ToString();
+            EXPECT_EQ(rope->GetPosition(0), Vec3(0, 0, 0));
+            EXPECT_EQ(rope->GetPosition(rope->positionCount() - 1), Vec3(2, 0, 0));
+            engine.Step(1.0f / 60);
+            ++frame;
+        }
+    }
+    EXPECT_EQ(rope->positionCount(), 2);
+    EXPECT_EQ(animator->middlePoint, Vec2(1, 0));
+}

@@ -7,9 +7,7 @@
 #include "app/GameScene.h"
 #include "app/PointerDriver.h"
 #include "board/LineViews.h"
-#include "puzzle/MapDataRopes.h"
 #include "board/Point.h"
-#include "puzzle/SolvedMap.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -18,6 +16,8 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "puzzle/MapDataRopes.h"
+#include "puzzle/SolvedMap.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
@@ -102,9 +102,13 @@ void BoardHarness::WriteLevel(const std::string& pack, int number, const TestLev
     ASSERT_TRUE(savedSolution) << savedSolution.Reason();
 }
 
-void BoardHarness::Start(const std::string& pack, int number) {
+void BoardHarness::Trigger(const std::string& pack, int number) {
     Variables::selectedPackId = pack;
     EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+}
+
+void BoardHarness::Start(const std::string& pack, int number) {
+    Trigger(pack, number);
     bool landed = false;
     engine::Signal<>::Handler h = engine::Signal<>::Handler::Anonymous([&] { landed = true; });
     RopeField::lastRopeSpawned.Connect(h);
@@ -163,5 +167,13 @@ bool BoardHarness::HasRope(const Rope& r) const {
 }
 
 std::vector<Vec2> BoardHarness::Blocked() const { return field->BlockedPositions(); }
+
+std::vector<engine::LineRenderer*> BoardHarness::RopeObjects() const {
+    std::vector<engine::LineRenderer*> out;
+    for (engine::Transform* child : field->RopesContainer()->children())
+        if (!child->gameObject()->destroyQueued())
+            if (auto* line = child->gameObject()->GetComponent<engine::LineRenderer>()) out.push_back(line);
+    return out;
+}
 
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // The board scene on the headless engine, with levels written by the test,
 // and the pointer driven in world coordinates.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "frame/EventManager.h"
 #include "puzzle/Rope.h"
 #include "support/TestPaths.h"
+
+// Ropes in failure messages as the log writes them.
+inline void PrintTo(const Rope& rope, std::ostream* os) { *os << rope.ToString(); }
 
 namespace testsupport {
 
@@ -73,6 +77,11 @@ public:
     std::vector<Rope> FieldRopes() const;
     bool HasRope(const Rope& r) const;  // same direction
     std::vector<Vec2> Blocked() const;
+    // Rope objects under the rope container that are not on their way out,
+    // whether or not the field lists them.
+    std::vector<engine::LineRenderer*> RopeObjects() const;
+    // Starts a level without waiting for its ropes.
+    void Trigger(const std::string& pack, int number);
 
     // Preferences in memory, installed first and removed last.
     struct PrefsGuard {

@@ -1,0 +1,141 @@
+#include "platform/DesktopNotifications.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Debug.h"
+#include "platform/Settings.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+DesktopNotifications::Options DesktopNotifications::OptionsFromSettings(const Settings& settings, const fs::path& dataFolder) {
+    Options o;
+    o.file = dataFolder / FileName;
+    if (auto path = settings.Find(Settings::Notifier)) {
+        o.watcher = *path;  // empty: never start one
+    } else {
+        std::error_code ec;
+        fs::path self = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) o.watcher = self.parent_path() / "quenby-notifier";
+    }
+    return o;
+}
+
+DesktopNotifications::DesktopNotifications(Options options) : _options(std::move(options)), _store(_options.file) {}
+
+void DesktopNotifications::Initialize() {
+    std::error_code ec;
+    if (_options.file.has_parent_path()) fs::create_directories(_options.file.parent_path(), ec);
+}
+
+void DesktopNotifications::Change(const char* what, const std::function<bool(NotificationStore::Contents&)>& change) {
+    auto result = _store.Update(change);
+    if (!result) engine::Debug::LogError(std::string("Notifications: cannot ") + what + ": " + result.Reason());
+}
+
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+    Change("register the channel", [&](NotificationStore::Contents& c) {
+        auto it = std::find_if(c.channels.begin(), c.channels.end(), [&](const NotificationChannel& k) { return k.id == channel.id; });
+        if (it != c.channels.end()) {
+            if (*it == channel) return false;
+            *it = channel;
+        } else {
+            c.channels.push_back(channel);
+        }
+        return true;
+    });
+}
+
+void DesktopNotifications::SendNotification(const LocalNotification& notification, const std::string& channel, int id) {
+    Change("schedule a notification", [&](NotificationStore::Contents& c) {
+        std::erase_if(c.scheduled, [id](const NotificationIntent& e) { return e.id == id; });
+        c.scheduled.push_back({id, channel, notification});
+        return true;
+    });
+    StartWatcher();
+}
+
+void DesktopNotifications::CancelDisplayedNotification(int id) {
+    // A shown bubble goes away by itself; what is left is the record of it.
+    Change("cancel a shown notification", [id](NotificationStore::Contents& c) {
+        return std::erase_if(c.shown, [id](const NotificationIntent& e) { return e.id == id; }) > 0;
+    });
+}
+
+void DesktopNotifications::CancelScheduledNotification(int id) {
+    Change("cancel a notification", [id](NotificationStore::Contents& c) {
+        return std::erase_if(c.scheduled, [id](const NotificationIntent& e) { return e.id == id; }) > 0;
+    });
+}
+
+void DesktopNotifications::CancelAllNotifications() {
+    Change("cancel the notifications", [](NotificationStore::Contents& c) {
+        if (c.scheduled.empty() && c.shown.empty()) return false;
+        c.scheduled.clear();
+        c.shown.clear();
+        return true;
+    });
+}
+
+std::optional<NotificationIntent> DesktopNotifications::GetLastNotificationIntent() {
+    if (!_launchId) return std::nullopt;
+    auto contents = _store.Read();
+    if (contents) {
+        const auto& shown = contents->shown;
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if (it->id == *_launchId) return *it;
+        for (const auto& e : contents->scheduled)
+            if (e.id == *_launchId) return e;
+    }
+    NotificationIntent intent;
+    intent.id = *_launchId;
+    return intent;
+}
+
+bool DesktopNotifications::WatcherRunning() const {
+    int fd = ::open((_options.file.string() + ".watcher").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+void DesktopNotifications::StartWatcher() {
+    if (_options.watcher.empty() || WatcherRunning()) return;
+    std::error_code ec;
+    if (!fs::exists(_options.watcher, ec)) {
+        engine::Debug::LogWarning("Notifications: no watcher at " + _options.watcher.string() + "; notifications show only while the game runs");
+        return;
+    }
+    std::string program = _options.watcher.string();
+    std::string store = _options.file.string();
+    std::vector<char*> argv = {program.data(), const_cast<char*>("--store"), store.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        engine::Debug::LogError("Notifications: cannot start " + program + ": " + std::strerror(rc));
+        return;
+    }
+    // The watcher leaves a child of its own behind and ends at once; waiting
+    // for it keeps no zombie and lets the child outlive the game.
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace platform

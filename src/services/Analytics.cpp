@@ -1,0 +1,105 @@
+#include "services/Analytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "database/GlobalDatabase.h"
+#include "database/LocalDatabase.h"
+#include "engine/Debug.h"
+#include "platform/IAnalyticsBackend.h"
+#include "platform/LocalTime.h"
+#include "platform/PlayerPrefs.h"
+#include "services/Events.h"
+#include "shared/Bank.h"
+
+namespace Scripts::Telemetry {
+
+namespace {
+
+using platform::AnalyticsParameter;
+using platform::PlayerPrefs;
+
+// Wall-clock seconds of a moment's local fields, so that a difference counts
+// calendar time the way the clock on the wall shows it.
+long long WallSeconds(platform::LocalTime::TimePoint moment) {
+    platform::LocalTime::Fields f = platform::LocalTime::ToLocal(moment);
+    std::tm t{};
+    t.tm_year = f.year - 1900;
+    t.tm_mon = f.month - 1;
+    t.tm_mday = f.day;
+    t.tm_hour = f.hour;
+    t.tm_min = f.minute;
+    t.tm_sec = f.second;
+    return static_cast<long long>(timegm(&t));
+}
+
+AnalyticsParameter Text(Params p, std::string value) { return {NameOf(p), std::move(value)}; }
+AnalyticsParameter Number(Params p, long long value) { return {NameOf(p), static_cast<std::int64_t>(value)}; }
+
+}  // namespace
+
+Analytics::Analytics(std::shared_ptr<platform::IAnalyticsBackend> backend) : _backend(std::move(backend)) {}
+
+void Analytics::Initialize() {
+    if (!PlayerPrefs::GetString(InstallKey, "").empty()) return;
+    std::string now = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
+    PlayerPrefs::SetString(InstallKey, now);
+    engine::Debug::Log("User install tine set to " + now);
+}
+
+std::string Analytics::PlayDays() {
+    std::string stored = PlayerPrefs::GetString(InstallKey, "");
+    engine::Debug::Log("Play days: Time is " + stored);
+    if (stored.empty()) {
+        stored = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
+        PlayerPrefs::SetString(InstallKey, stored);
+    }
+    std::optional<platform::LocalTime::TimePoint> installed = platform::LocalTime::FromStoredText(stored);
+    if (!installed) {
+        // Nothing may stop a report: an unreadable moment starts the count again today.
+        engine::Debug::LogWarning("Cant parse install time using de-DE culture; Will replace saved pref by NOW");
+        installed = platform::LocalTime::Now();
+        PlayerPrefs::SetString(InstallKey, platform::LocalTime::ToStoredText(*installed));
+    }
+    long long seconds = WallSeconds(platform::LocalTime::Now()) - WallSeconds(*installed);
+    return std::to_string(seconds / 86400);  // whole days, towards zero
+}
+
+std::string Analytics::MaxLevel() { return _database.GlobalDatabase()->GetMaxLevel().ToString(); }
+
+void Analytics::LogLevelStart(const LevelData& data) {
+    _backend->LogEvent(NameOf(Events::QUENBY_START), {Text(Params::QUENBY_lvl, data.ToString()), Text(Params::QUENBY_days, PlayDays())});
+}
+
+void Analytics::LogLevelEnd(const LevelData& data, NavigationType type, int usedHints, int restartBtnClick, int candyChange,
+                            int spedSeconds) {
+    const int hints = _database.LocalDatabase()->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint);
+    _backend->LogEvent(NameOf(Events::QUENBY_FINISH), {
+                                                          Text(Params::QUENBY_lvl, data.ToString()),
+                                                          Text(Params::QUENBY_end_lvl, AnalyticsAccessor::NameOf(type)),
+                                                          Text(Params::QUENBY_hint, std::to_string(usedHints)),
+                                                          Text(Params::QUENBY_max_lvl, MaxLevel()),
+                                                          Text(Params::QUENBY_drop, std::to_string(restartBtnClick)),
+                                                          Number(Params::QUENBY_candy_change, candyChange),
+                                                          Text(Params::QUENBY_days, PlayDays()),
+                                                          Text(Params::QUENBY_hint_balance, std::to_string(hints)),
+                                                          Text(Params::QUENBY_time, std::to_string(spedSeconds)),
+                                                      });
+}
+
+void Analytics::LogFurnaceStart() {
+    _backend->LogEvent(NameOf(Events::QUENBY_BAKE_START), {Text(Params::QUENBY_max_lvl, MaxLevel()), Text(Params::QUENBY_days, PlayDays())});
+}
+
+void Analytics::LogFurnaceEnd(const std::string& time) {
+    _backend->LogEvent(NameOf(Events::QUENBY_BAKE_FINISH),
+                       {Text(Params::QUENBY_bake_time, time), Text(Params::QUENBY_max_lvl, MaxLevel()), Text(Params::QUENBY_days, PlayDays())});
+}
+
+void Analytics::LogBonusUnlock(const std::string& packId) {
+    _backend->LogEvent(NameOf(Events::QUENBY_BONUS_PACK),
+                       {Text(Params::QUENBY_pack, packId), Text(Params::QUENBY_max_lvl, MaxLevel()), Text(Params::QUENBY_days, PlayDays())});
+}
+
+}  // namespace Scripts::Telemetry

@@ -1,0 +1,34 @@
+#include "services/Events.h"
+
+namespace Scripts::Telemetry {
+
+const char* NameOf(Events event) {
+    switch (event) {
+        case Events::QUENBY_START: return "QUENBY_START";
+        case Events::QUENBY_FINISH: return "QUENBY_FINISH";
+        case Events::QUENBY_BAKE_START: return "QUENBY_BAKE_START";
+        case Events::QUENBY_BAKE_FINISH: return "QUENBY_BAKE_FINISH";
+        case Events::QUENBY_BONUS_PACK: return "QUENBY_BONUS_PACK";
+    }
+    return "?";
+}
+
+const char* NameOf(Params param) {
+    switch (param) {
+        case Params::QUENBY_days: return "QUENBY_days";
+        case Params::QUENBY_lvl: return "QUENBY_lvl";
+        case Params::QUENBY_max_lvl: return "QUENBY_max_lvl";
+        case Params::QUENBY_hint: return "QUENBY_hint";
+        case Params::QUENBY_drop: return "QUENBY_drop";
+        case Params::QUENBY_start_lvl: return "QUENBY_start_lvl";
+        case Params::QUENBY_end_lvl: return "QUENBY_end_lvl";
+        case Params::QUENBY_bake_time: return "QUENBY_bake_time";
+        case Params::QUENBY_pack: return "QUENBY_pack";
+        case Params::QUENBY_candy_change: return "QUENBY_candy_change";
+        case Params::QUENBY_time: return "QUENBY_time";
+        case Params::QUENBY_hint_balance: return "QUENBY_hint_balance";
+    }
+    return "?";
+}
+
+}  // namespace Scripts::Telemetry
