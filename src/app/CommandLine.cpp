@@ -25,10 +25,15 @@ std::string CommandLine::Usage() {
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
-           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n"
+           "  --scene NAME         start in scene NAME: index (the board, default), showcase\n"
+           "                       or windows (the windows, modals and adverts)\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
-           "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
+           "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
+           "                       stores the high-contrast look as the player's choice)\n"
+           "\n"
+           "On the board the keyboard plays too: the arrows choose a rope, Space or Enter grabs\n"
+           "it, the arrows walk it over the pegs, Space or Enter drops it; Escape lets go.\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -48,7 +53,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a scene name");
-            if (*v != "index" && *v != "showcase") return Error("--scene needs index or showcase, not '" + *v + "'");
+            if (*v != "index" && *v != "showcase" && *v != "windows")
+                return Error("--scene needs index, showcase or windows, not '" + *v + "'");
             c.scene = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/WindowsScene.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/Render.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
+#include "platform/ContrastSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
+    platform::ContrastSetting::ApplySetting(settings);
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
     sceneOptions.autoplay = options->autoplay;
     engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     engine.scenes().LoadScene(options->scene);
     const bool board = options->scene == "index";
 

@@ -53,6 +53,7 @@ public:
     static constexpr const char* AdInitDelay = "adInitDelay";
     static constexpr const char* Analytics = "analytics";
     static constexpr const char* Notifier = "notifier";
+    static constexpr const char* HighContrast = "highContrast";
 
 private:
     std::map<std::string, std::string> _values;
