@@ -118,7 +118,7 @@ TEST_F(Bus, TheEmptyArgumentListIsEmptyAtEveryTrigger) {
         std::vector<std::size_t>* seen = nullptr;
         void Heard(MessageParams& args) {
             seen->push_back(args.size());
-            args.push_back(7);
+            args.push_back(std::string("added"));
         }
     };
     auto* adder = GameObject::Create("adder")->AddComponent<Adder>();
