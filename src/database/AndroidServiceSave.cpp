@@ -127,10 +127,14 @@ void AndroidServiceSave::OnSavedGameOpenToRead(int attempt, SavedGameStatus stat
     if (!IsCurrent(attempt, "open")) return;
     if (status == SavedGameStatus::Success && game && _client) {
         engine::Debug::Log("open SavedGame cloud " + game->description);
-        if (!game->description.empty() && game->description != GetDeviceID()) {
+        // A container started anew after damage is given back from the cloud
+        // copy even when this device wrote it: it is the only good copy.
+        const bool recover = Scripts::Database::LocalDatabase::PendingCloudRecovery() != 0;
+        const bool own = game->description == GetDeviceID();
+        if (!game->description.empty() && (!own || recover)) {
             engine::Handle<AndroidServiceSave> self(this);
-            _client->ReadBinaryData(*game, [self, attempt](SavedGameStatus s, const std::vector<std::uint8_t>& data) {
-                if (self) self->OnSavedGameRead(attempt, s, data);
+            _client->ReadBinaryData(*game, [self, attempt, own](SavedGameStatus s, const std::vector<std::uint8_t>& data) {
+                if (self) self->OnSavedGameRead(attempt, own, s, data);
             });
         } else {
             engine::Debug::Log("game description is null");
@@ -143,12 +147,23 @@ void AndroidServiceSave::OnSavedGameOpenToRead(int attempt, SavedGameStatus stat
     _attemptOpen = false;
 }
 
-void AndroidServiceSave::OnSavedGameRead(int attempt, SavedGameStatus status, const std::vector<std::uint8_t>& data) {
+void AndroidServiceSave::OnSavedGameRead(int attempt, bool ownCopy, SavedGameStatus status, const std::vector<std::uint8_t>& data) {
     if (!IsCurrent(attempt, "read")) return;
     if (status != SavedGameStatus::Success) {
         errorLoadingCloudDataOnGameStart = true;
         _attemptOpen = false;
         return;
+    }
+    if (Scripts::Database::LocalDatabase::PendingCloudRecovery() != 0) {
+        if (!CloudSave::Instance()->RecoverDamaged(data)) {
+            engine::Debug::LogError("The cloud copy cannot be read; the local data stays");
+            return;
+        }
+        // This device's own copy is otherwise never weighed against the local data.
+        if (ownCopy) {
+            ConfirmSuccessLoading();
+            return;
+        }
     }
     std::optional<bool> same = CompareToLocal(data);
     if (!same) {
@@ -166,6 +181,8 @@ void AndroidServiceSave::OnSavedGameRead(int attempt, SavedGameStatus status, co
 
 void AndroidServiceSave::ConfirmSuccessLoading() {
     if (timeOutReadingDataRoutine) StopRoutine(timeOutReadingDataRoutine);
+    // Read, and whatever it could give back is given: nothing waits for it any more.
+    Scripts::Database::LocalDatabase::SetPendingCloudRecovery(0);
     isCloudGameRead = true;
     _attemptOpen = false;
     engine::Debug::Log("FileLoaded");

@@ -61,7 +61,7 @@ public:
 private:
     void OnAuthenticated(int attempt, bool success, const std::string& message, const std::function<void()>& callback);
     void OnSavedGameOpenToRead(int attempt, platform::SavedGameStatus status, const std::optional<platform::SavedGameMetadata>& game);
-    void OnSavedGameRead(int attempt, platform::SavedGameStatus status, const std::vector<std::uint8_t>& data);
+    void OnSavedGameRead(int attempt, bool ownCopy, platform::SavedGameStatus status, const std::vector<std::uint8_t>& data);
     void OnSavedGameOpenToWrite(platform::SavedGameStatus status, const std::optional<platform::SavedGameMetadata>& game);
     // Whether an answer still belongs to the running read.
     bool IsCurrent(int attempt, const char* what) const;

@@ -5,6 +5,8 @@
 #include "database/CloudExtention.h"
 #include "database/DatabaseMigrator.h"
 #include "database/LocalDatabase.h"
+#include "database/LocalDatabaseCloudContainer.h"
+#include "database/PlayerDataNotice.h"
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
 #include "engine/Debug.h"
@@ -68,6 +70,32 @@ void CloudSave::Init() {
 
 void CloudSave::WriteToCloud() {
     if (AndroidServiceSave* android = AndroidService.get()) android->SaveData();
+}
+
+bool CloudSave::RecoverDamaged(std::span<const std::uint8_t> data) {
+    LocalDatabase* database = _database.LocalDatabase();
+    std::optional<Scripts::Database::LocalDatabaseCloudContainer> cloud;
+    if (std::optional<SOUserData> legacy = Extention::ToUserData(data)) {
+        // The legacy form in the current one: the migration's conversions, as the conflict rule takes them.
+        Scripts::Database::Containers::ProgressContainer progress;
+        Scripts::Database::Containers::UserDataContainer user;
+        Scripts::Database::Containers::SkinsContainer skins;
+        Scripts::Database::Containers::CakesContainer cakes;
+        progress.Migrate(*legacy);
+        user.Migrate(*legacy);
+        skins.Migrate(*legacy);
+        cakes.Migrate(*legacy);
+        cloud.emplace();
+        cloud->AddContainer(progress).AddContainer(user).AddContainer(skins).AddContainer(cakes);
+    } else {
+        cloud = Extention::ToLocalDatabaseCloudContainer(data);
+    }
+    if (!cloud) return false;
+    if (database->RecoverFromCloud(*cloud)) {
+        Scripts::Database::PlayerDataNotice::Tell("What could not be read was restored from your cloud save.");
+        EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    }
+    return true;
 }
 
 void CloudSave::AutoResolveProgress(std::span<const std::uint8_t> data) {

@@ -33,6 +33,10 @@ public:
     // The side with more completed levels wins, a tie goes to the cloud; the
     // loser is overwritten whole.
     void AutoResolveProgress(std::span<const std::uint8_t> data);
+    // Containers that started anew because their files were damaged take the
+    // cloud copy's records, whoever wrote it and whatever the candies say;
+    // false when the bytes are neither payload form.
+    bool RecoverDamaged(std::span<const std::uint8_t> data);
 
 protected:
     void Awake() override;

@@ -86,30 +86,44 @@ struct ReadResult {
     std::string error;
 };
 
+// Only regular files within the size limit are read: anything else at a save
+// path (a FIFO, a device, a folder, gigabytes) is no save and counts as damaged.
+platform::FileBytes ReadBytes(const fs::path& filePath) { return platform::ReadFile(filePath, platform::kMaxDataFileBytes); }
+
 template <typename T>
-ReadResult<T> ReadOne(const fs::path& filePath) {
+ReadResult<T> Decode(const fs::path& filePath, const platform::FileBytes& file) {
     ReadResult<T> result;
-    std::error_code ec;
-    if (!fs::exists(filePath, ec)) {
-        result.status = ec ? ReadStatus::Unreadable : ReadStatus::Missing;
-        result.error = ec ? filePath.string() + ": " + ec.message() : filePath.string() + ": no such file";
-        return result;
+    switch (file.fault) {
+        case platform::FileBytes::Fault::None: break;
+        case platform::FileBytes::Fault::Missing: result.status = ReadStatus::Missing; break;
+        case platform::FileBytes::Fault::Refused: result.status = ReadStatus::Damaged; break;
+        case platform::FileBytes::Fault::Failed: result.status = ReadStatus::Unreadable; break;
     }
-    platform::FileBytes file = platform::ReadFile(filePath);
     if (!file) {
-        result.status = ReadStatus::Unreadable;
         result.error = file.error;
         return result;
     }
     auto data = RecordCodec::Read<T>(file.bytes);
     if (!data) {
         result.status = ReadStatus::Damaged;
-        result.error = filePath.string() + ": " + (file.bytes.empty() ? std::string("the file is empty") : data.Error().ToString());
+        result.error = "cannot read " + filePath.string() + ": " +
+                       (file.bytes.empty() ? std::string("the file is empty") : data.Error().ToString());
         return result;
     }
     result.status = ReadStatus::Ok;
     result.value = std::move(data).Get();
     return result;
+}
+
+template <typename T>
+ReadResult<T> ReadOne(const fs::path& filePath) {
+    return Decode<T>(filePath, ReadBytes(filePath));
+}
+
+// "cannot read ..." as a log line begins.
+std::string Line(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace
@@ -141,17 +155,26 @@ Result<std::optional<T>> FileSerializer::ReadFromBinaryFile(const fs::path& file
 template <typename T>
 platform::FileStatus FileSerializer::WriteToBinaryFile(const fs::path& filePath, const T& objectToWrite, bool append) {
     std::vector<std::uint8_t> bytes = RecordCodec::Write(objectToWrite);
-    std::error_code ec;
-    if (fs::exists(filePath, ec)) {
-        platform::FileBytes current = platform::ReadFile(filePath);
-        // Only a copy that reads is worth keeping; a damaged file must not push
-        // out the good previous copy.
-        if (current && RecordCodec::Read<T>(current.bytes)) {
+    const platform::FileBytes current = ReadBytes(filePath);
+    if (current.fault != platform::FileBytes::Fault::Missing) {
+        ReadResult<T> read = Decode<T>(filePath, current);
+        const bool reads = read.status == ReadStatus::Ok;
+        if (reads) {
+            // The copy that reads becomes the previous copy; a damaged file
+            // must not push out a good one.
             if (!KeepAsPrevious(filePath, PreviousCopyPath(filePath), current.bytes)) {
                 engine::Debug::LogWarning("Cannot keep the previous copy of " + filePath.string());
             }
+        } else {
+            // Nothing on disk is replaced unless it was read or first set aside.
+            std::string why;
+            std::optional<fs::path> kept = SetAside(filePath, why);
+            if (!kept) {
+                return {false, Line(read.error) + "; it cannot be set aside (" + why + "), so it is not written over", {}};
+            }
+            engine::Debug::LogWarning(Line(read.error) + "; it was kept as " + kept->filename().string() + " before the save");
         }
-        if (append && current) bytes.insert(bytes.begin(), current.bytes.begin(), current.bytes.end());
+        if (append && reads) bytes.insert(bytes.begin(), current.bytes.begin(), current.bytes.end());
     }
     return platform::WriteFileAtomic(filePath, bytes);
 }
@@ -207,7 +230,7 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
         return loaded;
     }
     if (main.status != ReadStatus::Missing) {
-        note("Cannot read " + main.error, true);
+        note(Line(main.error), true);
         if (main.status == ReadStatus::Damaged) setAside(filePath);
     }
 
@@ -220,7 +243,7 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
         return loaded;
     }
     if (previous.status != ReadStatus::Missing) {
-        note("Cannot read the previous copy " + previous.error, true);
+        note(Line(previous.error), true);
         if (previous.status == ReadStatus::Damaged) setAside(previousPath);
     }
     const bool nothingThere = main.status == ReadStatus::Missing && previous.status == ReadStatus::Missing;

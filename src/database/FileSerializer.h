@@ -37,7 +37,8 @@ public:
 
     // Replaces the file as a whole (append: the file's bytes, then the new
     // object). When the file it replaces reads as a T, that file becomes the
-    // previous copy first.
+    // previous copy first; when it does not (damaged, unreadable, no regular
+    // file), it is set aside first, and the write fails if it cannot be.
     template <typename T>
     static platform::FileStatus WriteToBinaryFile(const std::filesystem::path& filePath, const T& objectToWrite,
                                                   bool append = false);

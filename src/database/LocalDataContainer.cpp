@@ -63,18 +63,24 @@ bool StoredContainer<C>::TrySave() {
     if (!IsDatabaseDirectoryExist()) CreateDatabaseDirectory();
     platform::FileStatus written = FileSerializer::WriteToBinaryFile(GetFilePath(), static_cast<const C&>(*this));
     if (!written) engine::Debug::LogError("Cannot save " + FullClassName() + ": " + written.error);
+    else if (!written.warning.empty()) engine::Debug::LogWarning("Saved " + FullClassName() + ", but " + written.warning);
     // Without a cloud save service (tools, tests of one container) there is nothing to ask.
     if (ServiceLocator::IsRegistered<CloudSave>()) ServiceLocator::Resolve<CloudSave>()->WriteToCloud();
     return written.ok;
 }
 
 template <typename C>
-C StoredContainer<C>::Load() const {
-    if (!IsDatabaseDirectoryExist()) return C();
+FileSerializer::Loaded<C> StoredContainer<C>::LoadReport() const {
+    if (!IsDatabaseDirectoryExist()) return {};
     auto loaded = FileSerializer::Load<C>(GetFilePath(), true);
-    if (loaded.value) return std::move(*loaded.value);
-    engine::Debug::LogError("new " + FullClassName());
-    return C();
+    if (!loaded.value) engine::Debug::LogError("new " + FullClassName());
+    return loaded;
+}
+
+template <typename C>
+C StoredContainer<C>::Load() const {
+    auto loaded = LoadReport();
+    return loaded.value ? std::move(*loaded.value) : C();
 }
 
 template class StoredContainer<Containers::ProgressContainer>;

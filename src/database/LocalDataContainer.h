@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/FileSerializer.h"
 #include "shared/Result.h"
 
 namespace Scripts::Database {
@@ -69,6 +70,8 @@ public:
     // or a new empty container: silently when there is no folder yet, with
     // the error line "new <class>" otherwise.
     C Load() const override;
+    // Load() with where the contents were found (Missing when there is no folder).
+    FileSerializer::Loaded<C> LoadReport() const;
 };
 
 }  // namespace Scripts::Database

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabaseCloudContainer.h"
+#include "database/PlayerDataNotice.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "platform/PlayerPrefs.h"
@@ -15,7 +17,25 @@ using Tools::Services::ServiceLocator;
 
 namespace {
 const char* kMigrationDone = "MIGRATIONDONE";
+const char* kPendingCloudRecovery = "RecoverFromCloud";
+
+int Bit(LocalDatabase::Part part) { return 1 << static_cast<int>(part); }
+
+// Each container as the player knows it.
+const char* PlainName(LocalDatabase::Part part) {
+    switch (part) {
+        case LocalDatabase::Part::Progress: return "Your level progress";
+        case LocalDatabase::Part::UserData: return "Your candies, hints and timers";
+        case LocalDatabase::Part::Skins: return "Your skins";
+        case LocalDatabase::Part::Cakes: return "Your cake collection";
+    }
+    return "Your saved game";
 }
+
+bool WasRead(FileSerializer::LoadState state) {
+    return state == FileSerializer::LoadState::Good || state == FileSerializer::LoadState::Recovered;
+}
+}  // namespace
 
 LocalDatabase::LocalDatabase()
     : progressContainer(std::make_unique<Containers::ProgressContainer>()),
@@ -33,10 +53,62 @@ void LocalDatabase::Awake() {
 }
 
 void LocalDatabase::Load() {
-    *progressContainer = progressContainer->Load();
-    *userDataContainer = userDataContainer->Load();
-    *skinsContainer = skinsContainer->Load();
-    *cakesContainer = cakesContainer->Load();
+    std::string told;
+    bool kept = false;
+    int startedAnew = 0;
+    auto load = [&](auto& container, Part part) {
+        auto loaded = container.LoadReport();
+        _found[static_cast<int>(part)] = loaded.state;
+        container = loaded.value ? std::move(*loaded.value) : std::remove_reference_t<decltype(container)>();
+        kept = kept || !loaded.setAside.empty();
+        if (loaded.state == FileSerializer::LoadState::Recovered) {
+            told += std::string(told.empty() ? "" : " ") + PlainName(part) + " could not be read, so the save before it was used.";
+        } else if (loaded.state == FileSerializer::LoadState::Damaged) {
+            told += std::string(told.empty() ? "" : " ") + PlainName(part) + " could not be read and starts over.";
+            startedAnew |= Bit(part);
+        }
+    };
+    load(*progressContainer, Part::Progress);
+    load(*userDataContainer, Part::UserData);
+    load(*skinsContainer, Part::Skins);
+    load(*cakesContainer, Part::Cakes);
+    if (told.empty()) return;
+    // Only a player who signed in has a cloud copy of this device's to give it back.
+    const bool cloud = Tools::CloudSave::AndroidAccountPreferences::IsUserLogged();
+    if (startedAnew && cloud) {
+        SetPendingCloudRecovery(PendingCloudRecovery() | startedAnew);
+        told += " It comes back from your cloud save when the game next reaches it.";
+    }
+    if (kept) told += " The files that could not be read were kept.";
+    PlayerDataNotice::Tell(told);
+}
+
+int LocalDatabase::PendingCloudRecovery() { return platform::PlayerPrefs::GetInt(kPendingCloudRecovery, 0); }
+
+void LocalDatabase::SetPendingCloudRecovery(int parts) {
+    if (parts) platform::PlayerPrefs::SetInt(kPendingCloudRecovery, parts);
+    else if (platform::PlayerPrefs::HasKey(kPendingCloudRecovery)) platform::PlayerPrefs::DeleteKey(kPendingCloudRecovery);
+}
+
+int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
+    const int pending = PendingCloudRecovery();
+    int taken = 0;
+    auto take = [&](auto& local, Part part, auto fromCloud) {
+        if (!(pending & Bit(part)) || !fromCloud) return;
+        local = std::move(*fromCloud);
+        local.TrySave();
+        taken |= Bit(part);
+        engine::Debug::Log(engine::Format("Restored {0} from the cloud copy", local.FullClassName()));
+    };
+    auto progress = cloud.GetContainerSafe<Containers::ProgressContainer>();
+    // Levels completed since the damage are not given up for fewer.
+    if (progress && progress->GetCompletedLevelAmount() < progressContainer->GetCompletedLevelAmount()) progress.reset();
+    take(*progressContainer, Part::Progress, std::move(progress));
+    take(*userDataContainer, Part::UserData, cloud.GetContainerSafe<Containers::UserDataContainer>());
+    take(*skinsContainer, Part::Skins, cloud.GetContainerSafe<Containers::SkinsContainer>());
+    take(*cakesContainer, Part::Cakes, cloud.GetContainerSafe<Containers::CakesContainer>());
+    SetPendingCloudRecovery(0);
+    return taken;
 }
 
 void LocalDatabase::Save() {
@@ -79,16 +151,24 @@ void LocalDatabase::SaveLog() const {
 
 void LocalDatabase::Migrate() {
     if (IsMigrationDone()) return;
-    progressContainer->Migrate();
-    userDataContainer->Migrate();
-    skinsContainer->Migrate();
-    cakesContainer->Migrate();
+    const bool read[kParts] = {WasRead(Found(Part::Progress)), WasRead(Found(Part::UserData)), WasRead(Found(Part::Skins)),
+                               WasRead(Found(Part::Cakes))};
+    if (read[0] || read[1] || read[2] || read[3]) {
+        engine::Debug::LogWarning(
+            "\"MIGRATIONDONE\" is not stored, but container files read: the migration ran before; they are kept and only "
+            "the containers without a file that reads are migrated");
+    }
+    if (!read[0]) progressContainer->Migrate();
+    if (!read[1]) userDataContainer->Migrate();
+    if (!read[2]) skinsContainer->Migrate();
+    if (!read[3]) cakesContainer->Migrate();
     // Saved first: a kill (or a failed write) between the two must leave the
     // migration to run again, not a "done" mark over files never written.
-    bool written = progressContainer->TrySave();
-    written = userDataContainer->TrySave() && written;
-    written = skinsContainer->TrySave() && written;
-    written = cakesContainer->TrySave() && written;
+    bool written = true;
+    if (!read[0]) written = progressContainer->TrySave() && written;
+    if (!read[1]) written = userDataContainer->TrySave() && written;
+    if (!read[2]) written = skinsContainer->TrySave() && written;
+    if (!read[3]) written = cakesContainer->TrySave() && written;
     if (written) MarkMigrationDone();
     else engine::Debug::LogError("Migration saved only in part; it runs again at the next start");
 }

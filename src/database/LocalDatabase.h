@@ -2,6 +2,7 @@
 // The player's data: the four containers, loaded in the creation callback and
 // saved together; the cloud snapshot of them and the restore from one; the
 // one-time migration from the legacy record.
+#include <array>
 #include <memory>
 
 #include "database/CakesContainer.h"
@@ -17,6 +18,10 @@ class LocalDatabaseCloudContainer;
 
 class LocalDatabase : public engine::Component, public Tools::Services::IService {
 public:
+    // The four containers, in their order everywhere.
+    enum class Part { Progress, UserData, Skins, Cakes };
+    static constexpr int kParts = 4;
+
     LocalDatabase();
     ~LocalDatabase() override;
 
@@ -29,8 +34,22 @@ public:
     Containers::SkinsContainer& SkinsContainer() { return *skinsContainer; }
     Containers::CakesContainer& CakesContainer() { return *cakesContainer; }
 
-    // Loads the four containers from their files (progress, user data, skins, cakes).
+    // Loads the four containers from their files (progress, user data, skins,
+    // cakes) and tells the player, once, of any that did not read.
     void Load();
+    // Where the last load found each container's data.
+    FileSerializer::LoadState Found(Part part) const { return _found[static_cast<int>(part)]; }
+
+    // Containers whose files were there but did not read (nor their previous
+    // copies), so that they started anew, and that the cloud copy is to give
+    // back at its next read. Kept in the preferences until then, so a run
+    // without the cloud does not let the emptied data go up over the good copy.
+    static int PendingCloudRecovery();  // bits of 1 << Part
+    static void SetPendingCloudRecovery(int parts);
+    // The pending containers take the cloud copy's records (progress only when
+    // the copy has as many completed levels), and are saved; the rest stay.
+    // Nothing is pending afterwards. The parts taken, as bits.
+    int RecoverFromCloud(const LocalDatabaseCloudContainer& cloud);
     // Saves the four (four file writes, four cloud-write requests).
     void Save();
     // The text forms of the four, taken now.
@@ -41,7 +60,9 @@ public:
     void SaveLog() const;
 
     // Once per installation: the containers rebuilt from the legacy record,
-    // saved, and only then marked done.
+    // saved, and only then marked done. Container files that read mean it ran
+    // before (the mark was lost with the preferences): they are kept, only the
+    // others are rebuilt, and it is marked done again.
     void Migrate();
     static bool IsMigrationDone();
     static void MarkMigrationDone();
@@ -57,6 +78,8 @@ private:
     std::unique_ptr<Containers::UserDataContainer> userDataContainer;
     std::unique_ptr<Containers::SkinsContainer> skinsContainer;
     std::unique_ptr<Containers::CakesContainer> cakesContainer;
+    std::array<FileSerializer::LoadState, kParts> _found{FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing,
+                                                         FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing};
 };
 
 }  // namespace Scripts::Database

@@ -22,7 +22,7 @@ SOUserData SOUserData::StartingValues() {
 
 std::string SOUserData::ToJson() const { return RecordJson::Write(*this); }
 
-Status SOUserData::OverwriteFromJson(std::string_view text) { return RecordJson::Read(text, *this, RecordJson::Mode::Strict); }
+Status SOUserData::OverwriteFromJson(std::string_view text) { return RecordJson::Read(text, *this, RecordJson::Mode::Lenient); }
 
 bool SOUserData::LooksLikeRecord(std::string_view text) {
     const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);

@@ -60,9 +60,9 @@ public:
 
     // The record's JSON form, compact, members in field order.
     std::string ToJson() const;
-    // Overwrites the members the JSON object has and leaves the others. Text
-    // that is not such an object, or a member of the wrong kind, changes
-    // nothing and gives the reason.
+    // Overwrites the members the JSON object has and leaves the others; a
+    // member of the wrong kind is left as it was too, and unknown members are
+    // ignored. Text that is not a JSON object changes nothing and gives the reason.
     Status OverwriteFromJson(std::string_view json);
     // Whether the JSON object has any member of the record (a cloud copy in
     // the legacy form does; the current form has none).

@@ -30,7 +30,7 @@ void UserData::LoadData() {
     if (!file) {
         // Migrating the starting values now would bury the player's legacy
         // data; the file stays where it is for a later start.
-        engine::Debug::LogError("Cannot read " + file.Reason() + "; the migration waits");
+        engine::Debug::LogError("The legacy save does not read (" + file.Reason() + "); the migration waits");
         return;
     }
     if (file.Get()) {

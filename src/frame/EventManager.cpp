@@ -60,6 +60,8 @@ engine::Routine TriggerAtEndOfFrame(std::string eventName) {
 }
 
 void EventManager::TriggerEvent(const std::string& eventName) {
-    static MessageParams empty;
+    // One empty list for all listeners of this dispatch; made anew for each,
+    // so what a listener adds to it cannot reach the next trigger.
+    MessageParams empty;
     TriggerEvent(eventName, empty);
 }

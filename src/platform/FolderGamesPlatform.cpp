@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Files.h"
+#include "platform/SavedGameFile.h"
 
 namespace platform {
 
@@ -16,68 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "<name>.savedgame": magic, modification time, description, data.
-constexpr std::uint8_t kMagic[4] = {'Q', 'S', 'G', '1'};
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutI64(std::vector<std::uint8_t>& out, std::int64_t v) {
-    auto u = static_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-}
-
 std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
-
-struct FolderGamesPlatform::Stored {
-    std::int64_t modifiedMs = 0;
-    std::string description;
-    std::vector<std::uint8_t> data;
-
-    std::vector<std::uint8_t> Encode() const {
-        std::vector<std::uint8_t> out(kMagic, kMagic + 4);
-        PutI64(out, modifiedMs);
-        PutU32(out, static_cast<std::uint32_t>(description.size()));
-        out.insert(out.end(), description.begin(), description.end());
-        PutU32(out, static_cast<std::uint32_t>(data.size()));
-        out.insert(out.end(), data.begin(), data.end());
-        return out;
-    }
-
-    // Every length must add up to the file's size exactly.
-    static std::optional<Stored> Decode(const std::vector<std::uint8_t>& in) {
-        std::size_t at = 0;
-        auto take = [&](std::size_t n) { return in.size() - at >= n; };
-        auto u32 = [&] {
-            std::uint32_t v = 0;
-            for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
-            at += 4;
-            return v;
-        };
-        if (!take(4) || std::memcmp(in.data(), kMagic, 4) != 0) return std::nullopt;
-        at = 4;
-        if (!take(8)) return std::nullopt;
-        std::uint64_t ms = 0;
-        for (int i = 0; i < 8; ++i) ms |= static_cast<std::uint64_t>(in[at + i]) << (8 * i);
-        at += 8;
-        Stored s;
-        s.modifiedMs = static_cast<std::int64_t>(ms);
-        if (!take(4)) return std::nullopt;
-        std::uint32_t descLength = u32();
-        if (!take(descLength)) return std::nullopt;
-        s.description.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + descLength));
-        at += descLength;
-        if (!take(4)) return std::nullopt;
-        std::uint32_t dataLength = u32();
-        if (in.size() - at != dataLength) return std::nullopt;
-        s.data.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.end());
-        return s;
-    }
-};
 
 FolderGamesPlatform::FolderGamesPlatform(fs::path folder, std::string userId, std::unique_ptr<IJobRunner> jobs)
     : _folder(std::move(folder)), _userId(std::move(userId)), _jobs(std::move(jobs)) {}
@@ -153,8 +96,8 @@ void FolderGamesPlatform::OpenWithAutomaticConflictResolution(const std::string&
         meta.isOpen = true;
         std::error_code ec;
         if (fs::exists(file, ec)) {
-            FileBytes bytes = ReadFile(file);
-            std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
+            FileBytes bytes = ReadFile(file, kMaxDataFileBytes);
+            std::optional<SavedGameFile> stored = bytes ? SavedGameFile::Decode(bytes.bytes) : std::nullopt;
             if (!stored) {
                 std::string why = bytes ? file.string() + " is damaged" : bytes.error;
                 return [callback, why] {
@@ -181,8 +124,8 @@ void FolderGamesPlatform::ReadBinaryData(const SavedGameMetadata& game, ReadCall
             SavedGameStatus status = ec ? SavedGameStatus::InternalError : SavedGameStatus::Success;
             return [callback, status] { callback(status, {}); };
         }
-        FileBytes bytes = ReadFile(file);
-        std::optional<Stored> stored = bytes ? Stored::Decode(bytes.bytes) : std::nullopt;
+        FileBytes bytes = ReadFile(file, kMaxDataFileBytes);
+        std::optional<SavedGameFile> stored = bytes ? SavedGameFile::Decode(bytes.bytes) : std::nullopt;
         if (!stored) return [callback] { callback(SavedGameStatus::InternalError, {}); };
         return [callback, data = std::move(stored->data)] { callback(SavedGameStatus::Success, data); };
     });
@@ -192,7 +135,7 @@ void FolderGamesPlatform::CommitUpdate(const SavedGameMetadata& game, const std:
                                        const std::vector<std::uint8_t>& data, CommitCallback callback) {
     const bool usable = _signedIn && game.isOpen && IsValidName(game.filename);
     fs::path file = usable ? FileOf(game.filename) : fs::path();
-    Stored stored{NowMs(), description, data};
+    SavedGameFile stored{NowMs(), description, data};
     SavedGameMetadata meta{game.filename, description, false, stored.modifiedMs};
     Submit([file, usable, stored = std::move(stored), meta, callback = std::move(callback)]() -> std::function<void()> {
         if (!usable) return [callback] { if (callback) callback(SavedGameStatus::BadInputError, std::nullopt); };

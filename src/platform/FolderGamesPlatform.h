@@ -52,7 +52,6 @@ public:
     void Delete(const SavedGameMetadata& game) override;
 
 private:
-    struct Stored;
     // Runs `work` on the job runner; the completion it returns runs on the main thread.
     void Submit(std::function<std::function<void()>()> work);
 

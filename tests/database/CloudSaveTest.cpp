@@ -14,6 +14,7 @@
 #include "database/iOSServiceSave.h"
 #include "engine/Debug.h"
 #include "engine/Find.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/ServiceLocator.h"
 
@@ -113,6 +114,78 @@ TEST_F(CloudStart, ACopyThisDeviceWroteIsNotReadAndWritesFollow) {
     const auto payload = Extention::ToByteArray(h.Local()->CloudContainer());
     EXPECT_EQ(Cloud().commits[0].payload, std::string(payload.begin(), payload.end()));
     EXPECT_EQ(CommittedCandies(0), 105);
+}
+
+// The progress file is damaged and has no good previous copy; the only good
+// copy is the cloud copy this device wrote. It is read although this device
+// wrote it, the damaged container takes its records (whatever the candies
+// say), the sound containers keep theirs, and the first write carries it all.
+TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        f.description = kThisDevice;
+        f.data = CloudCopy(230, 1375);
+    };
+    h.CopyFixtures("midgame");
+    PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+    std::filesystem::resize_file(h.ContainerFile("ProgressContainer"), 200);
+    datatest::Notices notices;
+    h.Start();
+    EXPECT_EQ(Levels(), 0) << "started anew";
+    ASSERT_EQ(notices.told.size(), 1u);
+    EXPECT_EQ(notices.told[0], "Your level progress could not be read and starts over. It comes back from your cloud save when "
+                               "the game next reaches it. The files that could not be read were kept.");
+    Seconds(1);
+    EXPECT_EQ(Cloud().reads, 1);
+    EXPECT_EQ(Levels(), 230);
+    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), 2u) << "the cloud copy's records";
+    EXPECT_EQ(ProgressContainer().Load().GetCompletedLevelAmount(), 230) << "and saved";
+    EXPECT_EQ(h.Local()->SkinsContainer().skins.size(), 5u) << "the local skins stay";
+    EXPECT_TRUE(Android().isSynchronized());
+    EXPECT_TRUE(Cloud().commits.empty()) << "nothing went up before the recovery";
+    ASSERT_EQ(notices.told.size(), 2u) << "told once more, when it came back";
+    EXPECT_EQ(notices.told[1], "What could not be read was restored from your cloud save.");
+
+    h.Local()->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 5);
+    h.Frames(2);
+    ASSERT_EQ(Cloud().commits.size(), 1u);
+    auto sent = Extention::ToLocalDatabaseCloudContainer(
+        std::vector<std::uint8_t>(Cloud().commits[0].payload.begin(), Cloud().commits[0].payload.end()));
+    EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 230);
+}
+
+// The same damage in a run without the cloud: the emptied container is saved
+// locally but nothing goes up, and the next run that reaches the cloud still
+// gives the container back, although the local file now reads.
+TEST(CloudRecovery, ADamagedFileWaitsForTheCloudAcrossARunWithoutIt) {
+    testsupport::TempDir data;
+    PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+    PlayerPrefs::SetString("deviceID", kThisDevice);
+    PlayerPrefs::SetInt("isUserLogged", 1);
+    PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+    {
+        datatest::PlayerDataHarness offline(data.path());
+        offline.configureCloud = [](FakeGamesPlatform& f) { f.openStatus = SavedGameStatus::TimeoutError; };
+        offline.CopyFixtures("midgame");
+        std::filesystem::resize_file(offline.ContainerFile("ProgressContainer"), 200);
+        offline.Start();
+        offline.engine.RunSeconds(10);
+        offline.Local()->ProgressContainer().OpenPack("1", false);  // a save of the emptied container
+        offline.Frames(2);
+        EXPECT_TRUE(offline.Platform()->commits.empty());
+    }
+    {
+        datatest::PlayerDataHarness online(data.path());
+        online.configureCloud = [](FakeGamesPlatform& f) {
+            f.description = kThisDevice;
+            f.data = CloudCopy(230, 1375);
+        };
+        online.Start();
+        EXPECT_EQ(online.Local()->ProgressContainer().GetCompletedLevelAmount(), 0);
+        online.engine.RunSeconds(1);
+        EXPECT_EQ(online.Local()->ProgressContainer().GetCompletedLevelAmount(), 230);
+        EXPECT_EQ(Scripts::Database::LocalDatabase::PendingCloudRecovery(), 0);
+    }
+    PlayerPrefs::Uninstall();
 }
 
 TEST(CloudConflict, RuleTable) {

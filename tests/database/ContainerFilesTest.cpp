@@ -16,6 +16,8 @@
 #include "engine/Debug.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
+#include "support/FaultyFileDevice.h"
+#include "support/OddFiles.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -251,14 +253,74 @@ TEST_F(DataFolder, OnlyThePreviousCopyLeftIsUsed) {
     EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 200);
 }
 
-TEST_F(DataFolder, AFileThatCannotBeOpenedIsNotSetAside) {
+// A file the player's account may not open (mode 000; the device honours it
+// even when the tests run as root) is set aside before a save takes its
+// place, never written over.
+TEST_F(DataFolder, AFileThatCannotBeOpenedIsNeverWrittenOver) {
+    testsupport::FaultyFileDevice::Scope device;
     const fs::path file = FileOf<UserDataContainer>();
     SaveCandies({200, 300});
-    fs::remove(file);
-    fs::create_directory(file);  // not damaged, only unreadable now
-    EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 200);
-    EXPECT_TRUE(fs::is_directory(file));
+    fs::permissions(file, fs::perms::none);
+
+    engine::LogCapture log;
+    UserDataContainer loaded = UserDataContainer().Load();
+    EXPECT_EQ(loaded.GetCurrencyValue(Bank::Currency::Candies), 200) << "the previous copy";
+    EXPECT_TRUE(fs::exists(file)) << "it may only be locked for now: left where it is";
     EXPECT_TRUE(FileSerializer::SetAsideCopies(file).empty());
+
+    loaded.currencyItems[0].amount = 250;
+    ASSERT_TRUE(loaded.TrySave());
+    EXPECT_EQ(CandiesIn(file), 250);
+    auto aside = FileSerializer::SetAsideCopies(file);
+    ASSERT_EQ(aside.size(), 1u) << "the 300 candies are kept";
+    fs::permissions(aside[0], fs::perms::owner_read);
+    EXPECT_EQ(CandiesIn(aside[0]), 300);
+    EXPECT_TRUE(log.ContainsPart("kept as " + aside[0].filename().string()));
+}
+
+// What may stand at a save path instead of a file: none of it blocks or floods
+// the load, and each is set aside like a damaged file so that saves go on.
+TEST_F(DataFolder, OnlyRegularFilesOfASaneSizeAreRead) {
+    using Make = bool (*)(const fs::path&);
+    const std::pair<const char*, Make> odd[] = {
+        {"a FIFO", testsupport::MakeFifo},
+        {"a link to /dev/zero", testsupport::LinkToDevZero},
+        {"a 3 GB file", [](const fs::path& p) { return testsupport::MakeSparseFile(p, std::int64_t{3} << 30); }},
+        {"a folder", [](const fs::path& p) { return fs::create_directory(p); }},
+    };
+    for (const auto& [what, make] : odd) {
+        SCOPED_TRACE(what);
+        const fs::path file = FileOf<UserDataContainer>();
+        SaveCandies({200, 300});
+        fs::remove(file);
+        ASSERT_TRUE(make(file));
+        engine::LogCapture log;
+        UserDataContainer loaded = UserDataContainer().Load();
+        EXPECT_EQ(loaded.GetCurrencyValue(Bank::Currency::Candies), 200) << "the previous copy";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "set aside";
+        ASSERT_EQ(FileSerializer::SetAsideCopies(file).size(), 1u);
+        EXPECT_TRUE(log.ContainsPart("Cannot read " + file.string() + ": it is"));
+        for (const auto& line : log.Entries()) {
+            EXPECT_EQ(line.text.find("annot read", line.text.find("annot read") + 1), std::string::npos) << line.text;
+        }
+        loaded.currencyItems[0].amount = 250;
+        ASSERT_TRUE(loaded.TrySave());
+        EXPECT_EQ(CandiesIn(file), 250);
+        fs::remove_all(Db());
+    }
+}
+
+// The rename put the new file in place; only the folder's flush failed. That
+// is a save (the migration may count on it), with a warning in the log.
+TEST_F(DataFolder, ASaveWhoseFolderFlushFailedIsASave) {
+    testsupport::FaultyFileDevice::Scope device;
+    device->failFolderSync = true;
+    UserDataContainer c;
+    c.currencyItems.emplace_back(Bank::Currency::Candies, 7);
+    engine::LogCapture log;
+    EXPECT_TRUE(c.TrySave());
+    EXPECT_EQ(CandiesIn(FileOf<UserDataContainer>()), 7);
+    EXPECT_TRUE(log.ContainsPart("cannot flush the folder of"));
 }
 
 TEST_F(DataFolder, SetAsideCopiesNeverOverwriteEachOther) {

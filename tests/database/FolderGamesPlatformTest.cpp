@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "platform/FolderGamesPlatform.h"
+#include "support/OddFiles.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,11 @@ TEST_F(FolderGames, RequestsThatCannotBeServed) {
     }
     std::ofstream(dir / "cloud" / "broken.savedgame", std::ios::binary | std::ios::trunc) << whole << "x";
     Open(p, "broken", SavedGameStatus::InternalError);
+    // Only regular files of a sane size are read: a FIFO would wait forever.
+    ASSERT_TRUE(testsupport::MakeFifo(dir / "cloud" / "fifo.savedgame"));
+    Open(p, "fifo", SavedGameStatus::InternalError);
+    ASSERT_TRUE(testsupport::MakeSparseFile(dir / "cloud" / "huge.savedgame", std::int64_t{3} << 30));
+    Open(p, "huge", SavedGameStatus::InternalError);
 
     FolderGamesPlatform noSaves(dir / "cloud");
     noSaves.Initialize({false});

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "database/DatabaseMigrator.h"
 #include "database/LocalDatabase.h"
+#include "database/LvlButton.h"
 #include "database/LvlSelectorControl.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "database/MigrationRules.h"
 #include "database/NrbfTestSupport.h"
 #include "database/PlayerDataHarness.h"
@@ -18,6 +24,8 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/StaticData.h"
+#include "support/FaultyFileDevice.h"
+#include "support/OddFiles.h"
 
 namespace fs = std::filesystem;
 using namespace Scripts::Database;
@@ -91,9 +99,33 @@ TEST(Migration, JsonOverwritesOnlyTheMembersItHas) {
     EXPECT_EQ(d.cakesProgress.size(), 8u);
 
     const SOUserData before = d;
-    for (const char* bad : {"[1]", "{\"_candieAmount\":\"many\"}", "{\"packProgress\":{}}", "{\"_cakeAmount\":1e20}", "not json"}) {
+    for (const char* bad : {"[1]", "not json", ""}) {
         EXPECT_FALSE(d.OverwriteFromJson(bad)) << bad;
         EXPECT_EQ(d, before) << bad;
+    }
+}
+
+// A member of the wrong kind is left as it was; the others present are taken.
+TEST(Migration, JsonMembersOfTheWrongKindAreLeftAsTheyWere) {
+    struct Case {
+        const char* json;
+        std::function<void(SOUserData&)> expect;  // what changes from the starting values
+    };
+    const Case cases[] = {
+        {R"({"_candieAmount":"many","_hintAmount":7})", [](SOUserData& d) { d._hintAmount = 7; }},
+        {R"({"_cakeAmount":1e20,"timeLootboxNext":"L"})", [](SOUserData& d) { d.timeLootboxNext = "L"; }},
+        {R"({"packProgress":{},"timeFurnaceNext":5,"_candieAmount":3})", [](SOUserData& d) { d._candieAmount = 3; }},
+        {R"({"ropeSkins":[{"id":"4","isOpened":true},{"id":6}]})", [](SOUserData& d) { d.ropeSkins = {{0, true}, {6, false}}; }},
+        {R"({"pointSkins":[1,2],"cakesProgress":[{"id":2,"partsAmount":true}]})",
+         [](SOUserData& d) { d.cakesProgress = {{2, 0, 0}}; }},
+    };
+    for (const Case& c : cases) {
+        SOUserData d = SOUserData::StartingValues();
+        SOUserData expected = d;
+        c.expect(expected);
+        Status read = d.OverwriteFromJson(c.json);
+        EXPECT_TRUE(read) << c.json << ": " << read.Reason();
+        EXPECT_EQ(d, expected) << c.json;
     }
 }
 
@@ -163,11 +195,43 @@ TEST_F(MigrationStart, DamagedLegacyFileLeavesTheMigrationForALaterStart) {
 }
 
 TEST_F(MigrationStart, LegacyStringThatIsNotTheRecordAlsoWaits) {
-    PutLegacy(RecordCodec::Write(StringFile{"{\"_candieAmount\":[]}"}));
+    PutLegacy(RecordCodec::Write(StringFile{"[\"not the record\"]"}));
     engine::LogCapture log;
     h.Start();
     EXPECT_TRUE(log.ContainsPart("Cannot read the legacy record"));
     EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+}
+
+TEST_F(MigrationStart, ALegacyMemberOfTheWrongKindKeepsItsStartingValue) {
+    PutLegacy(RecordCodec::Write(StringFile{R"({"_candieAmount":[],"_hintAmount":9})"}));
+    h.Start();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
+    EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100);
+    EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 9);
+}
+
+// A legacy save that is not a regular file of a sane size is a fault of the
+// load: that start's migration does not run and the file stays for the next.
+TEST_F(MigrationStart, ALegacyFileThatIsNoFileWaits) {
+    ASSERT_TRUE(testsupport::MakeFifo(h.folder / "userdata.pso"));
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_TRUE(log.ContainsPart("it is a FIFO); the migration waits"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    EXPECT_FALSE(fs::exists(h.DatabaseDir()));
+    EXPECT_TRUE(fs::exists(h.folder / "userdata.pso"));
+}
+
+// Saves whose files were replaced but whose folder could not be flushed are
+// saves: the migration is marked done, and runs no more.
+TEST_F(MigrationStart, SavesWithAFailingFolderFlushMarkItDone) {
+    testsupport::FaultyFileDevice::Scope device;
+    device->failFolderSync = true;
+    engine::LogCapture log;
+    h.Start();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
+    EXPECT_EQ(ProgressContainer().Load().Records().size(), 1u);
+    EXPECT_TRUE(log.ContainsPart("cannot flush the folder of"));
 }
 
 TEST_F(MigrationStart, AFailedSaveIsNotMarkedDone) {
@@ -192,6 +256,44 @@ TEST(LegacyLevelGrid, LastCompletedPerLegacyPack) {
     StaticData::currentPack = 4;
     EXPECT_EQ(LvlSelectorControl::GetLastCompletedInCurrentPack(), -1);
     StaticData::currentPack = 0;
+    platform::PlayerPrefs::Uninstall();
+}
+
+// The grid of pack 3 with ten levels, the last completed at index 4: buttons
+// 1 to 5 tinted and pressable, 6 pressable, 7 on not; gone when disabled.
+TEST(LegacyLevelGrid, ButtonsLockedUnlockedAndTinted) {
+    platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+    engine::Engine engine;
+    StaticData::currentPack = 3;
+    StaticData::LvlsAmountArray = {40, 40, 10};
+    platform::PlayerPrefs::SetInt("pack_3_lastCompleted", 4);
+    const engine::Color plain = engine::Color::Hex(0xEEEEEE);
+
+    engine::GameObject* screen = engine::GameObject::Create("levels");
+    screen->SetActive(false);
+    engine::GameObject* grid = engine::GameObject::Create("grid", &screen->transform());
+    auto* control = screen->AddComponent<LvlSelectorControl>();
+    control->grid = grid;
+    control->levelButton = engine::Prefab("level", [plain](engine::GameObject& b) {
+        b.AddComponent<engine::Image>()->color = plain;
+        b.AddComponent<engine::Button>();
+        engine::GameObject::Create("label", &b.transform())->AddComponent<engine::Text>();
+    });
+    for (int round = 0; round < 2; ++round) {
+        screen->SetActive(true);
+        ASSERT_EQ(grid->transform().childCount(), 10) << "round " << round;
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject* b = grid->transform().GetChild(i)->gameObject();
+            EXPECT_EQ(b->GetComponent<LvlButton>()->number, i + 1);
+            EXPECT_EQ(b->GetComponentInChildren<engine::Text>()->text, std::to_string(i + 1));
+            EXPECT_EQ(b->GetComponent<engine::Button>()->interactable, i <= 5) << "button " << i + 1;
+            EXPECT_EQ(b->GetComponent<engine::Image>()->color, i <= 4 ? LvlSelectorControl::CompletedTint : plain) << "button " << i + 1;
+        }
+        screen->SetActive(false);
+        EXPECT_EQ(grid->transform().childCount(), 0);
+    }
+    StaticData::currentPack = 0;
+    StaticData::LvlsAmountArray.clear();
     platform::PlayerPrefs::Uninstall();
 }
 

@@ -1,6 +1,8 @@
 // Every fixture written by a real .NET formatter: read into the graph the
 // manifest describes, and written back byte for byte, both from the generic
-// graph and from the containers and lootbox files read from it.
+// graph and from the containers and lootbox files read from it; and read as
+// .NET hands it to the game (the manifest's graph), older class versions and
+// null lists and elements included.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,6 +45,9 @@ const std::map<std::string, Codec>& CodecOf() {
         {"edge/unicode-timer.bytes", Codec::UserData},
         {"edge/many-records.bytes", Codec::Progress},
         {"edge/shared-reference.bytes", Codec::Skins},
+        {"edge/null-element-progress.bytes", Codec::Progress},
+        {"edge/null-list-userdata.bytes", Codec::UserData},
+        {"edge/older-version-progress.bytes", Codec::Progress},
         {"lootbox/rewardspack.bin", Codec::RewardPack},
         {"lootbox/rewards.bin", Codec::RewardList},
         {"legacy/userdata.pso", Codec::Legacy},
@@ -91,12 +96,94 @@ std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vecto
            std::to_string(i);
 }
 
-// The game never shares one record between two slots, so a shared object has no
-// typed form: its typed round trip writes two records.
+// Files whose stream is not what the game would write back: a shared object
+// has no typed form (its round trip writes two records), a null element or
+// list is written as the empty list it is read as, and an older class
+// version is written in the current one.
+bool WrittenBackAsRead(const std::string& file) {
+    return file != "edge/shared-reference.bytes" && file != "edge/null-element-progress.bytes" &&
+           file != "edge/null-list-userdata.bytes" && file != "edge/older-version-progress.bytes";
+}
+
 std::vector<std::string> TypedFixtureFiles() {
     std::vector<std::string> files = FixtureFiles();
-    std::erase(files, "edge/shared-reference.bytes");
+    std::erase_if(files, [](const std::string& f) { return !WrittenBackAsRead(f); });
     return files;
+}
+
+// The stream of an older class version holds that version's members; the
+// manifest shows the current class .NET fills from it, so only the typed
+// reading can match it. Its ids also skip a number the running counter of a
+// writer would not, so it is written back to the same graph, not the same bytes.
+std::vector<std::string> GraphFixtureFiles() {
+    std::vector<std::string> files = FixtureFiles();
+    std::erase(files, "edge/older-version-progress.bytes");
+    return files;
+}
+
+// A read record in the manifest's shape, from its description: a class is
+// {"$type": name, member: value...}, a list its items, an enum its integer.
+template <typename T>
+nlohmann::json Shape(const T& value) {
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+    } else if constexpr (DescribedEnum<T>) {
+        return static_cast<std::int32_t>(value);
+    } else if constexpr (Described<T>) {
+        nlohmann::json out = {{"$type", StoredRecord<T>::description.className}};
+        std::apply([&](const auto&... m) { ((out[m.name] = Shape(value.*(m.field))), ...); }, StoredRecord<T>::description.members);
+        return out;
+    } else if constexpr (requires { value.items; }) {
+        return Shape(value.items);
+    } else if constexpr (requires { value.begin(); value.size(); } && !std::is_same_v<T, std::string>) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : value) out.push_back(Shape(item));
+        return out;
+    } else if constexpr (std::is_same_v<T, StringFile>) {
+        return value.text;
+    } else {
+        return value;
+    }
+}
+
+template <typename T>
+nlohmann::json TypedShape(const std::vector<std::uint8_t>& bytes) {
+    auto data = RecordCodec::Read<T>(bytes);
+    if (!data) ADD_FAILURE() << data.Error().ToString();
+    return data ? Shape(data.Get()) : nlohmann::json();
+}
+
+nlohmann::json TypedShape(Codec codec, const std::vector<std::uint8_t>& bytes) {
+    switch (codec) {
+        case Codec::Progress: return TypedShape<ProgressContainer>(bytes);
+        case Codec::UserData: return TypedShape<UserDataContainer>(bytes);
+        case Codec::Skins: return TypedShape<SkinsContainer>(bytes);
+        case Codec::Cakes: return TypedShape<CakesContainer>(bytes);
+        case Codec::RewardPack: return TypedShape<RewardPackFile>(bytes);
+        case Codec::RewardList: return TypedShape<RewardListFile>(bytes);
+        case Codec::Legacy: return TypedShape<StringFile>(bytes);
+    }
+    return {};
+}
+
+// The game's records are never null: a null element is left out of its list,
+// and a null list is an empty one.
+nlohmann::json AsTheGameHoldsIt(nlohmann::json graph) {
+    if (graph.is_array()) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto& e : graph)
+            if (!e.is_null()) kept.push_back(AsTheGameHoldsIt(e));
+        return kept;
+    }
+    if (graph.is_object()) {
+        for (auto& [name, value] : graph.items()) {
+            if (name == "timers" || name == "currencyItems" || name == "records" || name == "skins" || name == "cakeRecords") {
+                if (value.is_null()) value = nlohmann::json::array();
+            }
+            value = AsTheGameHoldsIt(value);
+        }
+    }
+    return graph;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& info) {
@@ -110,7 +197,9 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
 class FixtureTest : public testing::TestWithParam<std::string> {};
 class TypedFixtureTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(FixtureTest, ReadsIntoTheManifestGraph) {
+class GraphFixtureTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(GraphFixtureTest, ReadsIntoTheManifestGraph) {
     const auto bytes = LoadFixture(GetParam());
     auto graph = Nrbf::Reader::Read(bytes);
     ASSERT_TRUE(graph) << graph.Error().ToString();
@@ -120,12 +209,17 @@ TEST_P(FixtureTest, ReadsIntoTheManifestGraph) {
     EXPECT_EQ(nlohmann::json::parse(json.Get()), GraphOf(GetParam()));
 }
 
-TEST_P(FixtureTest, GraphWritesBackByteForByte) {
+TEST_P(GraphFixtureTest, GraphWritesBackByteForByte) {
     const auto bytes = LoadFixture(GetParam());
     auto graph = Nrbf::Reader::Read(bytes);
     ASSERT_TRUE(graph) << graph.Error().ToString();
     const auto written = Nrbf::Writer::Write(graph.Get());
     EXPECT_TRUE(written == bytes) << FirstDifference(written, bytes);
+}
+
+TEST_P(FixtureTest, TypedReadIsWhatDotNetGivesTheGame) {
+    ASSERT_TRUE(CodecOf().contains(GetParam())) << "no codec listed for this fixture";
+    EXPECT_EQ(TypedShape(CodecOf().at(GetParam()), LoadFixture(GetParam())), AsTheGameHoldsIt(GraphOf(GetParam())));
 }
 
 TEST_P(TypedFixtureTest, TypedDataWritesBackByteForByte) {
@@ -136,7 +230,16 @@ TEST_P(TypedFixtureTest, TypedDataWritesBackByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, FixtureTest, testing::ValuesIn(FixtureFiles()), TestName);
+INSTANTIATE_TEST_SUITE_P(Nrbf, GraphFixtureTest, testing::ValuesIn(GraphFixtureFiles()), TestName);
 INSTANTIATE_TEST_SUITE_P(Nrbf, TypedFixtureTest, testing::ValuesIn(TypedFixtureFiles()), TestName);
+
+TEST(NrbfFixtures, AnOlderClassVersionWritesBackToTheSameGraph) {
+    auto graph = Nrbf::Reader::Read(LoadFixture("edge/older-version-progress.bytes"));
+    ASSERT_TRUE(graph) << graph.Error().ToString();
+    auto again = Nrbf::Reader::Read(Nrbf::Writer::Write(graph.Get()));
+    ASSERT_TRUE(again) << again.Error().ToString();
+    EXPECT_EQ(Nrbf::GraphJson::Dump(again.Get()).Get(), Nrbf::GraphJson::Dump(graph.Get()).Get());
+}
 
 TEST(NrbfFixtures, SharedRecordIsOneObjectInTheGraph) {
     auto graph = Nrbf::Reader::Read(LoadFixture("edge/shared-reference.bytes"));

@@ -4,6 +4,7 @@
 #include "database/CloudSave.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
+#include "database/PlayerDataNotice.h"
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
 #include "engine/Find.h"
@@ -33,6 +34,12 @@ void EventCounter::OnDisable() {
     for (auto& [name, l] : _listening) EventManager::StopListening(name, l);
     _listening.clear();
 }
+
+Notices::Notices() {
+    Scripts::Database::PlayerDataNotice::SetShow([this](const std::string& text) { told.push_back(text); });
+}
+
+Notices::~Notices() { Scripts::Database::PlayerDataNotice::SetShow(nullptr); }
 
 PlayerDataHarness::PlayerDataHarness() : PlayerDataHarness(fs::path()) {}
 

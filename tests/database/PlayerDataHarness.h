@@ -35,6 +35,16 @@ private:
     std::vector<std::pair<std::string, Listener>> _listening;
 };
 
+// Collects what the player is told about their data while it lives.
+class Notices {
+public:
+    Notices();
+    ~Notices();
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
+    std::vector<std::string> told;
+};
+
 class PlayerDataHarness {
 public:
     PlayerDataHarness();

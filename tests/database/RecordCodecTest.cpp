@@ -1,6 +1,8 @@
-// Typed decoding of the game's files: members found by name whatever their
-// order, and every misfit (wrong file, wrong class, wrong kind, list shapes
-// that do not hold) reported with the offset of the object at fault.
+// Typed decoding of the player-data and lootbox files: members found by name
+// whatever their order, and every misfit (wrong file, wrong class, wrong kind,
+// list shapes that do not hold) reported with the offset of the object at
+// fault. What .NET reads leniently (older class versions, null lists and
+// elements) is shown by its fixtures in NrbfFixtureTest.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,15 +129,6 @@ const std::vector<MisfitCase>& Misfits() {
                  Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {}, -1)));
          },
          "records._size -1 is outside its 0 slots"},
-        {"null record inside the list",
-         [] {
-             GraphBuilder b;
-             Value r0 = GoodRecord(b, "1");
-             Value r2 = GoodRecord(b, "2");
-             return ErrorOf<ProgressContainer>(
-                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r0, {}, r2, {}}, 3)));
-         },
-         "records[1]: expected _Scripts.Database.Containers.ProgressContainer+ProgressRecord, found null"},
         {"record of another class",
          [] {
              GraphBuilder b;
@@ -171,15 +164,6 @@ const std::vector<MisfitCase>& Misfits() {
                  Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
          },
          "ProgressRecord.packID: expected String, found Int32"},
-        {"member missing",
-         [] {
-             GraphBuilder b;
-             const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool}}));
-             Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true)});
-             return ErrorOf<ProgressContainer>(
-                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
-         },
-         "_Scripts.Database.Containers.ProgressContainer+ProgressRecord has no member 'completed'"},
         {"enum written as a bare Int32",
          [] {
              GraphBuilder b;
@@ -212,8 +196,9 @@ TEST(RecordCodec, MisfitsAreReportedWithTheReason) {
 TEST(RecordCodec, MisfitOffsetPointsAtTheObjectAtFault) {
     GraphBuilder b;
     Value r0 = GoodRecord(b, "1");
+    Value cake = b.Object(b.Class(ClassOf<CakesContainer::CakeRecord>()), {b.String("0"), Value::Int32(4), Value::Int32(0)});
     const auto bytes =
-        Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r0, {}, {}, {}}, 2));
+        Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r0, cake, {}, {}}, 2));
     auto graph = Nrbf::Reader::Read(bytes);
     ASSERT_TRUE(graph);
     std::size_t arrayOffset = 0;

@@ -110,6 +110,28 @@ TEST_F(Bus, AllListenersShareOneArgumentListAndDestroyedOwnersAreSkipped) {
     EXPECT_EQ(again.size(), 1u);  // the mutator did not run
 }
 
+// An event without arguments passes one empty list to all its listeners; a
+// listener that adds to it changes that dispatch only, never a later one.
+TEST_F(Bus, TheEmptyArgumentListIsEmptyAtEveryTrigger) {
+    std::vector<std::size_t> seen;
+    struct Adder : Component {
+        std::vector<std::size_t>* seen = nullptr;
+        void Heard(MessageParams& args) {
+            seen->push_back(args.size());
+            args.push_back(std::string("added"));
+        }
+    };
+    auto* adder = GameObject::Create("adder")->AddComponent<Adder>();
+    adder->seen = &seen;
+    EventManager::StartListening("Ping", adder, &Adder::Heard);
+    auto* probe = GameObject::Create("probe")->AddComponent<Listener1>();
+    EventManager::StopListening("Ping", probe, &Listener1::Heard);
+    EventManager::StartListening("Ping", Listener::Owned(probe, [&](MessageParams& a) { seen.push_back(a.size()); }));
+    EventManager::TriggerEvent("Ping");
+    EventManager::TriggerEvent("Ping");
+    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 0, 1}));
+}
+
 TEST_F(Bus, AfterItsSceneWentStopIsSilentAndTheNextSceneStartsEmpty) {
     Make("a");
     engine.scenes().RegisterScene("next", [](Scene&) { GameObject::Create("bus2")->AddComponent<EventManager>(); });

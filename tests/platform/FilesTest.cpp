@@ -6,6 +6,8 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "support/FaultyFileDevice.h"
+#include "support/OddFiles.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -78,6 +80,64 @@ TEST(ReadFile, ReturnsTheBytesOrSaysWhy) {
     auto folder = platform::ReadFile(dir.path());
     EXPECT_FALSE(folder.ok);
     EXPECT_TRUE(folder.bytes.empty());
+}
+
+// What stands at a file's path is read only when it is a regular file within
+// the limit; the rest is refused at once (a FIFO must not block the reader).
+TEST(ReadFile, OnlyRegularFilesWithinTheLimit) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::MakeFifo(dir / "fifo"));
+    ASSERT_TRUE(testsupport::LinkToDevZero(dir / "zero"));
+    ASSERT_TRUE(testsupport::MakeSparseFile(dir / "huge", std::int64_t{3} << 30));
+    std::ofstream(dir / "limit", std::ios::binary) << std::string(100, 'x');
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"fifo", platform::kMaxDataFileBytes, "it is a FIFO"},
+        {"zero", platform::kMaxDataFileBytes, "it is a device"},
+        {"huge", platform::kMaxDataFileBytes, "larger than 16777216 bytes"},
+        {"limit", 99, "larger than 99 bytes"},
+    };
+    for (const Case& c : refused) {
+        auto read = platform::ReadFile(dir / c.name, c.limit);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_EQ(read.fault, platform::FileBytes::Fault::Refused) << c.name;
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+        EXPECT_TRUE(read.bytes.empty());
+    }
+    auto atLimit = platform::ReadFile(dir / "limit", 100);
+    EXPECT_TRUE(atLimit.ok) << atLimit.error;
+    EXPECT_EQ(atLimit.bytes.size(), 100u);
+    EXPECT_EQ(platform::ReadFile(dir / "missing").fault, platform::FileBytes::Fault::Missing);
+}
+
+TEST(WriteFileAtomic, AReplacedFileKeepsItsPermissions) {
+    testsupport::TempDir dir;
+    auto file = dir / "prefs.bytes";
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("one")));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "a new file is the player's alone";
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("two")));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0644));
+    EXPECT_EQ(Slurp(file), "two");
+}
+
+// The rename has replaced the file; only its folder's entry may not be on the
+// disk yet. The new file is what a read now gives, so the write is done.
+TEST(WriteFileAtomic, AFailingFolderFlushAfterTheRenameIsAWriteWithAWarning) {
+    testsupport::TempDir dir;
+    testsupport::FaultyFileDevice::Scope device;
+    device->failFolderSync = true;
+    auto file = dir / "data.bytes";
+    platform::FileStatus status = platform::WriteFileAtomic(file, std::string_view("new"));
+    EXPECT_TRUE(status.ok) << status.error;
+    EXPECT_NE(status.warning.find("cannot flush the folder of " + file.string()), std::string::npos) << status.warning;
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(device->folderSyncs, 1);
 }
 
 // Restores the environment and the explicit folder a test changed.

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 
 #include "database/CakesContainer.h"
@@ -15,6 +13,7 @@
 #include "database/UserDataContainer.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
+#include "platform/Files.h"
 
 namespace savetool {
 
@@ -37,25 +36,20 @@ struct Command {
     std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)> run;
 };
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << path << ": cannot open the file\n";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        err << path << ": cannot read the file\n";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string& path = args[0];
-    auto bytes = ReadFile(path, err);
-    if (!bytes) return kUnreadable;
-    auto graph = Nrbf::Reader::Read(*bytes);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << path << " is a folder; dump reads one file (check reads a data folder)\n";
+        return kUsage;
+    }
+    // As the game reads them: regular files within its limit only.
+    platform::FileBytes bytes = platform::ReadFile(path, platform::kMaxDataFileBytes);
+    if (!bytes) {
+        err << bytes.error << "\n";
+        return kUnreadable;
+    }
+    auto graph = Nrbf::Reader::Read(bytes.bytes);
     if (!graph) {
         err << path << ": " << graph.Error().ToString() << "\n";
         return kUnreadable;
@@ -103,6 +97,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << dir.string() << ": not a folder\n";
         return kUnreadable;
     }
+    // Something else where the database folder belongs hides every container.
+    const bool databasesBlocked = std::filesystem::exists(std::filesystem::symlink_status(dir / ".databases", ec)) &&
+                                  !std::filesystem::is_directory(dir / ".databases", ec);
+    if (databasesBlocked) out << ".databases: not a folder, so no container can be read or saved\n";
     const std::string containers = ".databases/_Scripts.Database.Containers.";
     const std::vector<std::pair<std::string, std::function<FileReport(const std::filesystem::path&)>>> files = {
         {containers + "ProgressContainer.bytes", Inspect<ProgressContainer>},
@@ -123,7 +121,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         recovered = recovered || r.state == FileReport::State::Recovered;
         damaged = damaged || r.state == FileReport::State::Damaged;
     }
-    return damaged ? kUnreadable : recovered ? kRecovered : kOk;
+    return damaged || databasesBlocked ? kUnreadable : recovered ? kRecovered : kOk;
 }
 
 const std::vector<Command>& Commands() {
@@ -144,8 +142,8 @@ void Usage(std::ostream& s) {
     s << "\nexit codes:\n"
          "  0  done; for check: every file is good (or missing)\n"
          "  1  a file could not be read; for check: a file is damaged and its previous\n"
-         "     copy does not read either (or DIR is not a folder)\n"
-         "  2  bad usage\n"
+         "     copy does not read either (or DIR, or its .databases, is not a folder)\n"
+         "  2  bad usage (dump given a folder)\n"
          "  3  check only: nothing is damaged, but a file is used from its previous copy\n";
 }
 

@@ -100,16 +100,12 @@ Decoding::Slots Decoding::Array(const Value& v, std::string_view what) const {
     return Slots{array, &_g.ObjectAt(v), array->length};
 }
 
-Node Decoding::Element(const Slots& slots, std::int32_t i, const char* className, std::string_view what) const {
-    // Items are dense up to the first null; a null element is a fault.
-    const std::size_t at = static_cast<std::size_t>(i);
-    const auto& items = slots.array->items;
-    const Value v = at < items.size() && items[at].index == i ? items[at].value : Value::Null();
-    const ClassObject* c = _g.ClassObjectAt(v);
+Node Decoding::Element(const Slots& slots, const ArrayItem& item, const char* className, std::string_view what) const {
+    const ClassObject* c = _g.ClassObjectAt(item.value);
     if (!c || _g.ClassOf(*c).name != className) {
-        Mismatch(slots.arrayObject, std::string(what) + "[" + std::to_string(i) + "]", className, v);
+        Mismatch(slots.arrayObject, std::string(what) + "[" + std::to_string(item.index) + "]", className, item.value);
     }
-    return Node{&_g.ObjectAt(v), c};
+    return Node{&_g.ObjectAt(item.value), c};
 }
 
 std::string Decoding::RootString() const {

@@ -5,6 +5,11 @@
 // offset of the object at fault; encoding gives the bytes the .NET formatter
 // writes for the same objects.
 //
+// What .NET reads, this reads as the game has it: a member an older class
+// version lacks keeps its default, a null list is an empty one, and a null
+// element is left out of its list (the game's records are never null). A
+// member of another type than the record's is a fault.
+//
 // T is a described class (a container), an ArrayFile<R>, a ListFile<R> or a
 // StringFile.
 #include <cstdint>
@@ -60,13 +65,22 @@ public:
     };
     Slots List(const Value& v, const Object* holder, std::string_view what) const;
     Slots Array(const Value& v, std::string_view what) const;
-    // The record in slot i of the slots, checked to be of the class.
-    Node Element(const Slots& slots, std::int32_t i, const char* className, std::string_view what) const;
+    // Each record of the slots in turn, checked to be of the class; empty
+    // slots are skipped.
+    template <typename F>
+    void Elements(const Slots& slots, const char* className, std::string_view what, F&& each) const {
+        for (const ArrayItem& item : slots.array->items) {
+            if (item.index >= slots.count) break;
+            if (item.value.IsNull()) continue;
+            each(Element(slots, item, className, what));
+        }
+    }
 
     const Value& Root() const { return _g.root; }
     std::string RootString() const;
 
 private:
+    Node Element(const Slots& slots, const ArrayItem& item, const char* className, std::string_view what) const;
     std::string Describe(const Value& v) const;
 
     const Graph& _g;
@@ -87,10 +101,7 @@ template <Described R>
 std::vector<R> DecodeElements(Decoding& d, const Decoding::Slots& slots, std::string_view what) {
     std::vector<R> items;
     items.reserve(static_cast<std::size_t>(slots.count));
-    for (std::int32_t i = 0; i < slots.count; ++i) {
-        Node element = d.Element(slots, i, StoredRecord<R>::description.className, what);
-        DecodeRecord(d, element, items.emplace_back());
-    }
+    d.Elements(slots, StoredRecord<R>::description.className, what, [&](Node element) { DecodeRecord(d, element, items.emplace_back()); });
     return items;
 }
 
@@ -107,7 +118,8 @@ void DecodeValue(Decoding& d, Node n, const char* name, const Value& v, T& out) 
     } else if constexpr (DescribedEnum<T>) {
         out = static_cast<T>(d.Enum(n, name, v, StoredEnum<T>::className));
     } else if constexpr (IsVector<T>::value) {
-        out = DecodeElements<typename T::value_type>(d, d.List(v, n.object, name), name);
+        if (v.IsNull()) out.clear();
+        else out = DecodeElements<typename T::value_type>(d, d.List(v, n.object, name), name);
     } else {
         static_assert(!sizeof(T), "a member type the files cannot hold");
     }
@@ -118,9 +130,7 @@ void DecodeRecord(Decoding& d, Node n, R& out) {
     std::apply(
         [&](const auto&... member) {
             auto one = [&](const auto& m) {
-                const Value* v = d.Member(n, m.name);
-                if (!v) d.MissingMember(n, m.name);
-                DecodeValue(d, n, m.name, *v, out.*(m.field));
+                if (const Value* v = d.Member(n, m.name)) DecodeValue(d, n, m.name, *v, out.*(m.field));
             };
             (one(member), ...);
         },

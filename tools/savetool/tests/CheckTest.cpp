@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "SaveTool.h"
+#include "support/OddFiles.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,41 @@ TEST_F(Check, AFileTheGameHasSetAsideIsReported) {
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(Line(kProgress), "damaged");
     EXPECT_NE(out.str().find("set aside earlier: _Scripts.Database.Containers.ProgressContainer.bytes.damaged-"), std::string::npos);
+}
+
+TEST_F(Check, ADatabaseFolderThatIsAFileIsDamage) {
+    fs::remove_all(dir / ".databases");
+    Put(".databases", "x");
+    EXPECT_EQ(Run(), 1) << out.str();
+    EXPECT_NE(out.str().find(".databases: not a folder"), std::string::npos) << out.str();
+}
+
+// Whatever stands at a file's place, the tool answers, and at once.
+TEST_F(Check, OddThingsInTheDataFolderAreReportedNotWaitedFor) {
+    ASSERT_TRUE(testsupport::MakeFifo(dir / "rewards.bin"));
+    EXPECT_EQ(Run(), 1) << out.str();
+    EXPECT_EQ(Line("rewards.bin"), "damaged");
+    EXPECT_NE(out.str().find("it is a FIFO"), std::string::npos) << out.str();
+}
+
+TEST(Dump, WhatIsNotOneFileIsToldAndNeverWaitedFor) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(testsupport::MakeFifo(dir / "fifo"));
+    struct Case {
+        std::string path;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {dir.path().string(), 2, "is a folder; dump reads one file (check reads a data folder)"},
+        {(dir / "fifo").string(), 1, "it is a FIFO"},
+        {(dir / "missing").string(), 1, "No such file"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream o, e;
+        EXPECT_EQ(savetool::Run({"dump", c.path}, o, e), c.status) << c.path;
+        EXPECT_NE(e.str().find(c.says), std::string::npos) << e.str();
+    }
 }
 
 TEST_F(Check, NotAFolder) {

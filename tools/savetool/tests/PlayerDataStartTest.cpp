@@ -11,7 +11,9 @@
 
 #include "SaveTool.h"
 #include "app/PlayerDataScene.h"
+#include "database/FileSerializer.h"
 #include "database/LocalDatabase.h"
+#include "database/ProgressContainer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frame/EventManager.h"
@@ -108,6 +110,45 @@ TEST(PlayerDataStart, ADamagedFileIsSetAsideAtTheNextStart) {
     EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 1);
     EXPECT_NE(out.str().find("set aside earlier: _Scripts.Database.Containers.SkinsContainer.bytes.damaged-"), std::string::npos)
         << out.str();
+}
+
+// However the preferences file is lost, readable container files mean the
+// migration ran before: a start keeps every completed level, twice over.
+TEST(PlayerDataStart, LostPreferencesKeepTheCompletedLevels) {
+    using Lose = void (*)(const fs::path&);
+    const std::pair<const char*, Lose> ways[] = {
+        {"deleted", [](const fs::path& prefs) { fs::remove(prefs); }},
+        {"damaged", [](const fs::path& prefs) { std::ofstream(prefs, std::ios::binary | std::ios::trunc) << "not a database"; }},
+        {"a folder", [](const fs::path& prefs) {
+             fs::remove(prefs);
+             fs::create_directory(prefs);
+         }},
+    };
+    for (const auto& [how, lose] : ways) {
+        SCOPED_TRACE(how);
+        testsupport::TempDir data;
+        ::unsetenv("QUENBY_CLOUD_DIR");
+        fs::create_directories(data / ".databases");
+        for (const auto& e : fs::directory_iterator(testsupport::FixturesDir() / "nrbf/midgame"))
+            fs::copy_file(e.path(), data / ".databases" / e.path().filename());
+        PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
+        PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+        PlayerPrefs::Uninstall();
+        StartTheGame(data.path(), 3);
+
+        const fs::path progress = data / ".databases/_Scripts.Database.Containers.ProgressContainer.bytes";
+        for (int loss = 0; loss < 2; ++loss) {
+            fs::remove_all(data / "prefs.sqlite-journal");
+            lose(data / "prefs.sqlite");
+            StartTheGame(data.path(), 3);
+            auto levels = Scripts::Database::FileSerializer::ReadFromBinaryFile<Scripts::Database::Containers::ProgressContainer>(progress);
+            ASSERT_TRUE(levels && levels.Get()) << levels.Reason();
+            EXPECT_EQ(levels.Get()->GetCompletedLevelAmount(), 230) << "after loss " << loss;
+            EXPECT_TRUE(Bytes(progress) == Bytes(testsupport::FixturesDir() / "nrbf/midgame/_Scripts.Database.Containers.ProgressContainer.bytes"))
+                << "after loss " << loss;
+            EXPECT_FALSE(fs::exists(fs::path(progress.string() + ".bak"))) << "nothing was written over it";
+        }
+    }
 }
 
 }  // namespace
