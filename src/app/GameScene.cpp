@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
+#include "app/BoardBuilders.h"
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
@@ -50,13 +51,17 @@ namespace {
 // The restart control undoes the whole level within this time.
 constexpr float RestartSeconds = 1.5f;
 
-engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale = 1) {
+}  // namespace
+
+engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = std::move(sprite);
     sr->sortingOrder = order;
     go->transform().SetLocalScale({scale, scale, 1});
     return sr;
 }
+
+namespace {
 
 // A rounded button with a label in the control row.
 engine::Button* ControlButton(engine::Transform* parent, const char* name, const char* label, float x, bool accent) {
@@ -77,6 +82,8 @@ engine::Button* ControlButton(engine::Transform* parent, const char* name, const
     return button;
 }
 
+}  // namespace
+
 // A field rope. The halves of a held rope are made from the same template.
 void BuildRope(GameObject& go) {
     const BoardArt& art = BoardArt::Get();
@@ -94,6 +101,8 @@ void BuildRope(GameObject& go) {
     go.AddComponent<Delimeter>()->ropePrefab = Prefab("rope", &BuildRope);
 }
 
+namespace {
+
 // The parts of the field object the other builders wire to.
 struct Board {
     RopeField* field = nullptr;
@@ -102,6 +111,8 @@ struct Board {
     TemplateView* templateView = nullptr;
     TemplateHolder* figure = nullptr;
 };
+
+}  // namespace
 
 // The bus, the skins and the window manager the board's parts look for.
 void BuildServices(const BoardArt& art) {
@@ -132,6 +143,8 @@ void BuildCamera(const BoardArt& art) {
     AddSprite(bg, art.background, -100);
     bg->AddComponent<CoverCamera>();
 }
+
+namespace {
 
 // The field object (tag "field") with its components, the 5 x 5 pegs, the
 // rope container and the snap marker.

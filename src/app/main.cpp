@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/ToolScenes.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "platform/FramePacer.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SqlitePreferences.h"
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     settings.LoadEnvironment(platform::Settings::KnownKeys());
     for (const auto& s : options->settings)
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
+    // Levels an author made are read before the game's own.
+    if (auto maps = settings.Find(platform::Settings::Maps); maps && !maps->empty())
+        platform::Resources::SetOverlay("Maps", *maps);
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
 
@@ -119,6 +124,7 @@ int main(int argc, char** argv) {
     sceneOptions.autoplay = options->autoplay;
     engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    app::RegisterToolScenes(engine.scenes());
     engine.scenes().LoadScene(options->scene);
     const bool board = options->scene == "index";
 

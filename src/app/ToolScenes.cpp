@@ -1,0 +1,24 @@
+#include "app/ToolScenes.h"
+
+#include <algorithm>
+
+#include "app/GeneratorScene.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+const std::vector<std::string>& ToolSceneNames() {
+    static const std::vector<std::string> names = {"generator"};
+    return names;
+}
+
+bool IsToolScene(const std::string& name) {
+    const auto& names = ToolSceneNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void RegisterToolScenes(engine::SceneManager& scenes) {
+    scenes.RegisterScene("generator", [](engine::Scene& s) { BuildGeneratorScene(s); });
+}
+
+}  // namespace app
