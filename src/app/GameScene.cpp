@@ -8,6 +8,7 @@
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
+#include "authoring/TRenamer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
@@ -37,6 +38,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
 #include "screens/UIWindow.h"
 #include "shared/Variables.h"
@@ -334,6 +336,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildHints(board, art);
     Controls controls = BuildControls(board, art);
     BuildSession(board, controls, options);
+    if (platform::Settings::Current().GetBool(platform::Settings::AutomationNames, false))
+        GameObject::Create("TRenamer")->AddComponent<TRenamer>()->field = board.field;
 }
 
 }  // namespace app

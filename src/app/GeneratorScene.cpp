@@ -3,27 +3,23 @@
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
 #include "app/GeneratorPanel.h"
-#include "app/GeneratorPegView.h"
-#include "app/SceneHelpers.h"
 #include "app/ToolArt.h"
+#include "app/ToolBoard.h"
+#include "app/ToolPegView.h"
 #include "app/ToolScreen.h"
 #include "authoring/GeneratorCore.h"
 #include "authoring/GeneratorField.h"
 #include "authoring/GeneratorPoint.h"
 #include "authoring/Registrator.h"
 #include "authoring/StartStateView.h"
-#include "board/BoardZone.h"
 #include "board/Line.h"
 #include "board/RopeField.h"
-#include "board/RopeRelise.h"
 #include "board/TraceSystem.h"
 #include "engine/Collider.h"
-#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
-#include "shared/StaticData.h"
 
 namespace app {
 
@@ -31,51 +27,10 @@ using engine::GameObject;
 using engine::Prefab;
 using Scripts::Generator::GeneratorCore;
 
-namespace {
-
-constexpr float ToolCameraLift = 0.25f;
-
-// The field object (tag "field") the ropes' grab handlers look for: the game's
-// rope field with its undo history, without a target figure to finish.
-RopeField* BuildPlayingField(const BoardArt& art, TraceSystem*& trace) {
-    GameObject* fieldGo = GameObject::Create("Field");
-    fieldGo->SetTag("field");
-    auto* field = fieldGo->AddComponent<RopeField>();
-    // The author decides when the figure is done.
-    field->AutoEndCheck = false;
-    auto* animator = fieldGo->AddComponent<RopeRelise>();
-    fieldGo->AddComponent<BoardZone>()->border = {-0.95f, 4.95f, 4.95f, -0.95f};
-    trace = fieldGo->AddComponent<TraceSystem>();
-    trace->Field = field;
-
-    GameObject* panel = GameObject::Create("BoardPanel", &fieldGo->transform());
-    panel->transform().SetPosition({2, 2, 1});
-    AddSprite(panel, art.boardPanel, -10);
-
-    GameObject* snap = GameObject::Create("SnapMarker", &fieldGo->transform());
-    AddSprite(snap, art.fingerMarker, 2)->color.a = 0;
-    snap->AddComponent<SnapMarkerView>()->field = field;
-
-    field->ropePrefab = Prefab("rope", &BuildRope);
-    field->pointContainer = GameObject::Create("Points", &fieldGo->transform());
-    field->ropesContainer = GameObject::Create("Ropes", &fieldGo->transform());
-    field->ropeScriptAnimator = animator;
-    field->pointForDelimeter = snap;
-    return field;
-}
-
-}  // namespace
-
 void BuildGeneratorScene(engine::Scene&) {
     const BoardArt& art = BoardArt::Get();
-    StaticData::isHintActive = false;
-    BuildServices(art);
-    BuildCamera(art);
-    // A little lower than in the game: the tool's cards take the room of the figure.
-    if (engine::GameObject* cam = engine::FindWithTag("MainCamera"))
-        cam->transform().SetPosition(RopeField::CameraPosition + Vec3{0, ToolCameraLift, 0});
-    TraceSystem* trace = nullptr;
-    RopeField* field = BuildPlayingField(art, trace);
+    BuildToolWorld(art);
+    auto [field, trace] = BuildToolField(art);
 
     GameObject* generator = GameObject::Create("Generator");
     auto* grid = generator->AddComponent<Scripts::Generator::GeneratorField>();
@@ -90,11 +45,12 @@ void BuildGeneratorScene(engine::Scene&) {
         go.AddComponent<engine::CircleCollider2D>()->radius = 0.48f;
         auto* point = go.AddComponent<Scripts::Generator::GeneratorPoint>();
         point->mainSprite = art.freePeg;
-        auto* look = go.AddComponent<GeneratorPegView>();
-        look->point = point;
-        look->registrator = registratorHandle;
+        auto* look = go.AddComponent<ToolPegView>();
         look->free = art.freePeg;
         look->used = art.pegSkin0;
+        look->inUse = [p = engine::Handle<Scripts::Generator::GeneratorPoint>(point), registratorHandle] {
+            return p && (p->isBlocked || (registratorHandle && registratorHandle->UsesWhileLayingOut(p->Coordinates())));
+        };
     });
     view->container = GameObject::Create("StartState", &generator->transform());
     view->linePrefab = Prefab("startRope", [&art](GameObject& go) {

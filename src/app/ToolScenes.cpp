@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/GeneratorScene.h"
+#include "app/HandDrawScene.h"
 #include "engine/Scene.h"
 
 namespace app {
 
 const std::vector<std::string>& ToolSceneNames() {
-    static const std::vector<std::string> names = {"generator"};
+    static const std::vector<std::string> names = {"generator", "handdraw", "solvesaver"};
     return names;
 }
 
@@ -19,6 +20,8 @@ bool IsToolScene(const std::string& name) {
 
 void RegisterToolScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene("generator", [](engine::Scene& s) { BuildGeneratorScene(s); });
+    scenes.RegisterScene("handdraw", [](engine::Scene& s) { BuildHandDrawScene(s); });
+    scenes.RegisterScene("solvesaver", [](engine::Scene& s) { BuildSolveSaverScene(s); });
 }
 
 }  // namespace app

@@ -98,7 +98,7 @@ engine::InputField* Field(GameObject* parent, const std::string& name, const std
 }
 
 void Caption(GameObject* parent, const std::string& text, float x, float width) {
-    GameObject* go = Node(parent, text);
+    GameObject* go = Node(parent, text + "Caption");
     Rt(go)->Place({0, 0.5f}, {x, 0}, {width, 80});
     Label(go, text, 44, true, palette::Cocoa, engine::TextAlign::MiddleRight);
 }

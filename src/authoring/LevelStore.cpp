@@ -47,7 +47,8 @@ SaveReport LevelStore::Save(const Configuration& config, const std::optional<std
     }
     WrittenSlots().insert(slot);
     std::string message = "Saved " + name + (summary.empty() ? "." : ": " + summary + ".");
-    return {SaveReport::Kind::Saved, message, _navigator->Where(), PlayHint(pack, number)};
+    // A level plays once it has its solution.
+    return {SaveReport::Kind::Saved, message, _navigator->Where(), solutionMap ? PlayHint(pack, number) : std::string()};
 }
 
 Status LevelStore::Write(const std::string& pack, const std::string& file, const std::optional<std::string>& levelMap,
@@ -73,7 +74,7 @@ Status LevelStore::Write(const std::string& pack, const std::string& file, const
 std::string LevelStore::PlayHint(const std::string& pack, int number) const {
     const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
     if (!record || number > record->TotalLevels)
-        return "The game plays levels 1-40 of packs 1-15 and 1-8 of b1-b8.";
+        return "To play it, save it in pack 1-15 or b1-b8.";
     if (_navigator->IsShippedFolder()) return engine::Format("Play it: quenby --level {0}:{1}", pack, number);
     return engine::Format("Play it: quenby --level {1}:{2} --set maps={0}", _navigator->Where(), pack, number);
 }

@@ -14,13 +14,17 @@ std::pair<MapDataRopes, SolvedMap> Parser::GetData(const RopeField& field, const
         map.starts.push_back(Extention::GetStart(*rope));
         map.ends.push_back(Extention::GetEnd(*rope));
     }
+    return {std::move(map), Solution(field)};
+}
+
+SolvedMap Parser::Solution(const RopeField& field) {
     SolvedMap solution;
     for (const Step& step : field.steps) {
         solution.starts.push_back(step.oldRope.start);
         solution.ends.push_back(step.oldRope.end);
         solution.points.push_back(step.newRope1.end);
     }
-    return {std::move(map), std::move(solution)};
+    return solution;
 }
 
 }  // namespace Scripts::Generator

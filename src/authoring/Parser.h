@@ -15,6 +15,8 @@ namespace Scripts::Generator {
 class Parser {
 public:
     static std::pair<MapDataRopes, SolvedMap> GetData(const RopeField& field, const GeneratorMapData& mapdata);
+    // The field's placements in playing order: the grabbed rope and the peg it went to.
+    static SolvedMap Solution(const RopeField& field);
 };
 
 }  // namespace Scripts::Generator

@@ -62,6 +62,15 @@ bool Registrator::BackStep() {
     return true;
 }
 
+bool Registrator::UsesWhileLayingOut(Vec2 peg) const {
+    if (!_isStartPositionGenerating) return false;
+    if (!_ropeContainer.start().IsEmpty() && _ropeContainer.start().value == peg) return true;
+    const FieldState& laid = _generatorMapData->defaultState;
+    for (int i = 0; i < laid.Count(); ++i)
+        if (laid.Starts()[i] == peg || laid.Ends()[i] == peg) return true;
+    return false;
+}
+
 void Registrator::OnDestroy() { Release(true); }
 
 }  // namespace Scripts::Generator

@@ -31,6 +31,8 @@ public:
     // The author's undo while laying out: the half-made rope's start, else the last rope.
     // False when there was nothing to take back.
     bool BackStep();
+    // While laying out: a laid rope ends on this peg, or the rope being laid starts there.
+    bool UsesWhileLayingOut(Vec2 peg) const;
 
     const GeneratorMapData& generatorMapData() const { return *_generatorMapData; }
     const RopeContainer& ropeContainer() const { return _ropeContainer; }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GeneratorScene.h"
+#include "app/ToolMessage.h"
+#include "app/ToolScenes.h"
 #include "app/PointerDriver.h"
 #include "authoring/LevelStore.h"
 #include "authoring/ResourcesNavigator.h"
@@ -15,15 +16,16 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 namespace testsupport {
 
-GeneratorHarness::PrefsGuard::PrefsGuard() { platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()); }
-GeneratorHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
+ToolHarness::PrefsGuard::PrefsGuard() { platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()); }
+ToolHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
 
-GeneratorHarness::GeneratorHarness() : maps(folder / "maps"), shipped(folder / "shipped") {
+ToolHarness::ToolHarness(const std::string& scene) : maps(folder / "maps"), shipped(folder / "shipped") {
     StaticData::isHintActive = false;
     StaticData::moonwalkerBlocker = false;
     Variables::isBlockRopeInput = false;
@@ -31,39 +33,50 @@ GeneratorHarness::GeneratorHarness() : maps(folder / "maps"), shipped(folder / "
     std::filesystem::create_directories(maps);
     std::filesystem::create_directories(shipped);
     platform::Application::SetPersistentDataPath(data.path());
+    platform::Settings::Current().Set(platform::Settings::Maps, maps.string());
     engine.SetScreenSize(540, 960);
     engine.SetRenderer(&renderer);
-    engine.scenes().RegisterScene("generator", [](engine::Scene& s) { app::BuildGeneratorScene(s); });
-    engine.scenes().LoadScene("generator");
-    core = engine::FindObjectOfType<Scripts::Generator::GeneratorCore>();
-    panel = engine::FindObjectOfType<app::GeneratorPanel>();
+    app::RegisterToolScenes(engine.scenes());
+    engine.scenes().LoadScene(scene);
+    Refresh();
+}
+
+void ToolHarness::Refresh() {
     field = engine::FindObjectOfType<RopeField>();
     trace = engine::FindObjectOfType<TraceSystem>();
+}
+
+ToolHarness::~ToolHarness() {
+    platform::Settings::Current().Clear();
+    platform::Application::SetPersistentDataPath({});
+}
+
+GeneratorHarness::GeneratorHarness() : ToolHarness("generator") {
+    core = engine::FindObjectOfType<Scripts::Generator::GeneratorCore>();
+    panel = engine::FindObjectOfType<app::GeneratorPanel>();
     core->SetNavigator(std::make_unique<Scripts::Generator::ResourcesNavigator>(maps, shipped));
     engine.Step(1.0f / 60);
 }
 
-GeneratorHarness::~GeneratorHarness() { platform::Application::SetPersistentDataPath({}); }
-
-void GeneratorHarness::Pointer(engine::InputEvent::Kind kind, Vec2 world) {
+void ToolHarness::Pointer(engine::InputEvent::Kind kind, Vec2 world) {
     app::PushPointerAt(kind, world);
     engine.Step(1.0f / 60);
 }
 
-void GeneratorHarness::Tap(Vec2 peg) {
+void ToolHarness::Tap(Vec2 peg) {
     Pointer(engine::InputEvent::Kind::PointerMove, peg);
     Pointer(engine::InputEvent::Kind::PointerDown, peg);
     Pointer(engine::InputEvent::Kind::PointerUp, peg);
 }
 
-void GeneratorHarness::Lay(const std::vector<Rope>& ropes) {
+void ToolHarness::Lay(const std::vector<Rope>& ropes) {
     for (const Rope& r : ropes) {
         Tap(r.start);
         Tap(r.end);
     }
 }
 
-bool GeneratorHarness::Drop(const Rope& rope, Vec2 peg) {
+bool ToolHarness::Drop(const Rope& rope, Vec2 peg) {
     std::size_t before = field->steps.size();
     Vec2 p;
     if (!app::FindPressPoint(rope, p)) {
@@ -74,11 +87,15 @@ bool GeneratorHarness::Drop(const Rope& rope, Vec2 peg) {
     Pointer(engine::InputEvent::Kind::PointerDown, p);
     for (int i = 1; i <= 6; ++i) Pointer(engine::InputEvent::Kind::PointerMove, Vec2::Lerp(p, peg, i / 6.0f));
     Pointer(engine::InputEvent::Kind::PointerUp, peg);
-    for (int i = 0; i < 600 && field->ropeScriptAnimator->IsAnimating(); ++i) engine.Step(1.0f / 60);
+    Settle();
     return field->steps.size() == before + 1;
 }
 
-void GeneratorHarness::Press(const std::string& button) {
+void ToolHarness::Settle() {
+    for (int i = 0; i < 600 && field && field->ropeScriptAnimator->IsAnimating(); ++i) engine.Step(1.0f / 60);
+}
+
+void ToolHarness::Press(const std::string& button) {
     engine::GameObject* go = engine::FindObject("Canvas/" + button);
     if (!go) {
         ADD_FAILURE() << "no button " << button;
@@ -100,13 +117,23 @@ void GeneratorHarness::Press(const std::string& button) {
     push(engine::InputEvent::Kind::PointerUp);
 }
 
-void GeneratorHarness::SaveAs(const std::string& pack, const std::string& level) {
-    panel->screen.pack->SetText(pack);
-    panel->screen.level->SetText(level);
+void ToolHarness::SaveAs(const std::string& pack, const std::string& level) {
+    PackField()->SetText(pack);
+    LevelField()->SetText(level);
     Press("Save");
 }
 
-std::vector<Rope> GeneratorHarness::FieldRopes() const { return Extention::LinesToRopes(field->ropes); }
+engine::InputField* ToolHarness::PackField() const {
+    engine::GameObject* go = engine::FindObject("Canvas/SaveAs/Pack");
+    return go ? go->GetComponent<engine::InputField>() : nullptr;
+}
+
+engine::InputField* ToolHarness::LevelField() const {
+    engine::GameObject* go = engine::FindObject("Canvas/SaveAs/Level");
+    return go ? go->GetComponent<engine::InputField>() : nullptr;
+}
+
+std::vector<Rope> ToolHarness::FieldRopes() const { return Extention::LinesToRopes(field->ropes); }
 
 std::vector<Rope> GeneratorHarness::LaidRopes() const {
     std::vector<Rope> out;
@@ -115,6 +142,9 @@ std::vector<Rope> GeneratorHarness::LaidRopes() const {
     return out;
 }
 
-std::string GeneratorHarness::Message() const { return panel->screen.message->shownText(); }
+std::string ToolHarness::Message() const {
+    auto* message = engine::FindObjectOfType<app::ToolMessage>(true);  // hidden until it shows one
+    return message ? message->shownText() : std::string();
+}
 
 }  // namespace testsupport

@@ -1,5 +1,5 @@
 #pragma once
-// The generator's scene on the headless engine, writing into a scratch maps
+// A level tool's scene on the headless engine, writing into a scratch maps
 // folder, with the pointer driven in world coordinates.
 #include <string>
 #include <vector>
@@ -15,10 +15,11 @@
 
 namespace testsupport {
 
-class GeneratorHarness {
+class ToolHarness {
 public:
-    GeneratorHarness();
-    ~GeneratorHarness();
+    // The scene is one of the level tools'; the "maps" setting names the scratch folder.
+    explicit ToolHarness(const std::string& scene);
+    ~ToolHarness();
 
     // A tap on the peg at these grid coordinates.
     void Tap(Vec2 peg);
@@ -30,10 +31,15 @@ public:
     void Press(const std::string& button);
     void SaveAs(const std::string& pack, const std::string& level);
     void Frame(int n = 1) { engine.Steps(n); }
+    // Runs until no rope wobbles any more.
+    void Settle();
+    // Finds the scene's parts again after it changed.
+    void Refresh();
 
     std::vector<Rope> FieldRopes() const;
-    std::vector<Rope> LaidRopes() const;
     std::string Message() const;
+    engine::InputField* PackField() const;
+    engine::InputField* LevelField() const;
 
     struct PrefsGuard {
         PrefsGuard();
@@ -45,13 +51,19 @@ public:
     TempDir data;
     engine::Engine engine;
     engine::NullRenderer renderer;
-    engine::Handle<Scripts::Generator::GeneratorCore> core;
-    engine::Handle<app::GeneratorPanel> panel;
     engine::Handle<RopeField> field;
     engine::Handle<TraceSystem> trace;
 
-private:
     void Pointer(engine::InputEvent::Kind kind, Vec2 world);
+};
+
+class GeneratorHarness : public ToolHarness {
+public:
+    GeneratorHarness();
+    std::vector<Rope> LaidRopes() const;
+
+    engine::Handle<Scripts::Generator::GeneratorCore> core;
+    engine::Handle<app::GeneratorPanel> panel;
 };
 
 }  // namespace testsupport
