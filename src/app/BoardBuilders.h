@@ -12,7 +12,7 @@ struct BoardArt;
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr sprite, int order, float scale = 1);
 // A field rope: its line, skin, grab band, cross marker and grab handler.
 void BuildRope(engine::GameObject& go);
-// The bus, the skins, the window manager and the older packs' level counts.
+// The bus, the skins and the older packs' level counts.
 void BuildServices(const BoardArt& art);
 // The main camera over the field and the background behind it.
 void BuildCamera(const BoardArt& art);

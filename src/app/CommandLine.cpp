@@ -27,8 +27,9 @@ std::string CommandLine::Usage() {
            "                       printing a LevelCompleted line for each; with --headless the\n"
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
-           "  --scene NAME         start in scene NAME: index (the board, default) or showcase\n"
-           "                       (the level tools: generator, handdraw, solvesaver)\n"
+           "  --scene NAME         start in scene NAME: index (the board, default), showcase\n"
+           "                       or windows (the windows, modals and adverts); the level\n"
+           "                       tools: generator, handdraw, solvesaver\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
@@ -51,8 +52,9 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a scene name");
-            if (*v != "index" && *v != "showcase" && !IsToolScene(*v))
-                return Error("--scene needs index, showcase or a level tool (generator, handdraw, solvesaver), not '" + *v + "'");
+            if (*v != "index" && *v != "showcase" && *v != "windows" && !IsToolScene(*v))
+                return Error("--scene needs index, showcase, windows or a level tool (generator, handdraw, solvesaver), not '" +
+                             *v + "'");
             c.scene = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;

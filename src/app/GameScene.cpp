@@ -8,6 +8,7 @@
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
+#include "app/WindowLayer.h"
 #include "authoring/TRenamer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
@@ -40,7 +41,6 @@
 #include "frame/EventManager.h"
 #include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
-#include "screens/UIWindow.h"
 #include "shared/Variables.h"
 
 namespace app {
@@ -116,14 +116,13 @@ struct Board {
 
 }  // namespace
 
-// The bus, the skins and the window manager the board's parts look for.
+// The bus and the skins the board's parts look for.
 void BuildServices(const BoardArt& art) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->ropeSkins = {art.ropeSkin0};
     sprites->pointSkins = {art.pegSkin0};
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
-    GameObject::Create("UIWindow")->AddComponent<UIWindow>();
     // The older packs: four regular ones and eight bonus ones.
     auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
     economics->amounts = std::vector<int>(4, Variables::BaseLevelCount);
@@ -330,6 +329,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
     BuildServices(art);
+    BuildWindowLayer(scene);
     BuildCamera(art);
     Board board = BuildField(art);
     BuildFigureCard(board, art);

@@ -24,7 +24,7 @@ void BuildToolWorld(const BoardArt& art) {
     // solving scene): a single object that went with its scene would stay gone.
     if (!engine::FindObjectOfType<SkinSystem>()) {
         BuildServices(art);
-        for (const char* name : {"EventManager", "RewardsSprites", "SkinSystem", "UIWindow", "Economics"})
+        for (const char* name : {"EventManager", "RewardsSprites", "SkinSystem", "Economics"})
             if (GameObject* go = engine::FindObject(name)) engine::DontDestroyOnLoad(go);
     }
     BuildCamera(art);

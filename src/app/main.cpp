@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/ShowcaseScene.h"
+#include "app/WindowsScene.h"
 #include "app/ToolScenes.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     sceneOptions.autoplay = options->autoplay;
     engine.scenes().RegisterScene("index", [sceneOptions](engine::Scene& s) { app::BuildGameScene(s, sceneOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
+    engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     app::RegisterToolScenes(engine.scenes());
     engine.scenes().LoadScene(options->scene);
     const bool board = options->scene == "index";

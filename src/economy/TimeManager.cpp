@@ -97,15 +97,15 @@ void TimeManager::Answered(const platform::HttpReply& reply, std::function<void(
         // The device's clock, one frame later, as an empty reply would give it.
         engine::Handle<TimeManager> self(this);
         engine::Engine::Current().scheduler().AfterFrames(1, [self, callback = std::move(callback)] {
-            if (self) self->Apply(*Decode("", Clock::now()), callback);
+            if (self) self->Apply(*Decode("", platform::LocalTime::Now()), callback);
         }, this);
         return;
     }
-    std::optional<Clock::time_point> time = Decode(reply.body, Clock::now());
+    std::optional<Clock::time_point> time = Decode(reply.body, platform::LocalTime::Now());
     if (!time) {
         // Nobody may wait for ever: an unreadable time counts as no server.
         engine::Debug::LogWarning("TimeManager: cannot read a time in '" + reply.body + "'; the device's clock stands in");
-        time = Clock::now();
+        time = platform::LocalTime::Now();
     }
     Apply(*time, callback);
 }

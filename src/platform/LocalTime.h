@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/Culture.h"
+#include "platform/DeviceClock.h"
 
 namespace platform {
 
@@ -34,7 +35,7 @@ public:
         bool operator==(const Fields&) const = default;
     };
 
-    static TimePoint Now() { return Clock::now(); }
+    static TimePoint Now() { return DeviceClock::Now(); }
     static Fields ToLocal(TimePoint moment);
     // Nothing for fields that name no date or time, or a year out of range.
     static std::optional<TimePoint> FromLocal(int year, int month, int day, int hour, int minute, int second);

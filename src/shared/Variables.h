@@ -10,6 +10,7 @@ struct Variables {
 
     static constexpr int BaseLevelCount = 40;
     static constexpr int BonusLevelCount = 8;
+    static constexpr int LootBoxPrice = 100;  // candies for a priced lootbox box
 
     static constexpr const char* E_AccessGranted = "AccesGranted";
     static constexpr const char* E_TotalResetGame = "TotalReset";

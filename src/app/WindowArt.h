@@ -1,0 +1,33 @@
+#pragma once
+// The pictures of the window layer (windows, modals, the wait blocker), drawn
+// in code at twice the size they are shown. Nine-sliced pictures have borders
+// in texture pixels: draw them with pixelsPerUnitMultiplier = 0.5. Cards carry
+// a soft shadow in a margin of CardMargin canvas units around the visible card.
+#include "engine/Render.h"
+
+namespace app {
+
+struct WindowArt {
+    static constexpr float CardMargin = 24;  // canvas units of shadow around a card or button
+
+    engine::SpritePtr card;       // cream window card, corners 44 (nine-slice)
+    engine::SpritePtr line;       // a pale pink row inside a card, corners 28 (nine-slice)
+    engine::SpritePtr primary;    // raspberry button, corners 32 (nine-slice)
+    engine::SpritePtr secondary;  // cream button with a raspberry rim, corners 32 (nine-slice)
+    engine::SpritePtr close;      // round cream button with a cross
+    engine::SpritePtr white;      // a plain white square (dims, tinted)
+    engine::SpritePtr dot;        // white disc, tinted (the waiting dots)
+    engine::SpritePtr candy;      // the candies currency: a wrapped pink candy
+    engine::SpritePtr hint;       // the hints currency: a glowing bulb
+    engine::SpritePtr cake;       // a cake piece: a slice with pink icing and a cherry
+    engine::SpritePtr badge;      // raspberry attention badge with "!"
+    engine::SpritePtr info;       // a round lavender badge with "i", over the info modal
+    engine::SpritePtr question;   // a round pink badge with "?", over the dialog
+
+    static const WindowArt& Get();
+    // Puts the currency pictures under the prize paths every prize display
+    // loads ("UI/Prizes/Candie", "UI/Prizes/Hint", "UI/Prizes/Cake").
+    static void RegisterPrizePictures();
+};
+
+}  // namespace app

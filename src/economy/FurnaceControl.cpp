@@ -1,0 +1,186 @@
+#include "economy/FurnaceControl.h"
+
+#include "database/DatabaseBridge.h"
+#include "database/LocalDatabase.h"
+#include "economy/FurnaceActionListener.h"
+#include "economy/InternetReward.h"
+#include "economy/RewardExtention.h"
+#include "economy/TimeRewardExtension.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "frame/EventManager.h"
+#include "platform/PlayerPrefs.h"
+#include "shared/Variables.h"
+
+namespace {
+
+using platform::PlayerPrefs;
+
+const char* const kFlags[] = {"WaitingQuick", "ClaimQuick", "ReadyClaim", "ClaimPressed", "BakePressed"};
+
+const char* ToString(InternetReward::State state) {
+    switch (state) {
+        case InternetReward::State::hidded: return "hidded";
+        case InternetReward::State::timer: return "timer";
+        case InternetReward::State::ready: return "ready";
+    }
+    return "?";
+}
+
+}  // namespace
+
+FurnaceControl::FurnaceControl() = default;
+FurnaceControl::~FurnaceControl() = default;
+
+void FurnaceControl::SetStatus(FurnaceStatus status) {
+    _furnaceStatus = status;
+    furnaceInformation.Show(status);
+}
+
+void FurnaceControl::Awake() { _listener = std::make_unique<FurnaceActionListener>(); }
+
+void FurnaceControl::OnEnable() {
+    ResetFlags();
+    if (furnaceAnimator) furnaceAnimator->keepAnimatorStateOnDisable = true;
+    engine::Debug::Log(std::string(_isJustOpened ? "True" : "False") + " IsJustOpened");
+    engine::Handle<FurnaceControl> self(this);
+    _justOpenedTask = engine::Engine::Current().scheduler().AfterSeconds(0.1f, [self] {
+        if (self) self->_isJustOpened = false;
+    }, this);
+    UpdateState();
+    if (internetReward) {
+        internetReward->stateChanged.Connect(this, &FurnaceControl::UpdateState);
+        _subscribed = internetReward;
+    }
+    if (mainButton) {
+        mainButton->onClick.Connect(this, &FurnaceControl::OnMainButtonClick);
+        _clickButton = mainButton;
+    }
+    SaveFurnaceOpened();
+}
+
+void FurnaceControl::OnDisable() {
+    _isJustOpened = true;
+    if (_justOpenedTask) engine::Engine::Current().scheduler().Cancel(_justOpenedTask);
+    _justOpenedTask = 0;
+    if (_subscribed) _subscribed->stateChanged.Disconnect(this, &FurnaceControl::UpdateState);
+    _subscribed.reset();
+    if (_clickButton) _clickButton->onClick.Disconnect(this, &FurnaceControl::OnMainButtonClick);
+    _clickButton.reset();
+    Announce("closed");
+}
+
+void FurnaceControl::Update() {
+    // The window shows minutes and seconds of the timed reward's countdown.
+    if (!timerTmp || !internetReward) return;
+    auto shown = platform::LocalTime::ParseSpan(internetReward->Timer(), platform::LocalTime::Span::HoursMinutesSeconds);
+    if (shown) timerTmp->text = platform::LocalTime::FormatSpan(*shown, platform::LocalTime::Span::MinutesSeconds);
+}
+
+void FurnaceControl::Announce(const std::string& state) { EventManager::TriggerEvent(Variables::E_FurnaceState, MessageParams{state}); }
+
+void FurnaceControl::OnMainButtonClick() {
+    Scripts::Database::DatabaseBridge database;
+    auto* local = database.LocalDatabase();
+    if (!local) return;
+    auto& user = local->UserDataContainer();
+    if (IsWasBaking()) {
+        SetBaking(0);
+        if (auto bundle = Extention::NonRareRewardToBundle(bakeReward)) user.UseBundle(*bundle);
+        OnClaim();
+        ResetFlags();
+        if (furnaceAnimator) furnaceAnimator->SetBool("ClaimPressed", true);
+        UpdateState();
+        engine::Handle<FurnaceControl> self(this);
+        engine::Engine::Current().scheduler().AfterSeconds(1.0f, [self] {
+            if (self) self->prizeShown(self->bakeReward);
+        }, this);
+        return;
+    }
+    if (user.GetCurrencyValue(Bank::Currency::Candies) > BakePrice - 1) {
+        if (internetReward) internetReward->BtnEvent();
+        ResetFlags();
+        if (furnaceAnimator) furnaceAnimator->SetBool("BakePressed", true);
+        user.AddCurrencyValue(Bank::Currency::Candies, -BakePrice);
+        OnStartBake();
+        SetBaking(1);
+        return;
+    }
+    notEnoughCandies();
+}
+
+void FurnaceControl::UpdateState() {
+    if (!internetReward) return;
+    const InternetReward::State state = internetReward->currentState;
+    engine::Debug::Log(ToString(state));
+    switch (state) {
+        case InternetReward::State::timer:
+            SetWait();
+            Announce("working");
+            break;
+        case InternetReward::State::ready:
+            Announce("notworking");
+            if (IsWasBaking()) SetClaim();
+            else SetBake();
+            break;
+        case InternetReward::State::hidded: break;
+    }
+}
+
+void FurnaceControl::ShowOnly(const engine::Handle<engine::GameObject>& look) {
+    for (const auto* b : {&bakeButton, &waitButton, &claimButton})
+        if (*b) (*b)->SetActive(*b == look);
+}
+
+void FurnaceControl::SetBake() {
+    ShowOnly(bakeButton);
+    SetStatus(FurnaceStatus::start);
+}
+
+void FurnaceControl::SetWait() {
+    ShowOnly(waitButton);
+    SetStatus(FurnaceStatus::waiting);
+    if (_isJustOpened) {
+        ResetFlags();
+        if (furnaceAnimator) furnaceAnimator->SetBool("WaitingQuick", true);
+    }
+}
+
+void FurnaceControl::SetClaim() {
+    engine::Debug::Log("ClaimSetted");
+    engine::Debug::Log(std::string("Is just opened ") + (_isJustOpened ? "True" : "False") + " in SetClaim");
+    ShowOnly(claimButton);
+    if (internetReward && internetReward->currentState == InternetReward::State::ready && _furnaceStatus != FurnaceStatus::done) {
+        ResetFlags();
+        if (_isJustOpened) {
+            SetStatus(FurnaceStatus::done);
+            if (furnaceAnimator) furnaceAnimator->SetBool("ClaimQuick", true);
+            return;
+        }
+        if (furnaceAnimator) furnaceAnimator->SetBool("ReadyClaim", true);
+    }
+    SetStatus(FurnaceStatus::done);
+}
+
+void FurnaceControl::ResetFlags() {
+    if (!furnaceAnimator) return;
+    for (const char* flag : kFlags) furnaceAnimator->SetBool(flag, false);
+}
+
+void FurnaceControl::SaveFurnaceOpened() { PlayerPrefs::SetInt(FurnaceOpened, 1); }
+int FurnaceControl::GetFurnaceOpened() { return PlayerPrefs::GetInt(FurnaceOpened, 0); }
+bool FurnaceControl::IsWasBaking() { return PlayerPrefs::GetInt(IS_BAKING, 0) == 1; }
+void FurnaceControl::SetBaking(int value) { PlayerPrefs::SetInt(IS_BAKING, value); }
+
+std::string FurnaceControl::GetBakeDelay() {
+    const std::string started = PlayerPrefs::GetString(BakeStarted, "");
+    if (started.empty()) return "none";
+    auto moment = TimeRewardExtension::ToDateTime(started);
+    if (!moment) return "none";
+    auto span = std::chrono::duration_cast<std::chrono::seconds>(platform::LocalTime::Now() - *moment);
+    return platform::LocalTime::FormatSpan(span, platform::LocalTime::Span::DaysHoursMinutesSeconds);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A reward that becomes available after a wait: the furnace's bake and the
+// lootbox's renewal. Pressing (or the owner, or "FirstOpen") stores the moment
+// of the next reward in the user-data container; the component then counts
+// down to it and switches between hidden, counting and ready. The moment comes
+// from the device's clock or, in server mode, from the time-stamp server.
+//
+// The scene hands it its button, alert marker and countdown as handles and
+// binds what should happen on the hooks; the windows only lay them out.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "database/DatabaseBridge.h"
+#include "database/TimeRewardType.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Signal.h"
+#include "frame/EventManager.h"
+#include "platform/LocalTime.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+namespace platform {
+class IConnectivityChecker;
+}
+
+class InternetReward : public engine::Component {
+public:
+    using TimeRewardType = Scripts::Database::TimeRewardType;
+    using TimePoint = platform::LocalTime::TimePoint;
+    using Span = platform::LocalTime::Clock::duration;
+
+    enum class State : std::int32_t { hidded = 0, timer = 1, ready = 2 };
+
+    // Settings (the scene's).
+    bool isLocal = true;           // next moments from the device's clock, else from the server's time
+    bool isHandBtnApply = false;   // the own button does not start the timer
+    bool isTimeStep = true;        // now plus a step, else the next fixed time of day (local mode only)
+    int hours = 0, minutes = 0, seconds = 0;
+    int atOClock = 8, atMinutes = 0, atSeconds = 0;
+    TimeRewardType type = TimeRewardType::Furnace;
+
+    // What it shows and switches.
+    engine::Handle<engine::Button> btn;
+    engine::Handle<engine::GameObject> alert;
+    engine::Handle<engine::GameObject> timerBox;
+    engine::Handle<engine::Text> timerTmp;
+    // The device's reachability (none: unreachable); only decides whether the
+    // countdown look shows before a server answer.
+    std::shared_ptr<platform::IConnectivityChecker> connectivity;
+
+    // Hooks the scene binds to.
+    engine::Signal<> DoWhenPressed;    // a new next moment was stored
+    engine::Signal<> DoWhenAlertRise;  // entered `ready`
+    engine::Signal<> stateChanged;     // after every state change
+
+    // Next moment minus now, from the last recomputation.
+    Span timeDifference{};
+    State currentState = State::hidded;
+
+    void BtnEvent();
+    void BtnEvent(const std::function<void()>& extra);
+    void UpdateTimers();
+    // "FirstOpen" (lootbox type): starts the timer when the button does not.
+    void EventPress(MessageParams& args);
+
+    // The countdown text shown ("hh:mm:ss").
+    const std::string& Timer() const { return _timer; }
+    bool DissabledTimeStep() const { return !isTimeStep; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    void Initialize();
+    void Uninitialize();
+    void OnButton();
+    // Stores the next moment; `then` runs after it was stored.
+    void SetNextRew(std::function<void()> then);
+    void StoreNext(TimePoint next);
+    void CalculateDiff();
+    void DiffFrom(TimePoint now);
+    void SetState(State state);
+    void TickStarts();
+    void TimerEnd();
+    void StopCountdown();
+    engine::Routine Countdown(Span left);
+    void ShowTimer(std::string text);
+    bool Reachable() const;
+    Scripts::Database::LocalDatabase* Local();
+
+    engine::Signal<> _tickStarts;  // the next moment lies ahead
+    engine::Signal<> _timerEnd;    // it has passed
+    Scripts::Database::DatabaseBridge _database;
+    engine::RoutineRef _countdown;
+    engine::Handle<engine::Button> _listenedButton;
+    std::string _timer;
+    bool _initialized = false;
+    bool _listening = false;
+};

@@ -1,0 +1,263 @@
+// The furnace: its looks for each state of its timed reward and bake flag,
+// a whole bake and claim, the countdown others read, and the older panel.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "database/LocalDatabase.h"
+#include "economy/EconomySceneSettings.h"
+#include "economy/EconomyWorld.h"
+#include "economy/Furnace.h"
+#include "economy/FurnaceControl.h"
+#include "economy/FurnaceTimer.h"
+#include "economy/InternetReward.h"
+#include "economy/TimeRewardExtension.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/LocalTime.h"
+#include "platform/PlayerPrefs.h"
+#include "services/AnalyticsAccessor.h"
+#include "shared/ServiceLocator.h"
+#include "support/EngineWaits.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::PlayerPrefs;
+using State = InternetReward::State;
+
+struct FurnaceScene {
+    engine::Handle<engine::GameObject> window, bake, wait, claim, defaultInfo, waitingInfo;
+    engine::Handle<FurnaceControl> control;
+    engine::Handle<InternetReward> reward;
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::Button> button;
+    engine::Handle<engine::Text> timer;
+    engine::Handle<AnalyticsAccessor> analytics;
+    int prizes = 0, notEnough = 0;
+
+    void Build(const std::filesystem::path& folder) {
+        using engine::GameObject;
+        analytics = GameObject::Create("Analytics")->AddComponent<AnalyticsAccessor>();
+        analytics->backend = std::make_shared<platform::JsonLinesAnalytics>(platform::JsonLinesAnalytics::FileIn(folder));
+
+        GameObject* root = GameObject::Create("WFurnace");
+        window = root;
+        button = GameObject::Create("mainButton", &root->transform())->AddComponent<engine::Button>();
+        bake = GameObject::Create("bake", &button->transform());
+        wait = GameObject::Create("wait", &button->transform());
+        claim = GameObject::Create("claim", &button->transform());
+        timer = GameObject::Create("timer", &root->transform())->AddComponent<engine::Text>();
+        auto* info = GameObject::Create("infoDefault", &root->transform())->AddComponent<engine::Text>();
+        auto* infoWaiting = GameObject::Create("infoWaiting", &root->transform())->AddComponent<engine::Text>();
+        defaultInfo = info->gameObject();
+        waitingInfo = infoWaiting->gameObject();
+        animator = root->AddComponent<engine::Animator>();
+        auto flags = std::make_shared<engine::AnimatorController>();
+        for (const char* f : {"WaitingQuick", "ClaimQuick", "ReadyClaim", "ClaimPressed", "BakePressed"}) flags->AddBool(f);
+        flags->AddState("Idle", nullptr);
+        animator->SetController(flags);
+        control = root->AddComponent<FurnaceControl>();
+
+        // The timed reward lives outside the window (the menu shows it too).
+        GameObject* timed = GameObject::Create("FurnaceReward");
+        reward = timed->AddComponent<InternetReward>();
+        EconomySceneSettings::ConfigureFurnaceReward(*reward);
+        reward->isLocal = true;  // the device clock the test moves
+        reward->btn = button;
+        timed->AddComponent<FurnaceTimer>();
+
+        control->internetReward = reward;
+        control->mainButton = button;
+        control->bakeButton = bake;
+        control->waitButton = wait;
+        control->claimButton = claim;
+        control->furnaceAnimator = animator;
+        control->timerTmp = timer;
+        control->furnaceInformation.tmps = {{FurnaceInformationType::Default, info}, {FurnaceInformationType::Waiting, infoWaiting}};
+        control->prizeShown.Connect(engine::Signal<Reward>::Handler::Anonymous([this](Reward r) {
+            EXPECT_EQ(r.prize, Reward::Prize::Cake);
+            EXPECT_EQ(r.amount, 1);
+            ++prizes;
+        }));
+        control->notEnoughCandies.Connect(engine::Signal<>::Handler::Anonymous([this] { ++notEnough; }));
+        root->SetActive(false);
+    }
+    engine::Handle<engine::GameObject> Look() const {
+        engine::Handle<engine::GameObject> shown;
+        int count = 0;
+        for (const auto& l : {bake, wait, claim})
+            if (l->activeSelf()) {
+                shown = l;
+                ++count;
+            }
+        return count == 1 ? shown : engine::Handle<engine::GameObject>();
+    }
+};
+
+struct FurnaceWorld {
+    econtest::EconomyWorld world;
+    FurnaceScene scene;
+    FurnaceWorld() {
+        world.build = [this] {
+            scene = {};
+            scene.Build(world.DataFolder());
+        };
+        world.Start();
+        scene.analytics->Initialize();
+        testsupport::StepUntil(world.engine(), [&] { return scene.analytics->Initialized(); });
+    }
+    void Open() {
+        scene.window->SetActive(true);
+        world.Frames(1);
+    }
+    std::string Announced() const { return Arg<std::string>(world.Events().Last("FurnaceState"), 0); }
+    std::string AnalyticsText() const {
+        std::ifstream in(platform::JsonLinesAnalytics::FileIn(world.DataFolder()));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST(Furnace, EachStateOfTheTimerAndTheBakeFlagHasItsLook) {
+    const struct {
+        const char* name;
+        std::optional<std::chrono::minutes> nextIn;  // none: never set
+        int baking;
+        int look;  // 0 bake, 1 wait, 2 claim
+        FurnaceStatus status;
+        const char* announced;
+        const char* quickFlag;
+    } cases[] = {
+        {"never baked", std::nullopt, 0, 0, FurnaceStatus::start, "notworking", nullptr},
+        {"claimed, timer run out", -5min, 0, 0, FurnaceStatus::start, "notworking", nullptr},
+        {"baking", 7min, 1, 1, FurnaceStatus::waiting, "working", "WaitingQuick"},
+        {"baked while away", -1min, 1, 2, FurnaceStatus::done, "notworking", "ClaimQuick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FurnaceWorld w;
+        if (c.nextIn) {
+            w.world.User().SetNextTimer(InternetReward::TimeRewardType::Furnace,
+                                        TimeRewardExtension::ToNormalizeString(w.world.clock.Now() + *c.nextIn));
+        }
+        PlayerPrefs::SetInt(FurnaceControl::IS_BAKING, c.baking);
+        w.world.Restart();
+        w.world.Frames(1);
+        w.Open();
+        const engine::Handle<engine::GameObject> looks[] = {w.scene.bake, w.scene.wait, w.scene.claim};
+        EXPECT_EQ(w.scene.Look(), looks[c.look]);
+        EXPECT_EQ(w.scene.control->Status(), c.status);
+        EXPECT_EQ(w.Announced(), c.announced);
+        if (c.quickFlag) {
+            EXPECT_TRUE(w.scene.animator->GetBool(c.quickFlag));
+        }
+        EXPECT_EQ(w.scene.button->interactable, c.look != 1);
+        EXPECT_EQ(FurnaceControl::GetFurnaceOpened(), 1);
+        // The information texts of the status's kind show.
+        w.world.Seconds(0.3f);
+        EXPECT_EQ(w.scene.waitingInfo->activeSelf(), c.status == FurnaceStatus::waiting);
+        EXPECT_EQ(w.scene.defaultInfo->activeSelf(), c.status != FurnaceStatus::waiting);
+        w.scene.window->SetActive(false);
+        EXPECT_EQ(w.Announced(), "closed");
+    }
+}
+
+TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
+    FurnaceWorld w;
+    auto& user = w.world.User();
+    user.SetCurrencyValue(Bank::Currency::Candies, 99);
+    w.Open();
+    w.world.Seconds(0.2f);  // no longer just opened
+
+    w.scene.button->Click();
+    EXPECT_EQ(w.scene.notEnough, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+    EXPECT_EQ(w.scene.reward->currentState, State::ready);
+
+    user.SetCurrencyValue(Bank::Currency::Candies, 100);
+    w.scene.button->Click();
+    EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(FurnaceControl::BakeStarted, ""), "22.12.2026 12:00:00");
+    EXPECT_EQ(w.scene.Look(), w.scene.wait);
+    EXPECT_EQ(w.scene.control->Status(), FurnaceStatus::waiting);
+    EXPECT_TRUE(w.scene.animator->GetBool("BakePressed"));
+    EXPECT_FALSE(w.scene.button->interactable);
+    EXPECT_EQ(w.Announced(), "working");
+    w.world.Frames(1);
+    EXPECT_EQ(w.scene.timer->text, "19:59");
+    auto* rest = Scripts::Tools::Services::ServiceLocator::Resolve<IFurnaceTimer>();
+    EXPECT_EQ(rest->RestSeconds(), 1199.0f);
+    EXPECT_NE(w.AnalyticsText().find("QUENBY_BAKE_START"), std::string::npos);
+
+    // The bake ends while the window is open.
+    w.world.clock.Advance(20min);
+    w.world.Seconds(20 * 60 + 0.5f);
+    EXPECT_EQ(w.scene.Look(), w.scene.claim);
+    EXPECT_EQ(w.scene.control->Status(), FurnaceStatus::done);
+    EXPECT_TRUE(w.scene.animator->GetBool("ReadyClaim"));
+    EXPECT_EQ(rest->RestSeconds(), 0.0f);
+    EXPECT_TRUE(w.scene.button->interactable);
+
+    const int amounts = w.world.Events().Count("UPDATE_AMOUNT");
+    w.scene.button->Click();
+    EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Cake), 1);
+    EXPECT_EQ(w.world.Events().Count("UPDATE_AMOUNT"), amounts + 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+    EXPECT_EQ(w.scene.Look(), w.scene.bake);
+    EXPECT_TRUE(w.scene.animator->GetBool("ClaimPressed"));
+    w.world.Seconds(0.9f);
+    EXPECT_EQ(w.scene.prizes, 0);
+    w.world.Seconds(0.2f);
+    EXPECT_EQ(w.scene.prizes, 1);
+    EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+}
+
+TEST(Furnace, TheOlderPanelWaitsFiveMinutesFromTheStoredBake) {
+    econtest::EconomyWorld world;
+    engine::Handle<Furnace> panel;
+    std::vector<engine::Handle<engine::GameObject>> screens;
+    world.build = [&] {
+        auto* root = engine::GameObject::Create("Furnace");
+        auto* button = root->AddComponent<engine::Button>();
+        for (int i = 0; i < 3; ++i) screens.push_back(engine::GameObject::Create("screen" + std::to_string(i), &root->transform()));
+        auto* text = engine::GameObject::Create("timeLeft", &root->transform())->AddComponent<engine::Text>();
+        panel = root->AddComponent<Furnace>();
+        panel->screens = screens;
+        panel->bakeBtn = button;
+        panel->timeLeft = text;
+        root->SetActive(false);
+    };
+    world.Start();
+    // The scene's wiring starts a bake two minutes ago.
+    PlayerPrefs::SetString(Furnace::LastBake, std::to_string(Furnace::NowTicks() - 120LL * 10'000'000));
+    panel->bakeBtn->interactable = false;
+    panel->gameObject()->SetActive(true);
+    world.Frames(1);
+    EXPECT_TRUE(screens[1]->activeSelf());
+    EXPECT_EQ(panel->timeLeft->text, "0:03:00");
+    EXPECT_EQ(PlayerPrefs::GetInt(Furnace::BakeState, -1), 1);
+
+    world.clock.Advance(3min + 1s);
+    world.Frames(1);
+    EXPECT_TRUE(screens[2]->activeSelf());
+    EXPECT_FALSE(screens[1]->activeSelf());
+    EXPECT_FALSE(panel->timeLeft->gameObject()->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(Furnace::BakeState, -1), 2);
+
+    panel->ClaimCake();
+    EXPECT_TRUE(screens[0]->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(Furnace::BakeState, -1), 0);
+    EXPECT_EQ(world.User().GetCurrencyValue(Bank::Currency::Cake), 1);
+    EXPECT_TRUE(panel->bakeBtn->interactable);
+}
+
+}  // namespace
