@@ -32,7 +32,11 @@ std::string CommandLine::Usage() {
            "                       tools: generator, handdraw, solvesaver\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
-           "                       (e.g. --set timeServer=http://127.0.0.1:8790)\n";
+           "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
+           "                       stores the high-contrast look as the player's choice)\n"
+           "\n"
+           "On the board the keyboard plays too: the arrows choose a rope, Space or Enter grabs\n"
+           "it, the arrows walk it over the pegs, Space or Enter drops it; Escape lets go.\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {

@@ -14,11 +14,14 @@
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
 #include "board/HintSystem.h"
+#include "board/KeyboardCursor.h"
 #include "board/Line.h"
 #include "board/Moonwalk.h"
+#include "board/PegOutline.h"
 #include "board/Point.h"
 #include "board/RopeCross.h"
 #include "board/RopeField.h"
+#include "board/RopeOutline.h"
 #include "board/RopeRelise.h"
 #include "board/TemplateHolder.h"
 #include "board/TemplatePointWithSkin.h"
@@ -39,6 +42,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "platform/ContrastSetting.h"
 #include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
 #include "shared/Variables.h"
@@ -101,6 +105,14 @@ void BuildRope(GameObject& go) {
     cross->cross = Prefab("cross", [](GameObject& c) { AddSprite(&c, BoardArt::Get().cross, 10, 1.5f); });
     cross->materialSwapper.redRopeMaterial = art.redRope;
     go.AddComponent<Delimeter>()->ropePrefab = Prefab("rope", &BuildRope);
+    // The high-contrast look's dark edge, just under the rope.
+    GameObject* edge = GameObject::Create("Outline", &go.transform());
+    edge->transform().SetLocalPosition({0, 0, 0.2f});
+    auto* edgeLine = edge->AddComponent<engine::LineRenderer>();
+    edgeLine->material = art.ropeOutline;
+    edgeLine->sortingOrder = line->sortingOrder;
+    edgeLine->SetEnabled(false);
+    edge->AddComponent<RopeOutline>();
 }
 
 namespace {
@@ -182,6 +194,10 @@ Board BuildField(const BoardArt& art) {
             p->y = y;
             p->mainSprite = art.freePeg;
             field->points.emplace_back(p);
+            GameObject* ring = GameObject::Create("Outline", &peg->transform());
+            ring->transform().SetLocalPosition({0, 0, 0.05f});
+            AddSprite(ring, art.pegOutline, 3)->SetEnabled(false);
+            ring->AddComponent<PegOutline>();
         }
 
     GameObject* snap = GameObject::Create("SnapMarker", &fieldGo->transform());
@@ -200,6 +216,25 @@ Board BuildField(const BoardArt& art) {
     board.trace->Field = field;
     moonwalk->field = field;
     return board;
+}
+
+// The keyboard's cursor: the halo around the chosen rope and the ring over a held rope's peg.
+void BuildKeyboardCursor(const Board& board, const BoardArt& art) {
+    GameObject* go = GameObject::Create("KeyboardCursor");
+    auto* cursor = go->AddComponent<KeyboardCursor>();
+    cursor->field = board.field;
+    GameObject* halo = GameObject::Create("Halo", &go->transform());
+    halo->transform().SetPosition({0, 0, 0.5f});  // under the ropes it lights
+    auto* line = halo->AddComponent<engine::LineRenderer>();
+    line->material = art.cursorHalo;
+    line->sortingOrder = 1;
+    line->numCapVertices = 6;
+    line->SetEnabled(false);
+    cursor->halo = line;
+    GameObject* ring = GameObject::Create("Ring", &go->transform());
+    AddSprite(ring, art.cursorRing, 11);
+    ring->SetActive(false);
+    cursor->ring = ring;
 }
 
 // The target figure, drawn small on its card above the field.
@@ -326,12 +361,14 @@ void BuildSession(const Board& board, const Controls& controls, const GameSceneO
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    BoardArt::ShowLook(platform::ContrastSetting::IsOn() ? BoardArt::Look::HighContrast : BoardArt::Look::Standard);
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
     BuildServices(art);
     BuildWindowLayer(scene);
     BuildCamera(art);
     Board board = BuildField(art);
+    BuildKeyboardCursor(board, art);
     BuildFigureCard(board, art);
     BuildHints(board, art);
     Controls controls = BuildControls(board, art);

@@ -22,6 +22,7 @@
 #include "engine/Render.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
+#include "platform/ContrastSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         platform::Resources::SetOverlay("Maps", *maps);
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
+    platform::ContrastSetting::ApplySetting(settings);
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);

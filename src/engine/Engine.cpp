@@ -104,6 +104,7 @@ void Engine::Step(float dt) {
             case InputEvent::Kind::PointerMove:
             case InputEvent::Kind::PointerUp:
             case InputEvent::Kind::BackKey:
+            case InputEvent::Kind::KeyDown:
             case InputEvent::Kind::Text:
                 _pointer->Process(e, _screenHeight);
                 break;

@@ -4,7 +4,7 @@
 // facades Time, Input, Find...). Tests create their own and step it.
 //
 // One Step(dt) is one frame, in this order:
-//   1. input events -> input state; pointer callbacks and the Back key
+//   1. input events -> input state; pointer callbacks, key handlers and the Back key
 //   2. Start of components that have not started
 //   3. Update
 //   4. routines waiting for the next frame, for game time or a condition resume;

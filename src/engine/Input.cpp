@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/KeyHandler.h"
 #include "engine/PointerHandlers.h"
 #include "engine/RectTransform.h"
 
@@ -22,6 +23,7 @@ bool Input::GetMouseButtonDown(int) { return Engine::Current().pointer().downThi
 bool Input::GetMouseButtonUp(int) { return Engine::Current().pointer().upThisFrame(); }
 int Input::touchCount() { return Engine::Current().pointer().touchCount(); }
 bool Input::GetBackKeyDown() { return Engine::Current().pointer().backThisFrame(); }
+bool Input::GetKeyDown(Key key) { return Engine::Current().pointer().keyThisFrame(key); }
 const std::string& Input::inputString() { return Engine::Current().pointer().typed(); }
 
 namespace {
@@ -149,12 +151,28 @@ void PointerSystem::BeginFrame() {
     _down = false;
     _up = false;
     _back = false;
+    _keys.reset();
     _typed.clear();
+}
+
+bool PointerSystem::OfferKey(Key key) {
+    // By index: a handler may add components; those made now hear the next key.
+    const auto& all = Engine::Current().components();
+    for (std::size_t i = 0, n = all.size(); i < n; ++i) {
+        Component* c = all[i];
+        if (!c || !c->isActiveAndEnabled() || c->gameObject()->destroyQueued()) continue;
+        if (auto* h = dynamic_cast<IKeyHandler*>(c); h && h->OnKeyDown(key)) return true;
+    }
+    return false;
 }
 
 void PointerSystem::Process(const InputEvent& e, int screenHeight) {
     if (e.kind == InputEvent::Kind::BackKey) {
-        _back = true;
+        if (!OfferKey(Key::Back)) _back = true;
+        return;
+    }
+    if (e.kind == InputEvent::Kind::KeyDown) {
+        if (e.key != Key::None && e.key != Key::Back && !OfferKey(e.key)) _keys.set(static_cast<std::size_t>(e.key));
         return;
     }
     if (e.kind == InputEvent::Kind::Text) {

@@ -1,6 +1,8 @@
 #pragma once
-// The single pointer (mouse or first touch) and the Back key, and the system
-// that turns them into callbacks on colliders and user-interface elements.
+// The single pointer (mouse or first touch), the Back key and the playing
+// keys, and the system that turns them into callbacks on colliders,
+// user-interface elements and key handlers.
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,11 @@ struct Input {
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static int touchCount();
-    // Escape on desktop, Back on a phone; true in the frame it was pressed.
+    // Escape on desktop, Back on a phone; true in the frame it was pressed,
+    // unless a key handler took it.
     static bool GetBackKeyDown();
+    // True in the frame the key went down (again, for a held arrow), unless a key handler took it.
+    static bool GetKeyDown(Key key);
     // Switches multi-touch off (only one touch is tracked); the pointer is single anyway.
     static bool multiTouchEnabled;
     // Text typed this frame (UTF-8); "\b" stands for Backspace, "\n" for Return.
@@ -37,6 +42,7 @@ public:
     bool upThisFrame() const { return _up; }
     int touchCount() const { return _touchCount; }
     bool backThisFrame() const { return _back; }
+    bool keyThisFrame(Key key) const { return _keys.test(static_cast<std::size_t>(key)); }
     const std::string& typed() const { return _typed; }
     // A text field wants typing: the platform shows the phone's keyboard while set.
     bool textInput = false;
@@ -62,6 +68,8 @@ private:
     void UiDown();
     void UiUp();
     void UiMove();
+    // Offers the key to the key handlers; true when one took it.
+    static bool OfferKey(Key key);
     enum class Wants { Press, Hover, Release };
     GameObject* Hit(Vec2 screen, Wants wants) const;
 
@@ -71,6 +79,7 @@ private:
     bool _down = false;
     bool _up = false;
     bool _back = false;
+    std::bitset<static_cast<std::size_t>(Key::Back) + 1> _keys;
     std::string _typed;
     int _touchCount = 0;
 

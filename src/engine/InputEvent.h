@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The keys the game plays with besides Back (which has its own event).
+enum class Key { None, Left, Right, Up, Down, Space, Enter, Back };
+
 struct InputEvent {
     enum class Kind {
         PointerDown,
@@ -20,6 +23,7 @@ struct InputEvent {
         Paused,       // the app went to the background or its window was minimised
         Resumed,
         Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
+        KeyDown,      // `key` went down (held arrows repeat)
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;       // pointer events
@@ -27,6 +31,7 @@ struct InputEvent {
     int width = 0;       // Resized
     int height = 0;
     std::string text{};  // Text
+    Key key = Key::None;  // KeyDown
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ public:
     static constexpr const char* AdInitDelay = "adInitDelay";
     static constexpr const char* Analytics = "analytics";
     static constexpr const char* Notifier = "notifier";
+    static constexpr const char* HighContrast = "highContrast";
     // A folder of level and solution maps read before the game's own (and where the level tools write).
     static constexpr const char* Maps = "maps";
     // The index scene names the next solution move's rope and peg for UI automation.

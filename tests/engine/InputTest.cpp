@@ -1,6 +1,7 @@
 // Pointer callbacks on colliders, the rope band, and user interface before world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/KeyHandler.h"
 #include "engine/PointerHandlers.h"
 #include "engine/RectTransform.h"
 
@@ -153,6 +155,50 @@ TEST_F(World, BackKeyIsSeenForOneFrame) {
     EXPECT_TRUE(Input::GetBackKeyDown());
     engine.Step(1.0f / 60);
     EXPECT_FALSE(Input::GetBackKeyDown());
+}
+
+namespace {
+// Takes the keys it is told to, and notes every key it is offered.
+struct Keys : Component, IKeyHandler {
+    std::vector<Key> takes;
+    std::vector<Key> heard;
+    bool OnKeyDown(Key key) override {
+        heard.push_back(key);
+        return std::find(takes.begin(), takes.end(), key) != takes.end();
+    }
+};
+InputEvent KeyDown(Key key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = key;
+    return e;
+}
+}  // namespace
+
+TEST_F(World, KeyHandlersHearKeysFirstAndATakenKeyIsNotPolled) {
+    auto* first = GameObject::Create("first")->AddComponent<Keys>();
+    auto* second = GameObject::Create("second")->AddComponent<Keys>();
+    auto* hidden = GameObject::Create("hidden")->AddComponent<Keys>();
+    hidden->gameObject()->SetActive(false);
+    first->takes = {Key::Back};
+    second->takes = {Key::Space};
+    engine.PushInput(KeyDown(Key::Left));
+    engine.PushInput({InputEvent::Kind::BackKey, {}, 0});
+    engine.PushInput(KeyDown(Key::Space));
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(first->heard, (std::vector<Key>{Key::Left, Key::Back, Key::Space}));
+    EXPECT_EQ(second->heard, (std::vector<Key>{Key::Left, Key::Space}));  // Back was taken before it
+    EXPECT_TRUE(hidden->heard.empty());
+    EXPECT_FALSE(Input::GetBackKeyDown());
+    EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Left));
+    EXPECT_FALSE(Input::GetKeyDown(Key::Right));
+
+    first->takes.clear();
+    engine.PushInput({InputEvent::Kind::BackKey, {}, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(Input::GetBackKeyDown());  // nobody took it: the Back key as ever
+    EXPECT_FALSE(Input::GetKeyDown(Key::Left));
 }
 
 namespace {

@@ -143,6 +143,21 @@ TEST_F(SdlInputTest, BackKeysQuitResizeFocusAndPause) {
     EXPECT_EQ(out[3].position, engine::Vec2(300, 400));  // fingers use the new size
 }
 
+TEST_F(SdlInputTest, PlayingKeysComeAsKeysAndEnterAlsoAsTypedReturn) {
+    auto out = Feed({Key(SDLK_LEFT), Key(SDLK_LEFT, 1), Key(SDLK_RIGHT), Key(SDLK_UP), Key(SDLK_DOWN), Key(SDLK_SPACE),
+                     Key(SDLK_SPACE, 1), Key(SDLK_RETURN), Key(SDLK_RETURN, 1), Key(SDLK_KP_ENTER)});
+    std::vector<std::pair<Kind, engine::Key>> got;
+    for (const auto& e : out) got.emplace_back(e.kind, e.key);
+    using engine::Key;
+    // A held arrow repeats; a held Space or Enter does not.
+    EXPECT_EQ(got, (std::vector<std::pair<Kind, Key>>{{Kind::KeyDown, Key::Left}, {Kind::KeyDown, Key::Left},
+                                                      {Kind::KeyDown, Key::Right}, {Kind::KeyDown, Key::Up},
+                                                      {Kind::KeyDown, Key::Down}, {Kind::KeyDown, Key::Space},
+                                                      {Kind::KeyDown, Key::Enter}, {Kind::Text, Key::None},
+                                                      {Kind::KeyDown, Key::Enter}, {Kind::Text, Key::None}}));
+    EXPECT_EQ(out[7].text, "\n");
+}
+
 TEST_F(SdlInputTest, LostTexturesAreReportedOnce) {
     EXPECT_FALSE(input.TakeTexturesLost());
     EXPECT_TRUE(Feed({Plain(SDL_RENDER_DEVICE_RESET)}).empty());

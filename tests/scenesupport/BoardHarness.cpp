@@ -133,6 +133,14 @@ void BoardHarness::Move(Vec2 world) { Push(engine::InputEvent::Kind::PointerMove
 void BoardHarness::Press(Vec2 world) { Push(engine::InputEvent::Kind::PointerDown, world); }
 void BoardHarness::Release(Vec2 world) { Push(engine::InputEvent::Kind::PointerUp, world); }
 
+void BoardHarness::Key(engine::Key key) {
+    engine::InputEvent e;
+    e.kind = key == engine::Key::Back ? engine::InputEvent::Kind::BackKey : engine::InputEvent::Kind::KeyDown;
+    e.key = key;
+    engine.PushInput(e);
+    engine.Step(1.0f / 60);
+}
+
 Vec2 BoardHarness::PressPoint(const Rope& rope) const {
     Vec2 p;
     if (!app::FindPressPoint(rope, p)) {

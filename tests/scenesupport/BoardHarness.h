@@ -64,6 +64,8 @@ public:
     void Move(Vec2 world);
     void Press(Vec2 world);
     void Release(Vec2 world);
+    // A key press (the Back key for Key::Back), followed by one frame.
+    void Key(engine::Key key);
     void Frame(int n = 1) { engine.Steps(n); }
 
     // Grabs the rope on the field from start to end and drags it to `to`, then lets go.

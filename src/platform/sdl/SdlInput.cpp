@@ -6,6 +6,23 @@ namespace platform::sdl {
 
 using engine::InputEvent;
 
+namespace {
+
+engine::Key PlayingKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: return engine::Key::Left;
+        case SDLK_RIGHT: return engine::Key::Right;
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return engine::Key::Enter;
+        default: return engine::Key::None;
+    }
+}
+
+}  // namespace
+
 void SdlInput::SetScreenSize(int width, int height) {
     _width = width > 0 ? width : 1;
     _height = height > 0 ? height : 1;
@@ -94,6 +111,16 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
+            if (engine::Key played = PlayingKey(key); played != engine::Key::None) {
+                // A held arrow walks on; a held Space or Enter acts once.
+                bool arrow = played != engine::Key::Space && played != engine::Key::Enter;
+                if (arrow || event.key.repeat == 0) {
+                    InputEvent e;
+                    e.kind = InputEvent::Kind::KeyDown;
+                    e.key = played;
+                    out.push_back(e);
+                }
+            }
             if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
                 InputEvent e;
                 e.kind = InputEvent::Kind::BackKey;

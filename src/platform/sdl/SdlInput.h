@@ -2,6 +2,8 @@
 // Turns SDL events into the engine's input events. One pointer only: the mouse
 // or the first finger down; other fingers and the mouse events SDL makes up
 // from touches are ignored, so a phone and a desktop report the same.
+// Arrows, Space and Enter come as keys (Enter also as typed "\n" for text
+// fields); Escape and a phone's Back button as the Back key.
 #include <cstdint>
 #include <set>
 #include <vector>
