@@ -83,6 +83,12 @@ void GeneratorPanel::LateUpdate() {
     set(UndoButton, started ? moves > 0 : laid > 0 || pending);
     set(ResetButton, started || laid > 0 || pending);
     set(SaveButton, true);  // a save that cannot be made says why
+    // The next step stands out: Start while laying out, Save once there is a move.
+    auto stress = [this](int i, bool on) {
+        if (i < static_cast<int>(screen.looks.size()) && screen.looks[i]) screen.looks[i]->primary = on;
+    };
+    stress(StartButton, !started);
+    stress(SaveButton, moves > 0);
 
     if (screen.hint) {
         if (started)

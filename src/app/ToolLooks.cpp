@@ -5,8 +5,8 @@ namespace app {
 void ToolButtonLook::LateUpdate() {
     if (!button || !face) return;
     bool on = button->interactable;
-    face->sprite = on ? usable : unusable;
-    if (label) label->color = on ? labelColor : unusableLabelColor;
+    face->sprite = !on ? unusable : primary ? primaryFace : secondaryFace;
+    if (label) label->color = !on ? unusableLabel : primary ? primaryLabel : secondaryLabel;
 }
 
 void ToolFieldLook::LateUpdate() {

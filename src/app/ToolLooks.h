@@ -15,10 +15,14 @@ public:
     engine::Handle<engine::Button> button;
     engine::Handle<engine::Image> face;
     engine::Handle<engine::Text> label;
-    engine::SpritePtr usable;
+    // The raspberry face marks the step to take now; the others are cream.
+    bool primary = false;
+    engine::SpritePtr primaryFace;
+    engine::SpritePtr secondaryFace;
     engine::SpritePtr unusable;
-    engine::Color labelColor;
-    engine::Color unusableLabelColor;
+    engine::Color primaryLabel;
+    engine::Color secondaryLabel;
+    engine::Color unusableLabel;
 
 protected:
     void LateUpdate() override;

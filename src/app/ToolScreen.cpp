@@ -176,17 +176,20 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
         button->tintWhenNotInteractable = false;
         GameObject* labelGo = Node(go, "Label");
         Rt(labelGo)->Stretch(16, 8, 16, 8);
-        Color labelColor = spec.primary ? Color::White() : TitleColor;
-        auto* label = Label(labelGo, spec.label, 50, true, labelColor);
+        auto* label = Label(labelGo, spec.label, 50, true, spec.primary ? Color::White() : TitleColor);
         auto* look = go->AddComponent<ToolButtonLook>();
         look->button = button;
         look->face = face;
         look->label = label;
-        look->usable = spec.primary ? art.primary : art.secondary;
+        look->primary = spec.primary;
+        look->primaryFace = art.primary;
+        look->secondaryFace = art.secondary;
         look->unusable = art.disabled;
-        look->labelColor = labelColor;
-        look->unusableLabelColor = palette::Cocoa.WithAlpha(0.4f);
+        look->primaryLabel = Color::White();
+        look->secondaryLabel = TitleColor;
+        look->unusableLabel = palette::Cocoa.WithAlpha(0.4f);
         screen.buttons.emplace_back(button);
+        screen.looks.emplace_back(look);
     }
     return screen;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ToolLooks.h"
 #include "app/ToolMessage.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@ struct ToolScreen {
     engine::Handle<engine::InputField> level;
     engine::Handle<ToolMessage> message;
     std::vector<engine::Handle<engine::Button>> buttons;  // in the order given
+    std::vector<engine::Handle<ToolButtonLook>> looks;    // the same order
 };
 
 // The pack and level fields start with the last ones saved (kept in the preferences).
