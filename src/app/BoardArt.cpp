@@ -14,6 +14,7 @@
 #include "app/Palette.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 #include "platform/ContrastSetting.h"
 #include "platform/PictureCache.h"
 
@@ -128,33 +129,9 @@ engine::SpritePtr FreePeg(PictureCache& cache, bool hc) {
 }
 
 engine::SpritePtr CandyBall(PictureCache& cache, const char* name, Color base, Color dark) {
-    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) {
-    cairo_t* cr = c.cr();
-    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 48, 50, 30); }, platform::Shadow{{0, 4}, 6, Color(0.4f, 0.1f, 0.25f, 0.35f)});
-    Circle(cr, 48, 48, 30);
-    c.SetRadialGradient({40, 38}, 3, 34, {{0, base * Color(1.1f, 1.1f, 1.1f)}, {0.6f, base}, {1, dark}});
-    cairo_fill(cr);
-    // Candy swirl.
-    cairo_save(cr);
-    Circle(cr, 48, 48, 30);
-    cairo_clip(cr);
-    c.SetColor(Color(1, 1, 1, 0.28f));
-    cairo_set_line_width(cr, 6);
-    for (int k = 0; k < 3; ++k) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 48, 48, 10 + k * 9, kPi * (0.1 + k * 0.35), kPi * (0.9 + k * 0.35));
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    // Gloss.
-    cairo_save(cr);
-    cairo_translate(cr, 38, 32);
-    cairo_scale(cr, 1.4, 0.8);
-    Circle(cr, 0, 0, 8);
-    cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
-    cairo_fill(cr);
-    }), name, 160);
+    // The shared brush, which the skins' first peg is drawn with too.
+    return ToSprite(Picture(cache, name, 96, 96, [&](CairoCanvas& c) { platform::brush::CandyBall(c, 48, 48, 30, base, dark); }),
+                    name, 160);
 }
 
 engine::SpritePtr Hole(PictureCache& cache, bool hc) {
@@ -317,36 +294,8 @@ engine::SpritePtr Hand(PictureCache& cache) {
     return s;
 }
 
-// A twisted rope: two strands in diagonal stripes, shaded round across.
-engine::TexturePtr RopeTexture(const char* name, Color a, Color b) {
-    CairoCanvas c(80, 32);
-    cairo_t* cr = c.cr();
-    c.SetColor(a);
-    cairo_paint(cr);
-    c.SetColor(b);
-    for (int k = -1; k < 3; ++k) {
-        cairo_move_to(cr, k * 40 + 0, 32);
-        cairo_line_to(cr, k * 40 + 20, 32);
-        cairo_line_to(cr, k * 40 + 40, 0);
-        cairo_line_to(cr, k * 40 + 20, 0);
-        cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    c.SetLinearGradient({0, 0}, {0, 32},
-                        {{0, Color(0, 0, 0, 0.28f)}, {0.3f, Color(1, 1, 1, 0.25f)}, {0.55f, Color(1, 1, 1, 0)}, {1, Color(0, 0, 0, 0.32f)}});
-    cairo_paint(cr);
-    // Soft edges so the rope does not look cut out.
-    std::vector<std::uint8_t> px = c.ToRgba();
-    for (int y = 0; y < 32; ++y) {
-        float edge = std::min(y, 31 - y) / 2.5f;
-        float k = edge < 1 ? edge : 1;
-        for (int x = 0; x < 80; ++x) {
-            auto& alpha = px[static_cast<std::size_t>((y * 80 + x) * 4 + 3)];
-            alpha = static_cast<std::uint8_t>(alpha * k);
-        }
-    }
-    return engine::Texture::Create(80, 32, std::move(px), name);
-}
+// A twisted rope: the shared brush, which the skins' first rope is drawn with too.
+engine::TexturePtr RopeTexture(const char* name, Color a, Color b) { return platform::brush::TwistRope(name, a, b); }
 
 // A refused half in the high-contrast look: deep red with a white cross on
 // every stretch, so it reads as refused without telling red from pink.

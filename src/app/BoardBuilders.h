@@ -13,7 +13,7 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* go, engine::SpritePtr spri
 // A field rope: its line, skin, grab band, cross marker and grab handler.
 void BuildRope(engine::GameObject& go);
 // The bus, the skins and the older packs' level counts.
-void BuildServices(const BoardArt& art);
+void BuildServices();
 // The main camera over the field and the background behind it.
 void BuildCamera(const BoardArt& art);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ArtPaths.h"
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
@@ -28,7 +29,9 @@
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
 #include "economy/Economics.h"
+#include "economy/RewardArt.h"
 #include "economy/RewardsSprites.h"
+#include "economy/SkinArt.h"
 #include "economy/SkinSystem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -129,11 +132,12 @@ struct Board {
 }  // namespace
 
 // The bus and the skins the board's parts look for.
-void BuildServices(const BoardArt& art) {
+void BuildServices() {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
-    sprites->ropeSkins = {art.ropeSkin0};
-    sprites->pointSkins = {art.pegSkin0};
+    sprites->items = SkinArt::Get().Catalog();
+    sprites->rewardSprites = RewardArt::Get().Catalog();
+    ArtPaths::Register();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     // The older packs: four regular ones and eight bonus ones.
     auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
@@ -364,7 +368,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BoardArt::ShowLook(platform::ContrastSetting::IsOn() ? BoardArt::Look::HighContrast : BoardArt::Look::Standard);
     const BoardArt& art = BoardArt::Get();
     AddPlayerData(scene);
-    BuildServices(art);
+    BuildServices();
     BuildWindowLayer(scene);
     BuildCamera(art);
     Board board = BuildField(art);

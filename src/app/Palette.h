@@ -1,23 +1,7 @@
 #pragma once
-// The look's colour tokens, one place for every screen's art.
-#include "engine/Math.h"
+// The look's colour tokens live with the drawing code every layer shares.
+#include "platform/Palette.h"
 
-namespace app::palette {
-
-inline constexpr engine::Color Pink = engine::Color::Hex(0xff8fb8);
-inline constexpr engine::Color Raspberry = engine::Color::Hex(0xe84a83);
-inline constexpr engine::Color Cream = engine::Color::Hex(0xfff6ea);
-inline constexpr engine::Color Mint = engine::Color::Hex(0x8fe3cf);
-inline constexpr engine::Color Lavender = engine::Color::Hex(0xb9a7f2);
-inline constexpr engine::Color Cocoa = engine::Color::Hex(0x6b4a5a);
-inline constexpr engine::Color Lemon = engine::Color::Hex(0xffd27f);
-// The high-contrast look: its outlines, and the red of a refused move (with a
-// pattern and a cross, never alone).
-inline constexpr engine::Color Ink = engine::Color::Hex(0x2e1a26);
-inline constexpr engine::Color Refused = engine::Color::Hex(0xc8102e);
-// The soft drop shadow: a warm dark at 22 %.
-inline constexpr engine::Color Shadow = engine::Color(0.45f, 0.2f, 0.35f, 0.22f);
-// Behind a window: black at half.
-inline constexpr engine::Color Dim = engine::Color(0, 0, 0, 0.5f);
-
-}  // namespace app::palette
+namespace app {
+namespace palette = platform::palette;
+}

@@ -23,7 +23,7 @@ void BuildToolWorld(const BoardArt& art) {
     // The services go on from one tool scene to the next (the rope saver opens the
     // solving scene): a single object that went with its scene would stay gone.
     if (!engine::FindObjectOfType<SkinSystem>()) {
-        BuildServices(art);
+        BuildServices();
         for (const char* name : {"EventManager", "RewardsSprites", "SkinSystem", "Economics"})
             if (GameObject* go = engine::FindObject(name)) engine::DontDestroyOnLoad(go);
     }

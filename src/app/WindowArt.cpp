@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "app/ArtPaths.h"
 #include "app/Palette.h"
+#include "economy/RewardArt.h"
 #include "platform/CairoCanvas.h"
-#include "platform/SpriteResources.h"
 
 namespace app {
 
@@ -143,168 +144,6 @@ void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle =
     cairo_fill(cr);
 }
 
-// A wrapped candy seen at a slant, light from the top-left.
-engine::SpritePtr Candy() {
-    CairoCanvas c(240, 240);
-    cairo_t* cr = c.cr();
-    cairo_translate(cr, 120, 116);
-    cairo_rotate(cr, -0.45);
-    const double r = 52;
-    auto wrapper = [r](cairo_t* ctx) {
-        for (int side : {-1, 1}) {
-            cairo_move_to(ctx, side * r * 0.8, 0);
-            cairo_curve_to(ctx, side * r * 1.3, -r * 0.2, side * r * 1.55, -r * 0.75, side * r * 1.9, -r * 0.7);
-            cairo_curve_to(ctx, side * r * 1.75, -r * 0.2, side * r * 1.75, r * 0.2, side * r * 1.9, r * 0.7);
-            cairo_curve_to(ctx, side * r * 1.55, r * 0.75, side * r * 1.3, r * 0.2, side * r * 0.8, 0);
-            cairo_close_path(ctx);
-        }
-        cairo_new_sub_path(ctx);
-        cairo_arc(ctx, 0, 0, r, 0, 2 * kPi);
-    };
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    c.DropShadow([&](cairo_t* ctx) {
-        cairo_save(ctx);
-        cairo_translate(ctx, 120, 116);
-        cairo_rotate(ctx, -0.45);
-        wrapper(ctx);
-        cairo_restore(ctx);
-    }, platform::Shadow{{0, 8}, 12, palette::Shadow});
-    cairo_restore(cr);
-    // The twisted ends, lighter.
-    wrapper(cr);
-    c.SetLinearGradient({0, float(-r)}, {0, float(r)}, {{0, Color::Hex(0xffc0d6)}, {1, palette::Pink}});
-    cairo_fill(cr);
-    Circle(cr, 0, 0, r);
-    c.SetRadialGradient({float(-r * 0.3), float(-r * 0.35)}, float(r * 0.1), float(r * 1.15),
-                        {{0, Color::Hex(0xff9cc2)}, {0.55f, palette::Raspberry}, {1, Color::Hex(0xb8305f)}});
-    cairo_fill(cr);
-    // A swirl.
-    cairo_save(cr);
-    Circle(cr, 0, 0, r);
-    cairo_clip(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
-    cairo_set_line_width(cr, 12);
-    for (int k = -1; k <= 1; ++k) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, k * r * 0.7 - r * 0.4, r);
-        cairo_curve_to(cr, k * r * 0.7 - r * 0.1, r * 0.3, k * r * 0.7 + r * 0.1, -r * 0.3, k * r * 0.7 + r * 0.4, -r);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    Gloss(cr, -r * 0.35, -r * 0.45, r * 0.32, r * 0.16);
-    return ToSprite(c, "candy");
-}
-
-// A bulb that glows: the hints currency.
-engine::SpritePtr Hint() {
-    CairoCanvas c(240, 240);
-    cairo_t* cr = c.cr();
-    const double cx = 120, cy = 100, r = 62;
-    // The glow around it.
-    Circle(cr, cx, cy, r + 34);
-    c.SetRadialGradient({float(cx), float(cy)}, float(r * 0.8), float(r + 34),
-                        {{0, palette::Lemon.WithAlpha(0.55f)}, {1, palette::Lemon.WithAlpha(0)}});
-    cairo_fill(cr);
-    auto glass = [&](cairo_t* ctx) {
-        cairo_new_sub_path(ctx);
-        cairo_arc(ctx, cx, cy, r, kPi * 0.78, kPi * 2.22);
-        cairo_curve_to(ctx, cx + r * 0.55, cy + r * 0.95, cx + r * 0.42, cy + r * 1.05, cx + r * 0.42, cy + r * 1.3);
-        cairo_line_to(ctx, cx - r * 0.42, cy + r * 1.3);
-        cairo_curve_to(ctx, cx - r * 0.42, cy + r * 1.05, cx - r * 0.55, cy + r * 0.95, cx + r * std::cos(kPi * 0.78),
-                       cy + r * std::sin(kPi * 0.78));
-        cairo_close_path(ctx);
-    };
-    c.DropShadow(glass, platform::Shadow{{0, 8}, 12, palette::Shadow});
-    glass(cr);
-    c.SetRadialGradient({float(cx - r * 0.3), float(cy - r * 0.35)}, float(r * 0.1), float(r * 1.3),
-                        {{0, Color::Hex(0xfff6d8)}, {0.55f, palette::Lemon}, {1, Color::Hex(0xeea63a)}});
-    cairo_fill(cr);
-    // The cap, in the candy pink.
-    for (int k = 0; k < 3; ++k) {
-        const double y = cy + r * 1.32 + k * 15;
-        platform::RoundedRectanglePath(cr, {float(cx - r * 0.46 + k * 4), float(y), float(r * 0.92 - k * 8), 13}, 6.5f);
-        c.SetColor(k % 2 ? palette::Pink : palette::Raspberry);
-        cairo_fill(cr);
-    }
-    // The filament, a little heart of light.
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, cx - 18, cy + 34);
-    cairo_curve_to(cr, cx - 18, cy + 6, cx + 18, cy + 6, cx + 18, cy + 34);
-    cairo_stroke(cr);
-    Gloss(cr, cx - r * 0.38, cy - r * 0.42, r * 0.3, r * 0.15);
-    return ToSprite(c, "hint");
-}
-
-// A slice of layer cake seen from the front-left: sponge and cream layers,
-// pink icing dripping over the top, a cherry.
-engine::SpritePtr Cake() {
-    CairoCanvas c(240, 240);
-    cairo_t* cr = c.cr();
-    auto slice = [](cairo_t* ctx) {
-        cairo_move_to(ctx, 44, 118);
-        cairo_line_to(ctx, 150, 70);
-        cairo_line_to(ctx, 204, 104);
-        cairo_line_to(ctx, 204, 178);
-        cairo_line_to(ctx, 98, 204);
-        cairo_line_to(ctx, 44, 176);
-        cairo_close_path(ctx);
-    };
-    c.DropShadow(slice, platform::Shadow{{0, 8}, 12, palette::Shadow});
-    // The cut face: sponge with two cream layers.
-    cairo_move_to(cr, 44, 118);
-    cairo_line_to(cr, 98, 146);
-    cairo_line_to(cr, 98, 204);
-    cairo_line_to(cr, 44, 176);
-    cairo_close_path(cr);
-    c.SetLinearGradient({44, 0}, {98, 0}, {{0, Color::Hex(0xf7d39a)}, {1, Color::Hex(0xeab36a)}});
-    cairo_fill(cr);
-    // The outer side, a little darker.
-    cairo_move_to(cr, 98, 146);
-    cairo_line_to(cr, 204, 104);
-    cairo_line_to(cr, 204, 178);
-    cairo_line_to(cr, 98, 204);
-    cairo_close_path(cr);
-    c.SetLinearGradient({98, 0}, {204, 0}, {{0, Color::Hex(0xe8a95c)}, {1, Color::Hex(0xd48f45)}});
-    cairo_fill(cr);
-    c.SetColor(palette::Cream);
-    cairo_set_line_width(cr, 9);
-    for (double t : {0.42, 0.72}) {
-        cairo_move_to(cr, 44, 118 + t * 58);
-        cairo_line_to(cr, 98, 146 + t * 58);
-        cairo_line_to(cr, 204, 104 + t * 74);
-        cairo_stroke(cr);
-    }
-    // The icing on top, dripping over the front edges.
-    cairo_move_to(cr, 40, 116);
-    cairo_line_to(cr, 150, 66);
-    cairo_line_to(cr, 208, 102);
-    cairo_line_to(cr, 208, 118);
-    cairo_curve_to(cr, 200, 132, 192, 118, 184, 126);
-    cairo_curve_to(cr, 176, 142, 164, 128, 156, 134);
-    cairo_curve_to(cr, 146, 140, 138, 132, 128, 144);
-    cairo_curve_to(cr, 120, 160, 108, 148, 98, 156);
-    cairo_curve_to(cr, 86, 162, 80, 146, 70, 146);
-    cairo_curve_to(cr, 58, 150, 52, 136, 40, 132);
-    cairo_close_path(cr);
-    c.SetLinearGradient({0, 66}, {0, 160}, {{0, Color::Hex(0xffc6dc)}, {1, palette::Pink}});
-    cairo_fill(cr);
-    // A cherry with its gloss.
-    cairo_set_source_rgba(cr, 0.42, 0.29, 0.35, 1);
-    cairo_set_line_width(cr, 5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 136, 70);
-    cairo_curve_to(cr, 138, 50, 150, 38, 164, 32);
-    cairo_stroke(cr);
-    Circle(cr, 132, 80, 20);
-    c.SetRadialGradient({126, 72}, 3, 24, {{0, Color::Hex(0xff7aa3)}, {0.6f, palette::Raspberry}, {1, Color::Hex(0xb8305f)}});
-    cairo_fill(cr);
-    Gloss(cr, 125, 73, 6, 3.5);
-    return ToSprite(c, "cake");
-}
-
 // A round glossy badge with a sign drawn on it.
 engine::SpritePtr Badge(const char* name, Color light, Color base, Color dark, int size,
                         void (*sign)(cairo_t*, double cx, double cy, double r)) {
@@ -369,9 +208,10 @@ const WindowArt& WindowArt::Get() {
         a.close = Close();
         a.white = White();
         a.dot = Dot();
-        a.candy = Candy();
-        a.hint = Hint();
-        a.cake = Cake();
+        // The prizes look the same wherever they are shown.
+        a.candy = RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Window);
+        a.hint = RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window);
+        a.cake = RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Window);
         a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
         a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
         a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
@@ -380,10 +220,6 @@ const WindowArt& WindowArt::Get() {
     return art;
 }
 
-void WindowArt::RegisterPrizePictures() {
-    platform::SpriteResources::Register("UI/Prizes/Candie", [] { return Get().candy; });
-    platform::SpriteResources::Register("UI/Prizes/Hint", [] { return Get().hint; });
-    platform::SpriteResources::Register("UI/Prizes/Cake", [] { return Get().cake; });
-}
+void WindowArt::RegisterPrizePictures() { ArtPaths::Register(); }
 
 }  // namespace app

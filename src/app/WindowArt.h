@@ -17,16 +17,16 @@ struct WindowArt {
     engine::SpritePtr close;      // round cream button with a cross
     engine::SpritePtr white;      // a plain white square (dims, tinted)
     engine::SpritePtr dot;        // white disc, tinted (the waiting dots)
-    engine::SpritePtr candy;      // the candies currency: a wrapped pink candy
-    engine::SpritePtr hint;       // the hints currency: a glowing bulb
-    engine::SpritePtr cake;       // a cake piece: a slice with pink icing and a cherry
+    engine::SpritePtr candy;      // the prizes' own pictures (RewardArt): candies,
+    engine::SpritePtr hint;       // a hint,
+    engine::SpritePtr cake;       // a cake piece
     engine::SpritePtr badge;      // raspberry attention badge with "!"
     engine::SpritePtr info;       // a round lavender badge with "i", over the info modal
     engine::SpritePtr question;   // a round pink badge with "?", over the dialog
 
     static const WindowArt& Get();
-    // Puts the currency pictures under the prize paths every prize display
-    // loads ("UI/Prizes/Candie", "UI/Prizes/Hint", "UI/Prizes/Cake").
+    // Puts every art family's pictures under their paths (ArtPaths), the prize
+    // paths every prize display loads among them ("UI/Prizes/Candie", ...).
     static void RegisterPrizePictures();
 };
 

@@ -9,6 +9,7 @@ engine::SpritePtr PrizeSprites::Normal(Reward::Prize prize) {
 
 engine::SpritePtr PrizeSprites::Item(Reward::Prize type, int id) {
     auto* sprites = RewardsSprites::Instance();
-    if (!sprites || type != Reward::Prize::Point) return nullptr;
-    return sprites->GetPointSkin(id);
+    // A skin prize shows its tile's preview, a rope's as well as a peg's.
+    if (!sprites || !sprites->HasItem(type, id)) return nullptr;
+    return sprites->GetVisualItemSprite(type, id);
 }

@@ -351,3 +351,41 @@ TEST(SdlRenderer, UprightQuadsKeepMirrorTintAlphaAndClipInEveryCornerOrder) {
             else EXPECT_TRUE(rgba == first) << "differs from the first corner order";
         }
 }
+
+TEST(SdlRenderer, AnUprightQuadWithItsTextureTurnedIsDrawnTurned) {
+    // Quadrants: red, green / blue, white; 4 x 4 so linear sampling stays inside each.
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool right = x >= 2, down = y >= 2;
+            std::uint8_t r = !down ? (right ? 0 : 255) : (right ? 255 : 0);
+            std::uint8_t g = !down ? (right ? 255 : 0) : (right ? 255 : 0);
+            std::uint8_t b = down ? 255 : 0;
+            px.insert(px.end(), {r, g, b, 255});
+        }
+    auto quadrants = engine::Texture::Create(4, 4, px);
+    // A rope's strip running down the screen: u follows y, v follows x.
+    const engine::Color white = engine::Color::White();
+    engine::DrawCommand c;
+    c.texture = quadrants;
+    c.vertices = {{2, 2, white, 0, 0}, {2, 34, white, 1, 0}, {34, 34, white, 1, 1}, {34, 2, white, 0, 1}};
+    c.indices = {0, 1, 2, 0, 2, 3};
+    engine::RenderFrame frame;
+    frame.width = frame.height = 36;
+    frame.clearColor = engine::Color::Black();
+    frame.commands.push_back(c);
+    auto renderer = SdlRenderer::CreateSoftware(36, 36);
+    renderer->Render(frame);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->ReadPixels(w, h, rgba));
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    using V = std::vector<int>;
+    EXPECT_EQ(at(8, 8), (V{255, 0, 0}));
+    EXPECT_EQ(at(8, 28), (V{0, 255, 0})) << "down the screen runs along the texture's width";
+    EXPECT_EQ(at(28, 8), (V{0, 0, 255})) << "across the screen runs down the texture";
+    EXPECT_EQ(at(28, 28), (V{255, 255, 255}));
+}

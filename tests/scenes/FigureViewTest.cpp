@@ -90,10 +90,9 @@ TEST(FigureView, APegSkinShowsOnBlockedAndFigurePegsAndOnPegsBlockedLater) {
     const auto level = testsupport::FourMoveLevel();
     h.WriteLevel("t", 1, level);
     h.Start("t", 1);
-    auto skin = std::make_shared<engine::Sprite>();
-    skin->name = "mint";
-    RewardsSprites::Instance()->pointSkins.push_back(skin);
-    EventManager::TriggerEvent(Variables::E_SetPointSkin, MessageParams{engine::SpritePtr(skin), 1});
+    engine::SpritePtr skin = RewardsSprites::Instance()->GetPointSkin(1);
+    ASSERT_NE(skin, nullptr);
+    EventManager::TriggerEvent(Variables::E_SetPointSkin, MessageParams{skin, 1});
 
     auto sprite = [&](Vec2 at) { return h.field->FindPointByCoor(static_cast<int>(at.x), static_cast<int>(at.y))->spriteRenderer()->sprite; };
     auto freeSprite = h.field->points.front()->defaultSprite();

@@ -104,4 +104,24 @@ bool FindRectCopies(const std::vector<engine::Vertex>& vertices, const std::vect
     return true;
 }
 
+bool KeepTrianglesApart(const std::vector<int>& indices, int spare, std::vector<int>& out) {
+    out.clear();
+    const std::size_t triangles = indices.size() / 3;
+    auto shareTwo = [&](std::size_t t) {
+        int shared = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) shared += indices[t * 3 + i] == indices[(t + 1) * 3 + j];
+        return shared >= 2;
+    };
+    bool needed = false;
+    for (std::size_t t = 0; t + 1 < triangles && !needed; ++t) needed = shareTwo(t);
+    if (!needed) return false;
+    out.reserve(indices.size() + indices.size() / 2);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        out.insert(out.end(), indices.begin() + static_cast<long>(t * 3), indices.begin() + static_cast<long>(t * 3 + 3));
+        if (t + 1 < triangles && shareTwo(t)) out.insert(out.end(), {spare, spare, spare});
+    }
+    return true;
+}
+
 }  // namespace platform::sdl

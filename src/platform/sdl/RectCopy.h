@@ -25,4 +25,13 @@ struct RectCopy {
 bool FindRectCopies(const std::vector<engine::Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
                     int textureHeight, std::vector<RectCopy>& out);
 
+// SDL's software renderer takes two triangles in a row that share two corners
+// of an upright rectangle for a plain copy of the texture, whatever way their
+// texture coordinates turn (a rope running down the screen comes out with its
+// texture lying across it). Puts a triangle of nothing, all three corners the
+// spare vertex `spare` (one past the vertices, where the caller adds it), between
+// every such pair, so each is drawn as the triangles it is. False when no pair
+// needed it (and `out` is left empty).
+bool KeepTrianglesApart(const std::vector<int>& indices, int spare, std::vector<int>& out);
+
 }  // namespace platform::sdl

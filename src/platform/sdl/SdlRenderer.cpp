@@ -310,6 +310,14 @@ void SdlRenderer::DrawTriangles(const engine::DrawCommand& command) {
         out[i].color = ToSdl(p.color);
         out[i].tex_coord = {std::clamp(p.u, 0.0f, 1.0f), std::clamp(p.v, 0.0f, 1.0f)};
     }
+    std::vector<int> apart;
+    if (texture && !idx->empty() && IsSoftware(_renderer) && KeepTrianglesApart(*idx, static_cast<int>(out.size()), apart)) {
+        SDL_Vertex spare{};
+        spare.position = out.front().position;
+        spare.color = SDL_Color{0, 0, 0, 0};
+        out.push_back(spare);
+        idx = &apart;
+    }
     if (out.empty()) return;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()),

@@ -1,0 +1,442 @@
+#include "screens/MenuArt.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+#include <functional>
+#include <string>
+
+#include "platform/CairoCanvas.h"
+#include "platform/CairoFont.h"
+#include "platform/CandyBrush.h"
+#include "platform/IconBrush.h"
+#include "platform/Palette.h"
+#include "screens/MenuArtHash.h"
+
+namespace {
+
+using engine::Color;
+using platform::CairoCanvas;
+using namespace platform::brush;
+namespace palette = platform::palette;
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+                                   static_cast<float>(r));
+}
+
+struct ButtonLook {
+    Color top, bottom, base;
+};
+
+ButtonLook LookOf(MenuArt::BarButton b) {
+    switch (b) {
+        case MenuArt::BarButton::Play: return {Color::Hex(0xff8db5), palette::Raspberry, Color::Hex(0xc02d66)};
+        case MenuArt::BarButton::Shop: return {Color::Hex(0xa9f0dc), Color::Hex(0x4fc7a6), Color::Hex(0x2f9e82)};
+        case MenuArt::BarButton::Settings: return {Color::Hex(0xd6cbfa), Color::Hex(0x9a86e6), Color::Hex(0x7260c2)};
+        case MenuArt::BarButton::Skins: return {Color::Hex(0xffc2dc), Color::Hex(0xff7fb0), Color::Hex(0xd9558c)};
+        case MenuArt::BarButton::Lootbox: return {Color::Hex(0xffe6a3), Color::Hex(0xffbf3f), Color::Hex(0xd9922a)};
+        case MenuArt::BarButton::Furnace: return {Color::Hex(0xffc6b8), Color::Hex(0xff8a6e), Color::Hex(0xd9634c)};
+        case MenuArt::BarButton::Cakes: return {Color::Hex(0xc4e2ff), Color::Hex(0x6fb0f5), Color::Hex(0x4a86cf)};
+    }
+    return {palette::Cream, palette::Cream, palette::Cocoa};
+}
+
+// The white sign on a bar button, on the 100-unit grid; `cut` colours its holes.
+void Glyph(CairoCanvas& c, MenuArt::BarButton b, Color cut) {
+    cairo_t* cr = c.cr();
+    const Color white = Color::White();
+    switch (b) {
+        case MenuArt::BarButton::Play:
+            cairo_move_to(cr, 40, 28);
+            cairo_line_to(cr, 72, 48);
+            cairo_line_to(cr, 40, 68);
+            cairo_close_path(cr);
+            c.SetColor(white);
+            cairo_fill_preserve(cr);
+            Stroke(cr, white, 9);
+            break;
+        case MenuArt::BarButton::Shop:
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 50, 36, 11, Pi, 2 * Pi);
+            Stroke(cr, white, 6);
+            RoundRect(cr, 26, 34, 48, 40, 9);
+            Fill(c, white);
+            HeartPath(cr, 50, 54, 9);
+            Fill(c, cut);
+            break;
+        case MenuArt::BarButton::Settings: {
+            cairo_new_sub_path(cr);
+            for (int k = 0; k < 8; ++k) {
+                double a = k * Pi / 4;
+                cairo_arc(cr, 50, 48, 30, a - 0.2, a + 0.2);
+                cairo_arc(cr, 50, 48, 22, a + 0.36, a + Pi / 4 - 0.36);
+            }
+            cairo_close_path(cr);
+            c.SetColor(white);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_fill_preserve(cr);
+            Stroke(cr, white, 4);
+            Circle(cr, 50, 48, 9);
+            Fill(c, cut);
+            break;
+        }
+        case MenuArt::BarButton::Skins: {
+            // A painter's palette with dabs of candy colours.
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, 50, 22);
+            cairo_curve_to(cr, 74, 22, 82, 40, 78, 54);
+            cairo_curve_to(cr, 75, 64, 62, 60, 58, 66);
+            cairo_curve_to(cr, 54, 72, 62, 78, 52, 80);
+            cairo_curve_to(cr, 30, 82, 18, 64, 20, 48);
+            cairo_curve_to(cr, 22, 32, 34, 22, 50, 22);
+            cairo_close_path(cr);
+            Fill(c, white);
+            Circle(cr, 40, 66, 6.5);
+            Fill(c, cut);
+            const Color dabs[] = {palette::Raspberry, palette::Mint, palette::Lemon, palette::Lavender};
+            const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
+            for (int i = 0; i < 4; ++i) {
+                Circle(cr, at[i][0], at[i][1], 6);
+                Fill(c, dabs[i]);
+            }
+            break;
+        }
+        case MenuArt::BarButton::Lootbox:
+            RoundRect(cr, 28, 46, 44, 28, 5);
+            RoundRect(cr, 24, 34, 52, 14, 5);
+            Fill(c, white);
+            cairo_rectangle(cr, 46, 34, 8, 40);
+            Fill(c, cut);
+            for (double side : {-1.0, 1.0}) {
+                cairo_move_to(cr, 50, 33);
+                cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 20, 18, 50 + side * 16, 30);
+                cairo_close_path(cr);
+                Fill(c, white);
+            }
+            break;
+        case MenuArt::BarButton::Furnace:
+            RoundRect(cr, 24, 26, 52, 50, 9);
+            Fill(c, white);
+            RoundRect(cr, 31, 41, 38, 27, 6);
+            Fill(c, cut);
+            for (double x : {36.0, 50.0, 64.0}) {
+                Circle(cr, x, 33, 3);
+                Fill(c, cut);
+            }
+            // A little flame inside.
+            cairo_move_to(cr, 50, 64);
+            cairo_curve_to(cr, 40, 62, 42, 52, 50, 46);
+            cairo_curve_to(cr, 50, 52, 58, 54, 56, 60);
+            cairo_curve_to(cr, 55, 63, 52, 64, 50, 64);
+            Fill(c, Color::Hex(0xffe27a));
+            break;
+        case MenuArt::BarButton::Cakes:
+            RoundRect(cr, 24, 52, 52, 22, 6);
+            RoundRect(cr, 32, 36, 36, 18, 6);
+            Fill(c, white);
+            cairo_move_to(cr, 24, 60);
+            for (int k = 0; k < 6; ++k) cairo_curve_to(cr, 28 + k * 8.7, 66, 30 + k * 8.7, 66, 32.7 + k * 8.7, 60);
+            Stroke(cr, cut, 3);
+            cairo_rectangle(cr, 48, 24, 4, 12);
+            Fill(c, white);
+            cairo_move_to(cr, 50, 14);
+            cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
+            cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
+            Fill(c, Color::Hex(0xffe27a));
+            break;
+    }
+}
+
+void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {
+    cairo_t* cr = c.cr();
+    const ButtonLook look = LookOf(b);
+    const double s = h / 100.0;
+    const engine::Rect box{static_cast<float>(8 * s), static_cast<float>(6 * s), static_cast<float>(w - 16 * s), static_cast<float>(h - 20 * s)};
+    const float r = static_cast<float>(26 * s);
+    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
+                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), Color(0.45f, 0.15f, 0.3f, 0.3f)});
+    platform::RoundedRectanglePath(cr, box, r);
+    c.SetColor(look.base);
+    cairo_fill(cr);
+    const engine::Rect face{box.x, box.y, box.width, box.height - static_cast<float>(7 * s)};
+    platform::RoundedRectanglePath(cr, face, r);
+    c.SetLinearGradient({0, face.y}, {0, face.yMax()}, {{0, look.top}, {1, look.bottom}});
+    cairo_fill(cr);
+    platform::RoundedRectanglePath(cr, {face.x + static_cast<float>(6 * s), face.y + static_cast<float>(5 * s),
+                                        face.width - static_cast<float>(12 * s), face.height * 0.44f}, r - static_cast<float>(6 * s));
+    c.SetColor(Color(1, 1, 1, 0.26f));
+    cairo_fill(cr);
+    // The sign, centred, with a soft shade of the button's own colour under it.
+    cairo_save(cr);
+    cairo_translate(cr, (w - h) / 2.0 + 2 * s, 0);
+    cairo_scale(cr, s * 0.92, s * 0.92);
+    cairo_translate(cr, 4, 2);
+    cairo_push_group(cr);
+    Glyph(c, b, look.bottom);
+    cairo_pattern_t* sign = cairo_pop_group(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 3);
+    c.SetColor(look.base.WithAlpha(0.55f));
+    cairo_mask(cr, sign);
+    cairo_restore(cr);
+    cairo_set_source(cr, sign);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sign);
+    cairo_restore(cr);
+}
+
+void PaintChip(CairoCanvas& c, Bank::Currency currency, int w, int h) {
+    cairo_t* cr = c.cr();
+    const double s = h / 104.0;
+    // The pill the number sits in, starting under the icon.
+    const engine::Rect pill{static_cast<float>(60 * s), static_cast<float>(24 * s), static_cast<float>(w - 72 * s), static_cast<float>(62 * s)};
+    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, pill, pill.height / 2); }, SoftShadow(static_cast<float>(s * 0.7)));
+    platform::RoundedRectanglePath(cr, pill, pill.height / 2);
+    c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, Color::White()}, {1, palette::Cream}});
+    cairo_fill(cr);
+    platform::RoundedRectanglePath(cr, {pill.x + static_cast<float>(3 * s), pill.y + static_cast<float>(3 * s),
+                                        pill.width - static_cast<float>(6 * s), pill.height - static_cast<float>(6 * s)},
+                                   pill.height / 2 - static_cast<float>(3 * s));
+    c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, Color(1, 1, 1, 0.9f)}, {1, Color::Hex(0xf3d9e4, 0.9f)}});
+    cairo_set_line_width(cr, 3 * s);
+    cairo_stroke(cr);
+    // A round pastel seat for the prize at the pill's left end, then the prize,
+    // a little bigger than the seat.
+    const Color seat = currency == Bank::Currency::Candies ? palette::Mint
+                       : currency == Bank::Currency::Cake  ? palette::Lemon
+                                                           : palette::Lavender;
+    const double sx = 52 * s, sy = 54 * s, sr = 40 * s;
+    c.DropShadow([&](cairo_t* ctx) { Circle(ctx, sx, sy, sr); }, SoftShadow(static_cast<float>(s * 0.6)));
+    Circle(cr, sx, sy, sr);
+    c.SetRadialGradient({static_cast<float>(sx - sr * 0.3), static_cast<float>(sy - sr * 0.4)}, static_cast<float>(sr * 0.1),
+                        static_cast<float>(sr * 1.1), {{0, Lighter(seat, 0.55f)}, {1, Lighter(seat, 0.05f)}});
+    cairo_fill(cr);
+    Circle(cr, sx, sy, sr - 2 * s);
+    c.SetColor(Color(1, 1, 1, 0.75f));
+    cairo_set_line_width(cr, 3 * s);
+    cairo_stroke(cr);
+    const float icon = static_cast<float>(92 * s);
+    const engine::Rect at{static_cast<float>(6 * s), static_cast<float>(6 * s), icon, icon};
+    switch (currency) {
+        case Bank::Currency::Candies: platform::icons::WrappedCandy(c, at); break;
+        case Bank::Currency::Cake: platform::icons::CakeSlice(c, at); break;
+        default: platform::icons::HintBulb(c, at); break;
+    }
+}
+
+// The word of the logo, each letter on its own little bounce.
+struct Letter {
+    char text[2];
+    double x, y, turn;
+};
+
+void LogoText(cairo_t* cr, const std::vector<Letter>& letters, double size) {
+    cairo_set_font_face(cr, platform::CairoFont::Bold());
+    cairo_set_font_size(cr, size);
+    cairo_new_path(cr);
+    for (const Letter& l : letters) {
+        cairo_save(cr);
+        cairo_translate(cr, l.x, l.y);
+        cairo_rotate(cr, l.turn);
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, l.text);
+        cairo_restore(cr);
+    }
+}
+
+void PaintLogo(CairoCanvas& c) {
+    cairo_t* cr = c.cr();
+    const double W = c.width(), H = c.height(), k = W / 880.0;
+    const char* word = "Quenby";
+    double size = 200 * k;
+    cairo_set_font_face(cr, platform::CairoFont::Bold());
+    cairo_set_font_size(cr, size);
+    // The word takes at most 84 % of the width, its rim included.
+    {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, word, &e);
+        double fit = (W * 0.84 - 34 * k) / (e.width * 0.94);
+        if (fit < 1) {
+            size *= fit;
+            cairo_set_font_size(cr, size);
+        }
+    }
+    // Lay the letters out with a little overlap and a bounce.
+    std::vector<Letter> letters;
+    double total = 0;
+    std::vector<double> advance;
+    for (const char* p = word; *p; ++p) {
+        char t[2] = {*p, 0};
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t, &e);
+        advance.push_back(e.x_advance * 0.94);
+        total += e.x_advance * 0.94;
+    }
+    double x = (W - total) / 2;
+    const double bounce[] = {0, -14, 6, -10, 8, -6}, turn[] = {-0.08, 0.05, -0.04, 0.06, -0.05, 0.07};
+    for (int i = 0; word[i]; ++i) {
+        letters.push_back({{word[i], 0}, x, H * 0.5 + bounce[i] * k, turn[i]});
+        x += advance[static_cast<std::size_t>(i)];
+    }
+    // A candy-cane rope smiling under the word, held by two pegs.
+    auto rope = [&](cairo_t* ctx) {
+        cairo_new_path(ctx);
+        cairo_move_to(ctx, W * 0.1, H * 0.72);
+        cairo_curve_to(ctx, W * 0.3, H * 0.97, W * 0.7, H * 0.97, W * 0.9, H * 0.72);
+    };
+    c.DropShadow([&](cairo_t* ctx) {
+        rope(ctx);
+        cairo_set_line_width(ctx, 30 * k);
+        cairo_stroke(ctx);
+    }, platform::Shadow{{0, static_cast<float>(8 * k)}, static_cast<float>(10 * k), palette::Shadow});
+    // The board's candy-cane rope: cream with pink stripes twisting round it,
+    // shaded light above and dark below.
+    {
+        const double half = 14 * k;
+        const engine::Vec2 p0{static_cast<float>(W * 0.1), static_cast<float>(H * 0.72)}, p1{static_cast<float>(W * 0.3), static_cast<float>(H * 0.97)},
+            p2{static_cast<float>(W * 0.7), static_cast<float>(H * 0.97)}, p3{static_cast<float>(W * 0.9), static_cast<float>(H * 0.72)};
+        struct Station {
+            double x, y, nx, ny, s;
+        };
+        std::vector<Station> line;
+        double run = 0;
+        for (int i = 0; i <= 240; ++i) {
+            double t = i / 240.0, u = 1 - t;
+            double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+            double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+            double dx = 3 * u * u * (p1.x - p0.x) + 6 * u * t * (p2.x - p1.x) + 3 * t * t * (p3.x - p2.x);
+            double dy = 3 * u * u * (p1.y - p0.y) + 6 * u * t * (p2.y - p1.y) + 3 * t * t * (p3.y - p2.y);
+            double len = std::hypot(dx, dy);
+            if (!line.empty()) run += std::hypot(x - line.back().x, y - line.back().y);
+            line.push_back({x, y, -dy / len, dx / len, run});
+        }
+        auto at = [&](double s, double side) {
+            // The point `side` half-widths off the middle, `s` along it.
+            auto it = std::lower_bound(line.begin(), line.end(), s, [](const Station& a, double v) { return a.s < v; });
+            if (it == line.end()) it = line.end() - 1;
+            return std::pair{it->x + it->nx * half * side, it->y + it->ny * half * side};
+        };
+        rope(cr);
+        Stroke(cr, Color::Hex(0xfff0e0), 2 * half);
+        const double period = 5 * half, lean = 1.2 * half;
+        for (double s = -period; s < run + period; s += period) {
+            auto a = at(std::max(0.0, s - lean), -1), b = at(std::max(0.0, s + period / 2 - lean), -1);
+            auto c2 = at(std::min(run, s + period / 2 + lean), 1), d = at(std::min(run, s + lean), 1);
+            cairo_move_to(cr, a.first, a.second);
+            cairo_line_to(cr, b.first, b.second);
+            cairo_line_to(cr, c2.first, c2.second);
+            cairo_line_to(cr, d.first, d.second);
+            cairo_close_path(cr);
+        }
+        c.SetColor(Color::Hex(0xf47aa5));
+        cairo_fill(cr);
+        // Light along the upper side, shade along the lower.
+        for (auto [side, color, width] : {std::tuple{-0.45, Color(1, 1, 1, 0.4f), 0.45}, std::tuple{0.75, Color(0.45f, 0.1f, 0.25f, 0.22f), 0.5}}) {
+            cairo_new_path(cr);
+            for (const Station& st : line) cairo_line_to(cr, st.x + st.nx * half * side, st.y + st.ny * half * side);
+            Stroke(cr, color, width * half);
+        }
+    }
+    CandyBall(c, W * 0.1, H * 0.72, 30 * k, palette::Pink, palette::Raspberry);
+    CandyBall(c, W * 0.9, H * 0.72, 30 * k, palette::Mint, Color::Hex(0x3fb598));
+
+    // The word: a soft shadow, a wide white rim, a raspberry edge, a pink
+    // candy fill with stripes, and gloss on the upper half of every letter.
+    c.DropShadow([&](cairo_t* ctx) {
+        LogoText(ctx, letters, size);
+        cairo_set_line_width(ctx, 34 * k);
+        cairo_set_line_join(ctx, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(ctx);
+        cairo_fill(ctx);
+    }, platform::Shadow{{0, static_cast<float>(10 * k)}, static_cast<float>(12 * k), Color(0.45f, 0.15f, 0.3f, 0.3f)});
+    LogoText(cr, letters, size);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    c.SetColor(Color::White());
+    cairo_set_line_width(cr, 34 * k);
+    cairo_stroke_preserve(cr);
+    c.SetColor(Color::Hex(0xc02d66));
+    cairo_set_line_width(cr, 12 * k);
+    cairo_stroke_preserve(cr);
+    c.SetLinearGradient({0, static_cast<float>(H * 0.2)}, {0, static_cast<float>(H * 0.62)},
+                        {{0, Color::Hex(0xffb3cf)}, {0.55f, Color::Hex(0xff6fa0)}, {1, Color::Hex(0xe84a83)}});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (double sx = -H; sx < W + H; sx += 56 * k) {
+        cairo_move_to(cr, sx, H);
+        cairo_line_to(cr, sx + 20 * k, H);
+        cairo_line_to(cr, sx + 20 * k + H * 0.6, 0);
+        cairo_line_to(cr, sx + H * 0.6, 0);
+        cairo_close_path(cr);
+    }
+    c.SetColor(Color(1, 1, 1, 0.16f));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, W, H * 0.4);
+    c.SetLinearGradient({0, static_cast<float>(H * 0.18)}, {0, static_cast<float>(H * 0.4)},
+                        {{0, Color(1, 1, 1, 0.55f)}, {1, Color(1, 1, 1, 0.08f)}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Sparkles.
+    for (auto [sx, sy, r] : {std::tuple{0.9, 0.22, 22.0}, std::tuple{0.08, 0.3, 15.0}, std::tuple{0.8, 0.1, 10.0}}) {
+        double px = W * sx, py = H * sy, rr = r * k;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, px, py - rr);
+        cairo_curve_to(cr, px + rr * 0.18, py - rr * 0.18, px + rr * 0.18, py - rr * 0.18, px + rr, py);
+        cairo_curve_to(cr, px + rr * 0.18, py + rr * 0.18, px + rr * 0.18, py + rr * 0.18, px, py + rr);
+        cairo_curve_to(cr, px - rr * 0.18, py + rr * 0.18, px - rr * 0.18, py + rr * 0.18, px - rr, py);
+        cairo_curve_to(cr, px - rr * 0.18, py - rr * 0.18, px - rr * 0.18, py - rr * 0.18, px, py - rr);
+        cairo_close_path(cr);
+        Fill(c, sx > 0.5 ? Color::Hex(0xffe27a) : Color::White());
+    }
+}
+
+}  // namespace
+
+MenuArt::MenuArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()) {}
+
+MenuArt& MenuArt::Get() {
+    static MenuArt art(platform::PictureBook::FileFor("menu"));
+    return art;
+}
+
+std::string MenuArt::CacheKey() { return std::string("menu-art ") + QUENBY_MENU_ART_HASH + " cairo " + cairo_version_string(); }
+
+engine::SpritePtr MenuArt::CounterChip(Bank::Currency currency) {
+    if (currency == Bank::Currency::NONE) return nullptr;
+    constexpr int H = static_cast<int>(2 * ChipHeight), W = 2 * 300;
+    // Left border: the icon; right border: the pill's round end.
+    return _book.Sprite("chip" + Bank::ToString(currency), W, H, 100, [currency](CairoCanvas& c) { PaintChip(c, currency, W, H); },
+                        platform::PictureBook::Borders{2 * 118, 2 * 44, 0, 0});
+}
+
+engine::SpritePtr MenuArt::Button(BarButton button) {
+    const char* names[] = {"Play", "Shop", "Settings", "Skins", "Lootbox", "Furnace", "Cakes"};
+    const auto i = static_cast<std::size_t>(button);
+    if (i >= static_cast<std::size_t>(BarButtonCount)) return nullptr;
+    const int h = static_cast<int>(2 * ButtonUnits), w = button == BarButton::Play ? 2 * h : h;
+    return _book.Sprite(std::string("button") + names[i], w, h, 100, [button, w, h](CairoCanvas& c) { PaintButton(c, button, w, h); });
+}
+
+engine::SpritePtr MenuArt::BarPlate() {
+    constexpr int Size = 2 * (16 + 48) * 2 + 16;
+    return _book.Sprite("barPlate", Size, Size, 100, [](CairoCanvas& c) {
+        engine::Rect box{32, 28, Size - 64.0f, Size - 64.0f};
+        c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, 96); }, SoftShadow(2));
+        platform::RoundedRectanglePath(c.cr(), box, 96);
+        c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color(1, 1, 1, 0.95f)}, {1, Color::Hex(0xfff1f6, 0.92f)}});
+        cairo_fill(c.cr());
+        platform::RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, 93);
+        c.SetColor(Color(1, 1, 1, 0.8f));
+        cairo_set_line_width(c.cr(), 3);
+        cairo_stroke(c.cr());
+    }, 32 + 96 + 4);
+}
+
+engine::SpritePtr MenuArt::Logo() {
+    constexpr int W = static_cast<int>(1.6f * LogoWidth), H = static_cast<int>(1.6f * LogoHeight);
+    return _book.Sprite("logo", W, H, 160, [](CairoCanvas& c) { PaintLogo(c); });
+}
