@@ -201,3 +201,14 @@ TEST_F(FrameOrder, AChildDestroyedByItsParentsDisableGoesOnceWithItsParent) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 1);
     }
 }
+
+TEST_F(FrameOrder, AnObjectDestroyedUnderAHiddenParentIsNotEnabledOnItsWayOut) {
+    log.clear();
+    GameObject* hidden = GameObject::Create("hidden");
+    GameObject* child = GameObject::Create("child", &hidden->transform());
+    child->AddComponent<Recorder>()->id = "child";
+    hidden->SetActive(false);
+    log.clear();
+    Destroy(child);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.OnDestroy"}));
+}
