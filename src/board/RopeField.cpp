@@ -24,6 +24,8 @@
 #include "platform/Vibrator.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/Utilities.h"
+#include "services/AnalyticsAccessor.h"
+#include "services/IAnalytics.h"
 #include "shared/Variables.h"
 
 engine::Signal<> RopeField::levelEnd;
@@ -116,7 +118,10 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
     if (auto* d = line->gameObject()->GetComponent<Delimeter>()) d->OnSpawned();
     DestroyStartDot(line.get());
-    if (isLast) lastRopeSpawned();
+    if (!isLast) co_return;
+    lastRopeSpawned();
+    if (AnalyticsAccessor* accessor = AnalyticsAccessor::Instance(); accessor && accessor->AnalyticsLogger() && templateView)
+        accessor->AnalyticsLogger()->LogLevelStart({templateView->mapNumbers.packID, templateView->mapNumbers.level});
 }
 
 void RopeField::DestroyStartDot(engine::LineRenderer* line) {
@@ -329,6 +334,12 @@ void RopeField::CheckEnd() {
 // ---- leaving and resetting -------------------------------------------------------
 
 void RopeField::ToMenu(MessageParams&) {
+    if (AnalyticsAccessor* accessor = AnalyticsAccessor::Instance(); accessor && accessor->AnalyticsLogger() && templateView) {
+        auto [hints, restarts] = _listener->LogData();
+        accessor->AnalyticsLogger()->LogLevelEnd({templateView->mapNumbers.packID, templateView->mapNumbers.level},
+                                                 AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
+                                                 _listener->GetTimeSpendSeconds());
+    }
     EventManager::TriggerEvent(Variables::E_BoardReset);
     EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
 }

@@ -1,5 +1,8 @@
 #include "shared/Extention.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -14,13 +17,19 @@ public:
         co_await engine::Wait(seconds);
         action();
     }
+    // Each frame shows the value the clock has reached, so the count ends on time
+    // however the frames fall; each value is shown when frames come faster than it.
     static engine::Routine Grow(engine::Handle<engine::Text> text, int from, int to, float seconds) {
-        const float pause = to != from ? seconds / static_cast<float>(to - from) : 0.0f;
-        for (int value = from;; ++value) {
+        const int steps = to - from;
+        const double pause = steps > 0 ? static_cast<double>(seconds) / steps : 0.0;
+        const double started = engine::Engine::Current().time();
+        for (;;) {
             if (!text) co_return;
-            text->text = std::to_string(value);
-            if (value >= to) co_return;
-            co_await engine::Wait(pause);
+            const double elapsed = engine::Engine::Current().time() - started;
+            const int reached = pause > 0 ? std::min(steps, static_cast<int>(elapsed / pause + 1e-6)) : steps;
+            text->text = std::to_string(from + std::max(reached, 0));
+            if (reached >= steps) co_return;
+            co_await engine::NextFrame();
         }
     }
 };
