@@ -246,14 +246,14 @@ void BuildFigurePreview(GameObject* card, WCompleted* window) {
 engine::ParticleSystem* Sparks(GameObject* parent, const char* name, Vec2 at, std::uint64_t seed) {
     GameObject* go = flowui::Box(parent, name, Centre, at, {0, 0});
     auto* p = go->AddComponent<engine::ParticleSystem>();
-    p->bursts = {{0, 70}};
-    p->duration = 1.4f;
-    p->lifetime = {0.9f, 1.4f};
-    p->startSpeed = {260, 620};
+    p->bursts = {{0, 64}};
+    p->duration = 1.6f;
+    p->lifetime = {1.0f, 1.6f};
+    p->startSpeed = {320, 760};
     p->spread = 360;
-    p->gravity = {0, -420};
-    p->drag = 1.6f;
-    p->startSize = {22, 40};
+    p->gravity = {0, -380};
+    p->drag = 1.5f;
+    p->startSize = {30, 54};
     p->endSizeFactor = 0.3f;
     p->alphaOverLifetime = {{0, 1}, {0.6f, 1}, {1, 0}};
     p->sprites = {GameScreenArt::Get().Spark(), GameScreenArt::Get().ConfettiStar()};
@@ -266,15 +266,16 @@ engine::Prefab Confetti() {
     return engine::Prefab("Confetti", [](GameObject& go) {
         go.AddComponent<engine::RectTransform>();
         auto* p = go.AddComponent<engine::ParticleSystem>();
-        p->bursts = {{0, 90}, {0.25f, 50}};
-        p->duration = 3.2f;
-        p->emitterSize = {900, 40};
-        p->lifetime = {2.2f, 3.0f};
-        p->startSpeed = {300, 1100};
+        // From the ribbon up, then raining down over the card.
+        p->bursts = {{0, 80}, {0.2f, 50}};
+        p->duration = 3.4f;
+        p->emitterSize = {820, 60};
+        p->lifetime = {2.6f, 3.4f};
+        p->startSpeed = {700, 1600};
         p->direction = 90;
-        p->spread = 80;
-        p->gravity = {0, -1500};
-        p->drag = 1.2f;
+        p->spread = 110;
+        p->gravity = {0, -700};
+        p->drag = 1.4f;
         GameScreenArt& art = GameScreenArt::Get();
         p->sprites = {art.ConfettiStrip(), art.ConfettiStar(), art.ConfettiDot(), art.ConfettiCurl()};
         p->colors = {palette::Pink, palette::Raspberry, palette::Lemon, palette::Mint, palette::Lavender, palette::Sky};
@@ -372,12 +373,12 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
 
     // Confetti over everything, and fireworks after a pack's last level.
     window->particles = Confetti();
-    window->particlesSpawnPos = {0, -1000, 0};
+    window->particlesSpawnPos = {0, 640, 0};
     window->particleParent = frame.root;
     GameObject* fireworks = flowui::Fill(frame.root, "Fireworks");
-    Sparks(fireworks, "Left", {-290, 640}, 21);
-    Sparks(fireworks, "Right", {300, 470}, 22);
-    Sparks(fireworks, "Top", {40, 820}, 23);
+    Sparks(fireworks, "Left", {-330, 560}, 21);
+    Sparks(fireworks, "Right", {340, 380}, 22);
+    Sparks(fireworks, "Top", {60, 860}, 23);
     fireworks->SetActive(false);
     auto* spawner = frame.root->AddComponent<ParticlesSpawner>();
     spawner->particles = fireworks;

@@ -83,6 +83,7 @@ void WCompleted::ShowBlocks(const LevelReward& reward, bool isLast) {
     if (PackInfoLine) PackInfoLine->SetActive(isLast);
     Place(RewardBlock, isLast ? rewardLastLevelPosition : rewardDefaultPosition);
     Place(TemplateBlock, isLast ? templateLastLevelPosition : templateDefaultPosition);
+    Place(NoRewardBlock, isLast ? noRewardLastLevelPosition : noRewardDefaultPosition);
     if (AdSectorBlock) AdSectorBlock->SetActive(!isLast);
     if (reward == LevelReward::CompletedReward) {
         engine::Debug::Log("Reward hidded");

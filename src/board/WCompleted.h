@@ -66,6 +66,9 @@ public:
     static constexpr Vec2 templateLastLevelPosition{0, 70};
     static constexpr Vec2 rewardDefaultPosition{0, 0};
     static constexpr Vec2 rewardLastLevelPosition{0, -330};
+    // The words of a level solved before stand under the figure, wherever it is.
+    static constexpr Vec2 noRewardDefaultPosition{0, -110};
+    static constexpr Vec2 noRewardLastLevelPosition{0, -330};
     static constexpr float LevelEndDelay = 0.7f;
     static constexpr float HintRewardDelay = 1.0f;
     static constexpr float ConfettiDelay = 0.5f;
