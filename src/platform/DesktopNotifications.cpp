@@ -22,16 +22,11 @@ namespace fs = std::filesystem;
 DesktopNotifications::Options DesktopNotifications::OptionsFromSettings(const Settings& settings, const fs::path& dataFolder) {
     Options o;
     o.file = dataFolder / FileName;
-    if (auto path = settings.Find(Settings::Notifier)) {
-        o.watcher = *path;  // empty: never start one
-    } else {
-        std::error_code ec;
-        fs::path self = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec) o.watcher = self.parent_path() / "quenby-notifier";
-    }
     std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) o.game = self;
+    if (auto path = settings.Find(Settings::Notifier)) o.watcher = *path;  // empty: never start one
+    else if (!ec) o.watcher = self.parent_path() / "quenby-notifier";
     return o;
 }
 
