@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "platform/LocalizedText.h"
 #include "platform/NetworkReachability.h"
 #include "platform/ScriptedAdsSdk.h"
@@ -229,7 +230,16 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     f.Press(w->nextLevel.get());  // the same press again does nothing more
     f.Press(w->replay.get());
     EXPECT_EQ(f.h.spy->Count("StartGame"), 0);  // the prizes fly off first
-    f.h.engine.RunSeconds(1.0f);
+    // The figure's card is never seen empty: it comes and goes with its figure.
+    for (int frame = 0; frame < 60 && f.h.spy->Count("StartGame") == 0; ++frame) f.h.Frame();
+    ASSERT_EQ(f.h.spy->Count("StartGame"), 1);
+    ASSERT_FALSE(f.h.templateView->dotsWithSkin.empty());
+    for (int frame = 0; frame < 25; ++frame) {
+        const float figure = f.h.templateView->dotsWithSkin.front()->GetComponent<engine::SpriteRenderer>()->color.a;
+        EXPECT_FLOAT_EQ(f.h.templateView->card->color.a, figure) << "frame " << frame;
+        f.h.Frame();
+    }
+    f.h.engine.RunSeconds(0.5f);
     ASSERT_EQ(f.h.spy->Count("StartGame"), 1);
     EXPECT_EQ(f.h.spy->Last("StartGame")->args.size(), 2u);  // "the one after", not a chosen level
     EXPECT_EQ(f.h.spy->Count("BoardReset"), 2);                // the window's and the start's
@@ -238,14 +248,19 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     EXPECT_FALSE(UIWindow::Instance()->IsBackBlockShown());
 }
 
-TEST(LevelFlow, RestartPlaysTheLevelAgainAndBackGoesToTheLevelList) {
-    for (bool restart : {true, false}) {
-        SCOPED_TRACE(restart ? "restart" : "back");
+TEST(LevelFlow, RestartPlaysTheLevelAgainAndBackOrTheBackKeyGoesToTheLevelList) {
+    enum class Leave { Restart, Back, BackKey };
+    for (Leave how : {Leave::Restart, Leave::Back, Leave::BackKey}) {
+        const bool restart = how == Leave::Restart;
+        SCOPED_TRACE(restart ? "restart" : how == Leave::Back ? "back" : "the Back key");
         Flow f;
         f.Complete("1", 5, 4);
         WCompleted* w = f.Window();
         f.h.spy->Clear();
-        f.Press(restart ? w->replay.get() : w->back.get());
+        if (how == Leave::BackKey)
+            f.h.Key(engine::Key::Back);
+        else
+            f.Press(restart ? w->replay.get() : w->back.get());
         f.h.engine.RunSeconds(1.0f);
         EXPECT_FALSE(w->gameObject()->activeInHierarchy());
         if (restart) {
