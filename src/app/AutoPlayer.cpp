@@ -6,6 +6,8 @@
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
 #include "board/WCompleted.h"
+#include "economy/WHintReward.h"
+#include "economy/WHintRewardSimple.h"
 #include "economy/WReward.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -89,8 +91,18 @@ engine::Routine AutoPlayer::Play() {
     engine::Handle<WCompleted> shown(window);
     for (int f = 0; f < 600 && shown && !shown->isHintDisplayShowed(); ++f) co_await engine::NextFrame();
     co_await engine::Wait(0.8f);
-    for (int f = 0; f < 600 && engine::FindObjectOfType<WReward>(); ++f) {
-        co_await PressButtonNamed("Collect");
+    // Prizes and offers over it are answered as a player would: collect the
+    // prize, claim the gift, decline the advert.
+    for (int f = 0; f < 600; ++f) {
+        if (engine::FindObjectOfType<WReward>()) {
+            co_await PressButtonNamed("Collect");
+        } else if (auto* gift = engine::FindObjectOfType<WHintRewardSimple>(); gift && !gift->isClaimed) {
+            co_await PressButtonNamed("Claim");
+        } else if (engine::FindObjectOfType<WHintReward>()) {
+            co_await PressButtonNamed("NoThanks");
+        } else if (!engine::FindObjectOfType<WHintRewardSimple>()) {
+            break;
+        }
         co_await engine::Wait(0.3f);
     }
     if (!shown) co_return;

@@ -4,6 +4,7 @@
 
 #include "app/CompletedWindow.h"
 #include "app/GameScreenArt.h"
+#include "app/OfferWindows.h"
 #include "app/Palette.h"
 #include "app/FlowUi.h"
 #include "board/BottomBarGame.h"
@@ -119,6 +120,8 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
 
     BuildCompletedWindow(layer, board);
     BuildRewardWindow(layer);
+    BuildOfferWindows(layer);
+    BuildHintRewardManagers(nullptr);
     return {game, toMenu};
 }
 

@@ -2,7 +2,8 @@
 // The game screen around the board: the top bar (home, the pack and level,
 // skins), the buttons under the board (undo, restart, hint with the hints
 // left), the level flow that conducts each level, and the windows it opens
-// (the level-completed window, the single-prize window).
+// (the level-completed window, the single-prize window, the offers and the
+// shop) with the listeners that open the hint offers.
 namespace engine {
 class Button;
 class GameObject;

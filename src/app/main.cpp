@@ -1,6 +1,7 @@
 // The game: options, the platform, the engine, its scenes and its frame loop.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
+#include "engine/Random.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
@@ -98,6 +100,12 @@ int main(int argc, char** argv) {
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
     platform::ContrastSetting::ApplySetting(settings);
+    if (auto seed = settings.Find(platform::Settings::RandomSeed); seed && !seed->empty()) {
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(seed->c_str(), &end, 10);
+        if (*end != '\0') return Fail(2, "randomSeed needs a whole number, not '" + *seed + "'");
+        engine::Random::Shared().Seed(value);
+    }
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);

@@ -67,7 +67,8 @@ void BottomBarGame::Hint() {
     auto* local = _database.LocalDatabase();
     if (!local) return;
     if (local->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint) <= 0) {
-        OpenOrSaySoon(static_cast<int>(UIWindow::WindowType::Shop), "game_shopSoon");
+        // None left: hints come from the shop.
+        if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(UIWindow::WindowType::Shop, true);
         return;
     }
     Scripts::Database::DatabaseBridge database = _database;

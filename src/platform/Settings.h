@@ -58,6 +58,8 @@ public:
     static constexpr const char* Maps = "maps";
     // The index scene names the next solution move's rope and peg for UI automation.
     static constexpr const char* AutomationNames = "automationNames";
+    // Seeds the game's shared random source (draws, particles) for a run that repeats.
+    static constexpr const char* RandomSeed = "randomSeed";
 
 private:
     std::map<std::string, std::string> _values;

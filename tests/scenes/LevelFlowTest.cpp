@@ -373,11 +373,11 @@ TEST(LevelFlow, TheHintIsPaidFromTheWalletExceptOnTheVeryFirstLevel) {
         int hints;
         bool hintShown;
         int hintsAfter;
-        const char* modal;
+        bool shop;
     } cases[] = {
-        {"the first level is free", 1, 0, true, 0, nullptr},
-        {"one hint is taken", 2, 2, true, 1, nullptr},
-        {"none left: it says the shop comes", 2, 0, false, 0, "game_shopSoon"},
+        {"the first level is free", 1, 0, true, 0, false},
+        {"one hint is taken", 2, 2, true, 1, false},
+        {"none left: the shop opens", 2, 0, false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,11 +391,8 @@ TEST(LevelFlow, TheHintIsPaidFromTheWalletExceptOnTheVeryFirstLevel) {
         EXPECT_EQ(StaticData::isHintActive, c.hintShown);
         bar->Hint();  // again while it shows: nothing more is taken
         EXPECT_EQ(f.Wallet(Bank::Currency::Hint), c.hintsAfter);
-        InfoModal* info = UIModal::Instance()->infoModal.get();
-        EXPECT_EQ(info->gameObject()->activeSelf(), c.modal != nullptr);
-        if (c.modal) {
-            EXPECT_EQ(info->tmpLocalization->Key(), c.modal);
-        }
+        f.h.engine.RunSeconds(0.2f);
+        EXPECT_EQ(UIWindow::Instance()->FindWindowByType(UIWindow::WindowType::Shop)->activeSelf(), c.shop);
         EXPECT_EQ(bar->hintAmountTmp->text, c.number == 1 ? "Free" : c.hintsAfter > 0 ? std::to_string(c.hintsAfter) : "+");
     }
 }

@@ -1,0 +1,224 @@
+#include "app/OfferWindows.h"
+
+#include <string>
+#include <utility>
+
+#include "app/FlowUi.h"
+#include "app/GameScreenArt.h"
+#include "app/MainInstaller.h"
+#include "app/Palette.h"
+#include "app/WindowArt.h"
+#include "app/WindowLayer.h"
+#include "board/HintRewardManager.h"
+#include "economy/LootboxArt.h"
+#include "economy/RewardArt.h"
+#include "economy/WCandieOffer.h"
+#include "economy/WHintReward.h"
+#include "economy/WHintRewardSimple.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "services/ads/IAdsProvider.h"
+#include "services/shop/AdShopButton.h"
+#include "services/shop/WShop.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 Centre{0.5f, 0.5f};
+constexpr float CardWidth = 880;
+constexpr float RowWidth = 784;
+
+void Replace(const WindowLayer& layer, UIWindow::WindowType type) {
+    UIWindow* manager = layer.windows.get();
+    if (!manager) return;
+    std::erase_if(manager->windows, [type](const UIWindow::WindowEntity& e) {
+        if (e.type != type) return false;
+        if (e.entity) engine::Destroy(e.entity.get());
+        return true;
+    });
+}
+
+// A row of the card's column.
+GameObject* Row(GameObject* card, const std::string& name, Vec2 size) { return flowui::Box(card, name, Centre, {0, 0}, size); }
+
+engine::Image* Icon(GameObject* parent, const char* name, engine::SpritePtr sprite, Vec2 at, float size) {
+    GameObject* go = flowui::Box(parent, name, Centre, at, {size, size});
+    auto* image = flowui::Picture(go, std::move(sprite));
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
+// A sentence or two in body type, wrapping inside the card.
+GameObject* Caption(GameObject* card, const std::string& name, const std::string& key, float height = 150) {
+    GameObject* row = Row(card, name, {RowWidth, height});
+    auto* text = flowui::Label(row, 44, false, palette::Cocoa);
+    text->wrap = true;
+    flowui::Localized(row, key);
+    return row;
+}
+
+// A primary button with the advert's badge before its label.
+engine::Button* AdvertButton(GameObject* card, const std::string& name, const std::string& key) {
+    engine::Button* button = BuildButton(card, name, key, true, {RowWidth, 136});
+    Icon(button->gameObject(), "Advert", LootboxArt::Get().AdBadge(), {-RowWidth / 2 + 92, 2}, 96);
+    if (engine::Transform* label = button->transform().Find("Label"))
+        label->gameObject()->GetComponent<engine::RectTransform>()->Stretch(150, 8, 60, 0);
+    return button;
+}
+
+// "Reset" stands the prize still; "Play" makes it jump when it is paid.
+engine::AnimatorControllerPtr PrizeAnimations() {
+    auto idle = engine::AnimationClip::Create("Idle", 0.1f);
+    idle->Scale("Prize", {{0, {1, 1}}}).Alpha("Sparkles", {{0, 0}});
+    auto play = engine::AnimationClip::Create("Play", 0.6f);
+    play->Scale("Prize", {{0, {1, 1}}, {0.18f, {1.25f, 1.25f}, engine::Ease::OutQuad}, {0.6f, {1, 1}, engine::Ease::OutBack}})
+        .Scale("Rays", {{0, {0.8f, 0.8f}}, {0.6f, {1.1f, 1.1f}, engine::Ease::OutCubic}})
+        .Alpha("Sparkles", {{0, 0}, {0.15f, 1}, {0.6f, 1}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddTrigger("Reset").AddTrigger("Play");
+    controller->AddState("Idle", idle).AddState("Play", play);
+    controller->AddAnyStateTransition("Idle").When("Reset");
+    controller->AddAnyStateTransition("Play").When("Play");
+    return controller;
+}
+
+struct PrizeShow {
+    engine::Animator* animator = nullptr;
+    engine::Text* amount = nullptr;
+};
+
+// The prize big on its rays, with its amount at its foot.
+PrizeShow Prize(GameObject* card, Reward::Prize prize, const std::string& amount) {
+    RewardArt& art = RewardArt::Get();
+    GameObject* show = Row(card, "Show", {RowWidth, 360});
+    Icon(show, "Rays", art.Rays(), {0, 10}, 440);
+    GameObject* sparkles = flowui::Fill(show, "Sparkles");
+    sparkles->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    Icon(sparkles, "Star", GameScreenArt::Get().ConfettiStar(), {190, 120}, 60)->color = palette::Lemon;
+    Icon(sparkles, "Star2", GameScreenArt::Get().ConfettiStar(), {-200, -90}, 44)->color = palette::Pink;
+    Icon(sparkles, "Star3", GameScreenArt::Get().ConfettiStar(), {-150, 140}, 36)->color = palette::Mint;
+    GameObject* picture = flowui::Box(show, "Prize", Centre, {0, 20}, {260, 260});
+    flowui::Picture(picture, art.Prize(prize, RewardArt::Size::Window))->raycastTarget = false;
+    GameObject* count = flowui::Box(show, "Amount", Centre, {150, -120}, {240, 110});
+    auto* text = flowui::Label(count, 88, true, palette::Raspberry);
+    text->outline = true;
+    text->outlineColor = Color(1, 1, 1, 0.95f);
+    text->outlineWidth = 4;
+    text->text = amount;
+    auto* animator = show->AddComponent<engine::Animator>();
+    animator->SetController(PrizeAnimations());
+    return {animator, text};
+}
+
+WHintReward* BuildHintReward(const WindowLayer& layer, IAdsProvider* ads) {
+    Replace(layer, UIWindow::WindowType::HintReward);
+    WindowFrame frame = BuildWindowFrame(layer, "HintReward", "whintreward_title", {CardWidth, 0});
+    auto* window = frame.root->AddComponent<WHintReward>();
+    window->animator = Prize(frame.card, Reward::Prize::Hint, "+" + std::to_string(WHintReward::HintBundle.hint)).animator;
+    Caption(frame.card, "Text", "whintreward_text");
+    window->claimBtn = AdvertButton(frame.card, "Watch", "whintreward_watch");
+    window->noThxBtn = BuildButton(frame.card, "NoThanks", "whintreward_noThanks", false, {RowWidth, 136});
+    window->Construct(ads);
+    AddWindow(layer, UIWindow::WindowType::HintReward, frame, *window);
+    return window;
+}
+
+WHintRewardSimple* BuildHintRewardSimple(const WindowLayer& layer) {
+    Replace(layer, UIWindow::WindowType::HintRewardSimple);
+    WindowFrame frame = BuildWindowFrame(layer, "HintRewardSimple", "whintrewardsimple_title", {CardWidth, 0});
+    auto* window = frame.root->AddComponent<WHintRewardSimple>();
+    window->animator = Prize(frame.card, Reward::Prize::Hint, "+" + std::to_string(WHintRewardSimple::HintBundle.hint)).animator;
+    Caption(frame.card, "Text", "whintrewardsimple_text", 110);
+    window->claimBtn = BuildButton(frame.card, "Claim", "whintrewardsimple_claim", true, {RowWidth, 136});
+    AddWindow(layer, UIWindow::WindowType::HintRewardSimple, frame, *window);
+    return window;
+}
+
+WCandieOffer* BuildCandieOffer(const WindowLayer& layer, IAdsProvider* ads) {
+    Replace(layer, UIWindow::WindowType::CandieOffer);
+    WindowFrame frame = BuildWindowFrame(layer, "CandieOffer", "wcandieoffer_title", {CardWidth, 0});
+    auto* window = frame.root->AddComponent<WCandieOffer>();
+    Prize(frame.card, Reward::Prize::Candie, "+" + std::to_string(window->reward().amount));
+    window->defaultText = Caption(frame.card, "Default", "wcandieoffer_default");
+    window->zeroCoinText = Caption(frame.card, "ZeroCoin", "wcandieoffer_zeroCoin");
+    window->zeroCoinText->SetActive(false);
+    window->watch = AdvertButton(frame.card, "Watch", "wcandieoffer_watch");
+    window->Construct(ads);
+    AddWindow(layer, UIWindow::WindowType::CandieOffer, frame, *window);
+    return window;
+}
+
+WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& button) {
+    Replace(layer, UIWindow::WindowType::Shop);
+    const WindowArt& look = WindowArt::Get();
+    WindowFrame frame = BuildWindowFrame(layer, "Shop", "wshop_title", {CardWidth, 0});
+    auto* window = frame.root->AddComponent<WShop>();
+
+    // The one offer: hints for a short video.
+    GameObject* tile = Row(frame.card, "FreeHints", {RowWidth, 420});
+    GameObject* plate = flowui::Fill(tile, "Plate");
+    flowui::Picture(plate, look.line, true)->raycastTarget = false;
+    Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
+    Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
+    GameObject* name = flowui::Box(tile, "Name", {0, 1}, {370, -60}, {380, 80});
+    flowui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    flowui::Localized(name, "wshop_freeHints");
+    GameObject* amount = flowui::Box(tile, "Amount", {0, 1}, {370, -150}, {380, 110});
+    auto* amountText = flowui::Label(amount, 96, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    amountText->outline = true;
+    amountText->outlineColor = Color(1, 1, 1, 0.95f);
+    amountText->outlineWidth = 4;
+    GameObject* note = flowui::Box(tile, "Note", {0, 0}, {40, 40}, {RowWidth - 80, 100});
+    auto* noteText = flowui::Label(note, 40, false, palette::Cocoa);
+    noteText->wrap = true;
+    flowui::Localized(note, "wshop_text");
+    flowui::Rect(note)->pivot = {0, 0};
+
+    engine::Button* watch = AdvertButton(frame.card, "Watch", "wshop_watch");
+    button = frame.root->AddComponent<AdShopButton>();
+    button->view.hintAmount = amountText;
+    button->view.button = watch;
+    button->Construct(ads);
+    AddWindow(layer, UIWindow::WindowType::Shop, frame, *window);
+    return window;
+}
+
+}  // namespace
+
+OfferWindows BuildOfferWindows(const WindowLayer& layer, IAdsProvider* ads) {
+    if (!ads)
+        if (auto* installer = engine::FindObjectOfType<MainInstaller>(true))
+            ads = dynamic_cast<IAdsProvider*>(installer->adsProvider().get());
+    OfferWindows built;
+    built.hintReward = BuildHintReward(layer, ads);
+    built.hintRewardSimple = BuildHintRewardSimple(layer);
+    built.candieOffer = BuildCandieOffer(layer, ads);
+    AdShopButton* button = nullptr;
+    built.shop = BuildShop(layer, ads, button);
+    built.shopButton = button;
+    return built;
+}
+
+HintRewardManagers BuildHintRewardManagers(engine::Transform* parent) {
+    GameObject* go = GameObject::Create("HintRewards", parent);
+    HintRewardManagers managers;
+    managers.draw = go->AddComponent<Scripts::Tools::HintRewardManager>();
+    managers.gift = go->AddComponent<Scripts::HintRewardSystem::HintRewardManager>();
+    return managers;
+}
+
+}  // namespace app

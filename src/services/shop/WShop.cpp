@@ -1,0 +1,32 @@
+#include "services/shop/WShop.h"
+
+#include "engine/GameObject.h"
+#include "platform/NetworkReachability.h"
+#include "screens/UIBlocker.h"
+#include "screens/UIWindow.h"
+#include "screens/Utilities.h"
+#include "shared/Variables.h"
+
+void WShop::ShowModal() {
+    if (!platform::NetworkReachability::IsReachable()) Scripts::Tools::Utilities::ShowNoInternet();
+}
+
+void WShop::Open() {
+    Window::Open();
+    ShowModal();
+}
+
+void WShop::OnEnable() {
+    Window::OnEnable();
+    Variables::isBuyCompleted = false;
+}
+
+void WShop::OnDisable() {
+    // An advert request may still be waiting behind the blocker.
+    if (auto* blocker = HaldenCore::UI::Blocker::UIBlocker::Instance()) blocker->Unlock();
+    Window::OnDisable();
+    if (Variables::isBuyCompleted) return;
+    // Only when the shop was closed, not when the game is being taken down.
+    if (!gameObject()->activeSelf() && !gameObject()->destroyQueued())
+        if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(UIWindow::WindowType::CandieOffer, true, true);
+}
