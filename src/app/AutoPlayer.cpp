@@ -30,6 +30,7 @@ void AutoPlayer::OnLevelCompleted(MessageParams& args) {
         onFailure(engine::Format("the level was complete after move {0} of {1}", _movesMade, _movesTotal));
     _levelDone = true;
     ++_completed;
+    _completedAt = engine::Engine::Current().time();
     std::string line = engine::Format("LevelCompleted {0} {1} {2} {3} {4}", Arg<std::string>(args, 0), Arg<int>(args, 1),
                                       Arg<int>(args, 2), Arg<int>(args, 3), Arg<int>(args, 4));
     if (onCompleted) onCompleted(line);
@@ -42,6 +43,7 @@ engine::Routine AutoPlayer::Play() {
     const auto& moves = hints->data;
     _movesMade = 0;
     _movesTotal = static_cast<int>(moves.MoveCount());
+    co_await AnswerOffers(false);
     for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
         Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
         // The rope must lie still and be grabbable: its wobble has ended.
@@ -91,20 +93,7 @@ engine::Routine AutoPlayer::Play() {
     engine::Handle<WCompleted> shown(window);
     for (int f = 0; f < 600 && shown && !shown->isHintDisplayShowed(); ++f) co_await engine::NextFrame();
     co_await engine::Wait(0.8f);
-    // Prizes and offers over it are answered as a player would: collect the
-    // prize, claim the gift, decline the advert.
-    for (int f = 0; f < 600; ++f) {
-        if (engine::FindObjectOfType<WReward>()) {
-            co_await PressButtonNamed("Collect");
-        } else if (auto* gift = engine::FindObjectOfType<WHintRewardSimple>(); gift && !gift->isClaimed) {
-            co_await PressButtonNamed("Claim");
-        } else if (engine::FindObjectOfType<WHintReward>()) {
-            co_await PressButtonNamed("NoThanks");
-        } else if (!engine::FindObjectOfType<WHintRewardSimple>()) {
-            break;
-        }
-        co_await engine::Wait(0.3f);
-    }
+    co_await AnswerOffers(true);
     if (!shown) co_return;
     const bool last = shown->isLastLevel;
     bool pressed = false;
@@ -126,6 +115,25 @@ engine::Routine AutoPlayer::Play() {
     // The pack's last level: Next leaves for the menu once the prizes have flown.
     for (int f = 0; f < 600 && shown && shown->gameObject()->activeInHierarchy(); ++f) co_await engine::NextFrame();
     if (onPackDone) onPackDone();
+}
+
+engine::Routine AutoPlayer::AnswerOffers(bool prizes) {
+    // The offers open a moment after a completion (the next level may have started meanwhile).
+    const double due = _completedAt + OfferDelay;
+    while (_completed > 0 && engine::Engine::Current().time() < due) co_await engine::NextFrame();
+    // Answered as a player would: collect the prize, claim the gift, decline the advert.
+    for (int f = 0; f < 600; ++f) {
+        if (prizes && engine::FindObjectOfType<WReward>()) {
+            co_await PressButtonNamed("Collect");
+        } else if (auto* gift = engine::FindObjectOfType<WHintRewardSimple>(); gift && !gift->isClaimed) {
+            co_await PressButtonNamed("Claim");
+        } else if (engine::FindObjectOfType<WHintReward>()) {
+            co_await PressButtonNamed("NoThanks");
+        } else if (!engine::FindObjectOfType<WHintRewardSimple>()) {
+            break;
+        }
+        co_await engine::Wait(0.3f);
+    }
 }
 
 engine::Routine AutoPlayer::PressButtonNamed(std::string name) {

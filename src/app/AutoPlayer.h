@@ -50,12 +50,17 @@ protected:
 private:
     engine::Routine Play();
     engine::Routine PressButtonNamed(std::string name);
+    // Waits for the offers that follow a completion, then answers those shown.
+    engine::Routine AnswerOffers(bool prizes);
 
     SubscriptionList _subscriptions;
     int _completed = 0;
     int _movesMade = 0;
     int _movesTotal = 0;
     bool _levelDone = false;
+    double _completedAt = 0;
+    // The hint offers open this long after a completion, at the latest.
+    static constexpr double OfferDelay = 0.7;
 };
 
 }  // namespace app
