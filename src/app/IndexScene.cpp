@@ -4,6 +4,7 @@
 #include "app/BoardArt.h"
 #include "app/MenuSwitch.h"
 #include "app/PlayButton.h"
+#include "app/SoundLayer.h"
 #include "app/Palette.h"
 #include "app/StartupArt.h"
 #include "app/WindowLayer.h"
@@ -101,6 +102,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
         esc->Game.root = game;
         esc->Game.toMenuButton = toMenu;
     }
+    BuildSoundLayer({menu, game});
     // The adverts' objects of the main scene, when the adverts are the game's own.
     auto* installer = engine::FindObjectOfType<MainInstaller>();
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)

@@ -77,6 +77,11 @@ Result<Script> Script::Parse(const std::string& text) {
             step.kind = ScriptStep::Kind::Shot;
             if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return fail("shot needs a file name ending in .png");
             step.text = rest;
+        } else if (name == "open") {
+            step.kind = ScriptStep::Kind::Open;
+            std::optional<int> type = words.size() == 2 ? WindowTypeFromText(words[1]) : std::nullopt;
+            if (!type) return fail("open needs a window type, one of " + WindowTypeNameList() + " (or its number)");
+            step.windowType = *type;
         } else if (name == "expect-window") {
             step.kind = ScriptStep::Kind::ExpectWindow;
             std::optional<int> type = words.size() == 2 ? WindowTypeFromText(words[1]) : std::nullopt;

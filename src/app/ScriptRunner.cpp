@@ -158,6 +158,15 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             if (!renderer || !renderer->SaveScreenshot(step.text)) return Fail(step, "cannot write the picture to " + step.text);
             return Ok{};
         }
+        case Kind::Open: {
+            UIWindow* windows = UIWindow::Instance();
+            if (!windows) return Fail(step, "there is no window manager in this scene");
+            windows->OpenWindow(static_cast<UIWindow::WindowType>(step.windowType), true);
+            _pending = true;
+            _kind = Pending::Frames;
+            _framesLeft = 1;
+            return Ok{};
+        }
         case Kind::ExpectWindow:
         case Kind::ExpectNoWindow: {
             UIWindow* windows = UIWindow::Instance();

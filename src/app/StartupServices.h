@@ -24,6 +24,7 @@ struct StartupOptions {
 
     bool keepLog = false;                // --log: the start settings leave the log on
     bool firstLaunchSettings = true;     // off when the command line names the level to play
+    bool makeSounds = false;             // the game's sounds go into the sound player (a game with a window)
     // The outside services; where one is empty the desktop's is made.
     ServiceFactory makeStatsService;
     ServiceFactory makePushService;

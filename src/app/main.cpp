@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
 
     app::IndexOptions indexOptions;
     indexOptions.startup.keepLog = options->log;
+    // A headless run plays nothing, so it makes no sounds either.
+    indexOptions.startup.makeSounds = !options->headless;
     // A level named on the command line is what this run plays.
     indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
     indexOptions.game.autoplay = options->autoplay;
