@@ -98,7 +98,8 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     GameObject* row = Row(card, name);
     Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge))
         ->raycastTarget = false;
-    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 116}), key, 46, true, palette::Cocoa)->wrap = true;
+    // As on the buttons: smaller first, two lines only then.
+    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 84}), key, 46, true, palette::Cocoa)->wrap = true;
 
     const float w = SettingsArt::TrackWidth, h = SettingsArt::TrackHeight;
     GameObject* track = Placed(row, "Switch", {1, 0.5f}, {-24, 0}, {w, h});
@@ -107,9 +108,9 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     auto* on = Picture(Placed(track, "On", {0, 0}, {0, 0}, {w, h}), art.TrackOn());
     auto* off = Picture(Placed(track, "Off", {0, 0}, {0, 0}, {w, h}), art.TrackOff());
     on->raycastTarget = off->raycastTarget = false;
-    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {14, 2}, {76, 56}), "wsettings_on", 34, true, Color::White(),
+    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {6, 2}, {84, 56}), "wsettings_on", 34, true, Color::White(),
                           engine::TextAlign::MiddleCenter);
-    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-12, 2}, {80, 56}), "wsettings_off", 34, true, palette::Cocoa,
+    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-4, 2}, {86, 56}), "wsettings_off", 34, true, palette::Cocoa,
                            engine::TextAlign::MiddleCenter);
     onWords->minSize = offWords->minSize = 22;
     GameObject* knob = Placed(track, "Knob", {0, 0.5f}, {0, 0}, {SettingsArt::KnobSize, SettingsArt::KnobSize});
@@ -134,11 +135,13 @@ engine::Button* BadgeButton(GameObject* parent, const std::string& name, const s
     image->raycastTarget = false;
     if (badgeImage) *badgeImage = image;
     if (engine::Transform* label = go->transform().Find("Label")) {
-        Rt(label->gameObject())->Stretch(104, 8, 16, 0);
+        // Low enough that two lines fit only once the words have shrunk: a long label
+        // first gets smaller, then takes two lines, and never runs out of the button.
+        Rt(label->gameObject())->Stretch(100, 30, 14, 22);
         if (auto* text = label->gameObject()->GetComponent<engine::Text>()) {
             text->fontSize = 44;
             text->minSize = 32;
-            text->wrap = true;  // a long one takes two lines rather than running out of the button
+            text->wrap = true;
         }
     }
     return button;

@@ -98,7 +98,11 @@ void AudioActions::Play(SoundType type) {
     Player().PlayOneShot(found->entity);
 }
 
-void AudioActions::PlayAmbient() { _ambiendID = Player().PlayLoop(ambient, platform::SoundChannel::Music); }
+void AudioActions::PlayAmbient() {
+    // Not made yet (a first start): the bank's Ready starts it.
+    if (!Player().HasClip(ambient)) return;
+    _ambiendID = Player().PlayLoop(ambient, platform::SoundChannel::Music);
+}
 
 void AudioActions::UpdateVolume(WSettings::TogglesType type, float value) {
     if (type != WSettings::TogglesType::Music) return;
