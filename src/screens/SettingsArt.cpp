@@ -359,8 +359,8 @@ void PaintStars(CairoCanvas& c) {
     const double w = c.width(), h = c.height();
     for (int i = 0; i < 5; ++i) {
         const double t = (i - 2) / 2.0;
-        const double x = w / 2 + t * w * 0.38, y = h * 0.54 + t * t * h * 0.12;
-        const double r = (i == 2 ? 0.46 : 0.38) * h;
+        const double x = w / 2 + t * w * 0.38, y = h * 0.48 + t * t * h * 0.08;
+        const double r = (i == 2 ? 0.42 : 0.34) * h;
         c.DropShadow([&](cairo_t* ctx) { SoftStarPath(ctx, x, y + 4, r, r * 0.5, 5, t * 0.12); }, SoftShadow(2));
         SoftStarPath(cr, x, y, r, r * 0.5, 5, t * 0.12);
         c.SetRadialGradient({static_cast<float>(x - r * 0.3), static_cast<float>(y - r * 0.35)}, static_cast<float>(r * 0.1),

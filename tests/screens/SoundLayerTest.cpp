@@ -12,7 +12,9 @@
 #include "scenesupport/SoundRecorder.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/AudioActions.h"
+#include "platform/PlayerPrefs.h"
 #include "screens/AudioClips.h"
+#include "screens/AudioManager.h"
 #include "screens/DialogModal.h"
 #include "screens/InfoModal.h"
 #include "screens/SoundBank.h"
@@ -147,4 +149,26 @@ TEST(SoundLayer, TheMusicStartsOnceItsClipIsMade) {
     // Ready again while it plays: still one.
     SoundBank::Ready();
     EXPECT_EQ(sound.Loops(), Strings{AudioClips::Ambient});
+}
+
+TEST(AudioManager, TheOlderSwitchesFlipStoreAndApply) {
+    SoundRecorder sound;
+    WindowHarness h;
+    AudioManager::LoadAudioState();
+    EXPECT_EQ(sound.player().SoundVolume(), 1.0f);
+    EXPECT_EQ(sound.player().MusicVolume(), 1.0f);
+    AudioManager::MusicClick();
+    EXPECT_EQ(sound.player().MusicVolume(), 0.0f);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("music", -1), 0);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("sound", -1), 1);
+    AudioManager::SoundClick();
+    AudioManager::SoundClick();
+    AudioManager::SoundClick();
+    EXPECT_EQ(sound.player().SoundVolume(), 0.0f);
+    // What was stored is what the next start applies.
+    sound.player().SetSoundVolume(1);
+    sound.player().SetMusicVolume(1);
+    AudioManager::LoadAudioState();
+    EXPECT_EQ(sound.player().SoundVolume(), 0.0f);
+    EXPECT_EQ(sound.player().MusicVolume(), 0.0f);
 }
