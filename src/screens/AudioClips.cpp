@@ -576,7 +576,9 @@ Buffer FurnaceBed(double crackleRate, float crackleLevel, float humLevel, std::u
         Biquad band = Biquad::BandPass(1800 + 2400 * pick.Uniform(), 1.5);
         double tau = 0.002 + 0.006 * pick.Uniform();
         for (std::size_t i = 0; i < c.size(); ++i)
-            c[i] = Strike(static_cast<double>(i) / SampleRate, 0.0004, tau) * band.Process(noise.Next());
+            c[i] = Strike(static_cast<double>(i) / SampleRate, 0.0012, tau) * band.Process(noise.Next());
+        // Warm embers, not a sizzle.
+        Biquad::LowPass(6500).Run(c);
         FadeTail(c, 0.005);
         b.Mix(c, At(t), crackleLevel * (0.4f + 0.6f * pick.Uniform()), pick.Next() * 0.8f);
     }
@@ -586,9 +588,9 @@ Buffer FurnaceBed(double crackleRate, float crackleLevel, float humLevel, std::u
 }
 
 // Baking: a lively fire.
-Buffer FurnaceWorking() { return FurnaceBed(7.0, 1.6f, 0.05f, 81); }
+Buffer FurnaceWorking() { return FurnaceBed(7.0, 0.8f, 0.05f, 81); }
 // Done and waiting: embers, now and then a crackle.
-Buffer FurnaceNotWorking() { return FurnaceBed(1.5, 0.7f, 0.03f, 91); }
+Buffer FurnaceNotWorking() { return FurnaceBed(1.5, 0.4f, 0.03f, 91); }
 
 struct Maker {
     AudioClips::Clip clip;
