@@ -40,24 +40,30 @@ void SoundBank::OnDestroy() { Stop(); }
 
 void SoundBank::Start() {
     if (folder.empty()) folder = DefaultFolder();
-    if (LoadKept()) {
-        _ready = true;
-        Ready();
-        return;
-    }
-    MakeAll();
+    if (KeptIsCurrent()) StartRoutine(LoadKept());
+    else MakeAll();
 }
 
-bool SoundBank::LoadKept() {
+bool SoundBank::KeptIsCurrent() const {
     platform::FileBytes key = platform::ReadFile(folder / KeyFile, 4096);
     if (!key || std::string(key.bytes.begin(), key.bytes.end()) != AudioClips::CacheKey()) return false;
     std::error_code ec;
     for (const AudioClips::Clip& clip : AudioClips::All())
         if (!std::filesystem::is_regular_file(ClipFile(folder, clip.name), ec)) return false;
-    platform::ISoundPlayer& player = platform::SoundPlayer::Get();
-    for (const AudioClips::Clip& clip : AudioClips::All())
-        if (!player.RegisterClipFile(clip.name, ClipFile(folder, clip.name))) return false;
     return true;
+}
+
+engine::Routine SoundBank::LoadKept() {
+    for (const AudioClips::Clip& clip : AudioClips::All()) {
+        co_await engine::NextFrame();
+        bool loaded = platform::SoundPlayer::Get().RegisterClipFile(clip.name, ClipFile(folder, clip.name));
+        if (!loaded) {
+            MakeAll();
+            co_return;
+        }
+    }
+    _ready = true;
+    Ready();
 }
 
 void SoundBank::MakeAll() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "platform/JobRunner.h"
 
@@ -33,8 +34,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Loads what is kept; false when it is missing, stale or does not load.
-    bool LoadKept();
+    // What is kept was made by this code and is all there.
+    bool KeptIsCurrent() const;
+    // One clip a frame, so no frame (the first least) waits for all of them;
+    // if one does not load, they are all made afresh.
+    engine::Routine LoadKept();
     void MakeAll();
     void Stop();
 

@@ -78,7 +78,8 @@ TEST(SoundBank, MakesTheSoundsOnceKeepsThemAndLoadsThemAtTheNextStart) {
             auto* bank = engine::GameObject::Create("SoundBank")->AddComponent<SoundBank>();
             bank->folder = dir.path();
             bank->jobs = std::make_unique<platform::RunAtOnceJobs>();
-            engine.Steps(3);
+            // Kept ones come in one a frame.
+            engine.Steps(static_cast<int>(AudioClips::All().size()) + 2);
             SoundBank::Ready.Disconnect(counter);
             EXPECT_TRUE(bank->isReady());
             EXPECT_EQ(ready, 1);
