@@ -66,9 +66,10 @@ TEST(SoundLayer, TheFurnaceStatesStartSwitchAndStopItsLoop) {
 }
 
 TEST(SoundLayer, APackEndPlaysOverSilencedMusicUntilTheLevelWindowCloses) {
+    // The level window's hooks, as long-lived as the real ones: they outlive the layer.
+    engine::Signal<> lastPackLevelEnd, windowClosed;
     SoundRecorder sound;
     WindowHarness h;
-    engine::Signal<> lastPackLevelEnd, windowClosed;
     AudioActions* audio = testsupport::BuildSoundLayer();
     audio->hooks.push_back({&lastPackLevelEnd, &AudioActions::OnLastPackLevelEnd});
     audio->hooks.push_back({&windowClosed, &AudioActions::OnLevelWindowClosed});
