@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
     indexOptions.startup.keepLog = options->log;
     // A headless run plays nothing, so it makes no sounds either.
     indexOptions.startup.makeSounds = !options->headless;
+    indexOptions.startup.launchNotification = options->notification;
+    // A check shows nothing on the desktop either.
+    indexOptions.startup.showNotifications = !options->headless;
     // A level named on the command line is what this run plays.
     indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
     indexOptions.game.autoplay = options->autoplay;
