@@ -88,16 +88,15 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
         return ServiceLocator::Resolve<Scripts::Database::LocalDatabase>()->IsDefaultProgress();
     };
 
+    // The overlay over both: the window system (the game screen's windows go in it), and the Back key's game screen.
+    WindowLayer layer = BuildWindowLayer(scene);
     GameObject* menu = BuildMenu();
     GameObject* game = GameObject::Create("Game");
-    engine::Button* toMenu = BuildBoard(&game->transform(), options.game);
+    engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer);
     game->SetActive(false);
-    auto* menuSwitch = GameObject::Create("MenuSwitch")->AddComponent<MenuSwitch>();
-    menuSwitch->menuRoot = menu;
-    menuSwitch->gameRoot = game;
+    // The level flow shows and hides the game screen itself.
+    GameObject::Create("MenuSwitch")->AddComponent<MenuSwitch>()->menuRoot = menu;
 
-    // The overlay over both: the window system, and the Back key's game screen.
-    WindowLayer layer = BuildWindowLayer(scene);
     if (EscSupport* esc = layer.esc.get()) {
         esc->Game.root = game;
         esc->Game.toMenuButton = toMenu;
