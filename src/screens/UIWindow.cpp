@@ -63,6 +63,12 @@ engine::GameObject* UIWindow::FindWindowByType(WindowType type) const {
     return found;
 }
 
+bool UIWindow::HasWindow(WindowType type) const {
+    for (const auto& w : windows)
+        if (w.type == type && w.entity) return true;
+    return false;
+}
+
 void UIWindow::ShowBackBlock() {
     engine::GameObject* block = backBlock.get();
     if (!block) return;

@@ -63,6 +63,8 @@ public:
 
     // The root of the last entry of that type; none (and an error logged) if there is none.
     engine::GameObject* FindWindowByType(WindowType type) const;
+    // Whether a window of that type is registered (asks quietly: no error when none).
+    bool HasWindow(WindowType type) const;
 
     // General open: back block, "OpenedWindow", the picture behind, and the window 0.1 s later.
     void OpenWindow(WindowType type, bool withBlur);
