@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/ToolScenes.h"
+
 namespace app {
 
 namespace {
@@ -26,8 +28,9 @@ std::string CommandLine::Usage() {
            "                       program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
            "  --scene NAME         start in scene NAME: preloader (the loading screen, default),\n"
-           "                       index (the main scene; --level and --autoplay start there), showcase\n"
-           "                       or windows (the windows, modals and adverts)\n"
+           "                       index (the main scene; --level and --autoplay start there), showcase,\n"
+           "                       windows (the windows, modals and adverts), or a level tool:\n"
+           "                       generator, handdraw, solvesaver\n"
            "  --script FILE        play the steps of FILE against the game, printing each, and end\n"
            "                       (status 1 and the line's number and why when a step fails)\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
@@ -57,8 +60,9 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a scene name");
-            if (*v != "preloader" && *v != "index" && *v != "showcase" && *v != "windows")
-                return Error("--scene needs preloader, index, showcase or windows, not '" + *v + "'");
+            if (*v != "preloader" && *v != "index" && *v != "showcase" && *v != "windows" && !IsToolScene(*v))
+                return Error("--scene needs preloader, index, showcase, windows or a level tool (generator, handdraw, "
+                             "solvesaver), not '" + *v + "'");
             c.scene = *v;
             sceneGiven = true;
         } else if (a == "--script") {

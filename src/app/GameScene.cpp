@@ -5,10 +5,12 @@
 #include "app/ArtPaths.h"
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
+#include "app/BoardBuilders.h"
 #include "app/BoardSession.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
 #include "app/WindowLayer.h"
+#include "authoring/TRenamer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
 #include "board/Delimeter.h"
@@ -44,6 +46,7 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "platform/ContrastSetting.h"
+#include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
 #include "shared/Variables.h"
 
@@ -57,13 +60,17 @@ namespace {
 // The restart control undoes the whole level within this time.
 constexpr float RestartSeconds = 1.5f;
 
-engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale = 1) {
+}  // namespace
+
+engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = std::move(sprite);
     sr->sortingOrder = order;
     go->transform().SetLocalScale({scale, scale, 1});
     return sr;
 }
+
+namespace {
 
 // A rounded button with a label in the control row.
 engine::Button* ControlButton(engine::Transform* parent, const char* name, const char* label, float x, bool accent) {
@@ -83,6 +90,8 @@ engine::Button* ControlButton(engine::Transform* parent, const char* name, const
     t->color = accent ? Color::White() : Color::Hex(0xc0456f);
     return button;
 }
+
+}  // namespace
 
 // A field rope. The halves of a held rope are made from the same template.
 void BuildRope(GameObject& go) {
@@ -109,6 +118,8 @@ void BuildRope(GameObject& go) {
     edge->AddComponent<RopeOutline>();
 }
 
+namespace {
+
 // The parts of the field object the other builders wire to.
 struct Board {
     RopeField* field = nullptr;
@@ -117,6 +128,8 @@ struct Board {
     TemplateView* templateView = nullptr;
     TemplateHolder* figure = nullptr;
 };
+
+}  // namespace
 
 // The skins and the older packs' level counts the board's parts look for.
 void BuildBoardServices() {
@@ -146,6 +159,8 @@ void BuildCamera(const BoardArt& art) {
     AddSprite(bg, art.background, -100);
     bg->AddComponent<CoverCamera>();
 }
+
+namespace {
 
 // The field object (tag "field") with its components, the 5 x 5 pegs, the
 // rope container and the snap marker.
@@ -370,6 +385,8 @@ engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& 
     BuildHints(gameRoot, board, art);
     Controls controls = BuildControls(gameRoot, board, art);
     BuildSession(board, controls, options);
+    if (platform::Settings::Current().GetBool(platform::Settings::AutomationNames, false))
+        GameObject::Create("TRenamer")->AddComponent<TRenamer>()->field = board.field;
     return controls.toMenu;
 }
 

@@ -18,6 +18,7 @@
 #include "app/ShowcaseScene.h"
 #include "app/StartupArt.h"
 #include "app/WindowsScene.h"
+#include "app/ToolScenes.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -32,6 +33,7 @@
 #include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SqlitePreferences.h"
@@ -87,6 +89,9 @@ int main(int argc, char** argv) {
     settings.LoadEnvironment(platform::Settings::KnownKeys());
     for (const auto& s : options->settings)
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
+    // Levels an author made are read before the game's own.
+    if (auto maps = settings.Find(platform::Settings::Maps); maps && !maps->empty())
+        platform::Resources::SetOverlay("Maps", *maps);
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
     platform::ContrastSetting::ApplySetting(settings);
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
     engine.scenes().RegisterScene("index", [indexOptions](engine::Scene& s) { app::BuildIndexScene(s, indexOptions); });
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
     engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
+    app::RegisterToolScenes(engine.scenes());
     engine.scenes().LoadScene(options->scene);
 
     int exitCode = 0;

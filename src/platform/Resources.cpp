@@ -1,7 +1,9 @@
 #include "platform/Resources.h"
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "engine/Debug.h"
@@ -15,10 +17,29 @@ namespace platform {
 
 namespace {
 
+constexpr const char* Extensions[] = {"", ".json", ".txt", ".bytes"};
+
 std::mutex g_mutex;
 std::filesystem::path g_explicitFolder;
+std::map<std::string, std::filesystem::path> g_overlays;
 
-constexpr const char* Extensions[] = {"", ".json", ".txt", ".bytes"};
+// Where the running binary lives; empty when the system does not say.
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+// base/path under the first extension that names a file.
+std::optional<std::filesystem::path> FirstFound(const std::filesystem::path& base, const std::string& path) {
+    for (const char* ext : Extensions) {
+        std::filesystem::path candidate = base / path;
+        candidate += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -42,7 +63,27 @@ std::filesystem::path Resources::AssetsFolder() {
         if (!g_explicitFolder.empty()) return g_explicitFolder;
     }
     if (const char* env = std::getenv("QUENBY_ASSETS_DIR"); env && *env) return env;
-    return QUENBY_ASSETS_DIR;
+    static const std::filesystem::path found = FindAssetsFolder(ExecutableFolder(), QUENBY_ASSETS_DIR);
+    return found;
+}
+
+std::filesystem::path Resources::FindAssetsFolder(const std::filesystem::path& exeFolder,
+                                                  const std::filesystem::path& checkoutAssets) {
+    if (!exeFolder.empty()) {
+        for (const std::filesystem::path& candidate : {exeFolder / "assets", exeFolder.parent_path() / "share" / "quenby"}) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(candidate / "Maps", ec)) return candidate;
+        }
+    }
+    return checkoutAssets;
+}
+
+void Resources::SetOverlay(const std::string& segment, const std::filesystem::path& folder) {
+    std::lock_guard lock(g_mutex);
+    if (folder.empty())
+        g_overlays.erase(segment);
+    else
+        g_overlays[segment] = folder;
 }
 
 void Resources::SetAssetsFolder(const std::filesystem::path& folder) {
@@ -55,14 +96,15 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& path) {
         engine::Debug::LogError("Resources: refused path \"" + path + "\"");
         return std::nullopt;
     }
-    std::filesystem::path base = AssetsFolder() / path;
-    for (const char* ext : Extensions) {
-        std::filesystem::path candidate = base;
-        candidate += ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    std::string segment = path.substr(0, path.find_first_of("/\\"));
+    std::filesystem::path overlay;
+    {
+        std::lock_guard lock(g_mutex);
+        if (auto it = g_overlays.find(segment); it != g_overlays.end()) overlay = it->second;
     }
-    return std::nullopt;
+    if (!overlay.empty() && segment.size() < path.size())
+        if (auto found = FirstFound(overlay, path.substr(segment.size() + 1))) return found;
+    return FirstFound(AssetsFolder(), path);
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {

@@ -18,9 +18,19 @@ public:
     // The file a path resolves to, if any: the exact name, then .json, .txt, .bytes.
     static std::optional<std::filesystem::path> Find(const std::string& path);
 
-    // The explicit folder, else $QUENBY_ASSETS_DIR, else the build's assets folder.
+    // The explicit folder, else $QUENBY_ASSETS_DIR, else the first of these that
+    // holds a Maps folder: "assets" next to the binary, the install prefix's
+    // share/quenby (bin/../share/quenby), the checkout the game was built from.
     static std::filesystem::path AssetsFolder();
     static void SetAssetsFolder(const std::filesystem::path& folder);  // empty: back to the default
+    // The search above for a binary in exeFolder built from the checkout's assets folder.
+    static std::filesystem::path FindAssetsFolder(const std::filesystem::path& exeFolder,
+                                                  const std::filesystem::path& checkoutAssets);
+
+    // Paths whose first segment is `segment` ("Maps") are looked for in `folder`
+    // first (the rest of the path under it), then in the assets folder. An empty
+    // folder removes it.
+    static void SetOverlay(const std::string& segment, const std::filesystem::path& folder);
 
     static bool IsAcceptablePath(const std::string& path);
 };

@@ -54,6 +54,10 @@ public:
     static constexpr const char* Analytics = "analytics";
     static constexpr const char* Notifier = "notifier";
     static constexpr const char* HighContrast = "highContrast";
+    // A folder of level and solution maps read before the game's own (and where the level tools write).
+    static constexpr const char* Maps = "maps";
+    // The index scene names the next solution move's rope and peg for UI automation.
+    static constexpr const char* AutomationNames = "automationNames";
 
 private:
     std::map<std::string, std::string> _values;

@@ -78,4 +78,35 @@ TEST_F(ResourcesTest, FolderComesFromSetterThenEnvironment) {
     EXPECT_EQ(platform::Resources::AssetsFolder(), std::filesystem::path(QUENBY_ASSETS_DIR));
 }
 
+TEST_F(ResourcesTest, AnOverlayFolderIsReadFirstForItsOwnPathsOnly) {
+    testsupport::TempDir authored;
+    std::filesystem::create_directories(authored.path() / "1");
+    std::ofstream(authored.path() / "1" / "map1.json") << "authored";
+    platform::Resources::SetOverlay("Maps", authored.path());
+    EXPECT_EQ(platform::Resources::LoadText("Maps/1/map1"), "authored");
+    EXPECT_EQ(platform::Resources::LoadText("Maps/s_1/map1"), "solution");  // not there: the game's own
+    EXPECT_FALSE(platform::Resources::LoadText("Maps/../secret"));
+    EXPECT_FALSE(platform::Resources::LoadText("Maps"));
+    EXPECT_TRUE(platform::Resources::LoadBytes("Sounds/click"));
+    platform::Resources::SetOverlay("Maps", {});
+    EXPECT_EQ(platform::Resources::LoadText("Maps/1/map1"), "{\"level\":1}");
+}
+
+TEST(AssetsFolder, FoundNextToTheBinaryThenInTheInstallPrefixThenInTheCheckout) {
+    testsupport::TempDir root;
+    const auto bin = root.path() / "prefix" / "bin";
+    const auto checkout = root.path() / "checkout" / "assets";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(checkout / "Maps");
+    EXPECT_EQ(platform::Resources::FindAssetsFolder(bin, checkout), checkout);
+    EXPECT_EQ(platform::Resources::FindAssetsFolder({}, checkout), checkout);
+    // A share/quenby without maps is not an assets folder.
+    std::filesystem::create_directories(root.path() / "prefix" / "share" / "quenby");
+    EXPECT_EQ(platform::Resources::FindAssetsFolder(bin, checkout), checkout);
+    std::filesystem::create_directories(root.path() / "prefix" / "share" / "quenby" / "Maps");
+    EXPECT_EQ(platform::Resources::FindAssetsFolder(bin, checkout), root.path() / "prefix" / "share" / "quenby");
+    std::filesystem::create_directories(bin / "assets" / "Maps");
+    EXPECT_EQ(platform::Resources::FindAssetsFolder(bin, checkout), bin / "assets");
+}
+
 }  // namespace

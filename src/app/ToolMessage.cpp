@@ -1,0 +1,52 @@
+#include "app/ToolMessage.h"
+
+#include "app/ToolArt.h"
+#include "engine/RectTransform.h"
+#include "engine/TweenShortcuts.h"
+
+namespace app {
+
+void ToolMessage::Show(const Scripts::Generator::SaveReport& report) {
+    if (!card) return;
+    using Kind = Scripts::Generator::SaveReport::Kind;
+    const ToolArt& art = ToolArt::Get();
+    if (badge) badge->sprite = report.kind == Kind::Saved ? art.saved : report.kind == Kind::AskToReplace ? art.question : art.refused;
+    if (text) text->text = report.message;
+    if (detail) {
+        // The whole folder is in the log; the card names its last parts.
+        std::string folder = ShortFolder(report.folder, 34);
+        std::string play = report.play;
+        if (auto at = play.find(report.folder); !report.folder.empty() && at != std::string::npos)
+            play.replace(at, report.folder.size(), ShortFolder(report.folder, 14));
+        detail->text = report.folder.empty() ? play : "in " + folder + (play.empty() ? "" : "\n" + play);
+    }
+    // A refusal is one sentence: the card keeps to it.
+    const bool hasDetail = detail && !detail->text.empty();
+    if (detail) detail->gameObject()->SetActive(hasDetail);
+    if (auto* rect = card->GetComponent<engine::RectTransform>()) rect->sizeDelta.y = hasDetail ? 224.0f : 136.0f;
+    if (auto* rect = badge ? badge->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
+        rect->anchoredPosition.y = hasDetail ? -28.0f : -18.0f;
+    card->SetActive(true);
+    card->transform().SetLocalScale({0.92f, 0.92f, 1});
+    engine::Tweens::Scale(card->transform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+std::string ToolMessage::ShortFolder(const std::string& folder, std::size_t most) {
+    if (folder.size() <= most) return folder;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    // Whole trailing parts while they fit, else the tail of the last one.
+    std::size_t cut = folder.size();
+    for (;;) {
+        std::size_t slash = folder.rfind('/', cut == 0 ? 0 : cut - 1);
+        if (slash == std::string::npos || folder.size() - slash + 1 > most) break;
+        cut = slash;
+    }
+    if (cut == folder.size()) return ellipsis + folder.substr(folder.size() - (most - 1));
+    return ellipsis + folder.substr(cut);
+}
+
+void ToolMessage::Clear() {
+    if (card) card->SetActive(false);
+}
+
+}  // namespace app

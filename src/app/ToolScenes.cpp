@@ -1,0 +1,27 @@
+#include "app/ToolScenes.h"
+
+#include <algorithm>
+
+#include "app/GeneratorScene.h"
+#include "app/HandDrawScene.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+const std::vector<std::string>& ToolSceneNames() {
+    static const std::vector<std::string> names = {"generator", "handdraw", "solvesaver"};
+    return names;
+}
+
+bool IsToolScene(const std::string& name) {
+    const auto& names = ToolSceneNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void RegisterToolScenes(engine::SceneManager& scenes) {
+    scenes.RegisterScene("generator", [](engine::Scene& s) { BuildGeneratorScene(s); });
+    scenes.RegisterScene("handdraw", [](engine::Scene& s) { BuildHandDrawScene(s); });
+    scenes.RegisterScene("solvesaver", [](engine::Scene& s) { BuildSolveSaverScene(s); });
+}
+
+}  // namespace app

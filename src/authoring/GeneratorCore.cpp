@@ -1,0 +1,88 @@
+#include "authoring/GeneratorCore.h"
+
+#include "authoring/Parser.h"
+#include "authoring/ResourcesNavigator.h"
+#include "board/Point.h"
+#include "board/RopeField.h"
+#include "board/TraceSystem.h"
+#include "engine/Format.h"
+
+namespace Scripts::Generator {
+
+GeneratorCore::GeneratorCore() = default;
+GeneratorCore::~GeneratorCore() = default;
+
+void GeneratorCore::SetNavigator(std::unique_ptr<INavigator> navigator) {
+    _store = std::make_unique<LevelStore>(std::move(navigator));
+}
+
+void GeneratorCore::Start() {
+    if (!_store) SetNavigator(std::make_unique<ResourcesNavigator>());
+    if (!field || !registrator) return;
+    field->Initialize();
+    registrator->Initialize(field->points.all);
+}
+
+void GeneratorCore::StartGame() {
+    if (_started || !gamefield || !field || !registrator) return;
+    _started = true;
+    gamefield->points.clear();
+    for (auto& p : field->points.all) gamefield->points.emplace_back(p.get());
+    const FieldState& start = registrator->generatorMapData().defaultState;
+    for (int i = 0; i < start.Count(); ++i) {
+        Rope rope = start.Get(i);
+        gamefield->CreateRope(rope, "parentLine");
+        gamefield->defRopes.push_back(rope);
+        // The ropes rest on their end pegs as a level's starting ropes do once landed,
+        // so splits and the figure test work here as they will in the game.
+        for (Vec2 end : {rope.start, rope.end})
+            if (Point* p = gamefield->FindPointByCoor(static_cast<int>(end.x), static_cast<int>(end.y))) p->Block(true);
+    }
+    registrator->ropeContainer().Reset();
+    registrator->HideParentRopes();
+    registrator->SetState(false);
+}
+
+void GeneratorCore::RemoveStep() {
+    if (_started && traceSystem) traceSystem->DoBackStep(false);
+}
+
+void GeneratorCore::Reset() {
+    _started = false;
+    if (_store) _store->ForgetQuestion();
+    if (field) field->points.Clear();
+    if (registrator) registrator->Release(false);
+    if (gamefield) {
+        gamefield->CancelHeldRope();
+        if (engine::Transform* ropes = gamefield->RopesContainer()) {
+            auto children = ropes->children();  // destroying changes the list
+            for (engine::Transform* child : children) engine::Destroy(child->gameObject());
+        }
+        gamefield->ropes.clear();
+        gamefield->defRopes.clear();
+        gamefield->steps.clear();
+    }
+    if (registrator) registrator->SetState(true);
+    if (traceSystem) traceSystem->steps.clear();
+}
+
+SaveReport GeneratorCore::Save() {
+    if (!_store) SetNavigator(std::make_unique<ResourcesNavigator>());
+    if (Status ok = configuration.Check(); !ok) return SaveReport::Refuse(ok.Reason());
+    if (!_started || !gamefield || !registrator)
+        return SaveReport::Refuse("Lay out the starting ropes and press Start first.");
+    gamefield->CancelHeldRope();
+    auto [map, solution] = Parser::GetData(*gamefield, registrator->generatorMapData());
+    // A level the game could never finish: its figure is where it starts.
+    if (solution.MoveCount() == 0) return SaveReport::Refuse("Make at least one move: the moves are the solution.");
+    std::size_t moves = solution.MoveCount();
+    return _store->Save(configuration, map.ToJson(), solution.ToJson(),
+                        engine::Format("{0} {1}", moves, moves == 1 ? "move" : "moves"));
+}
+
+void GeneratorCore::OnDestroy() {
+    _started = false;
+    if (registrator) registrator->Release(false);
+}
+
+}  // namespace Scripts::Generator
