@@ -47,9 +47,9 @@ constexpr float BarBottom = 24;
 constexpr float ButtonSize = 140;
 constexpr float ButtonY = 28;          // a bar button's middle above the bar's
 constexpr float LogoCentre = 360;      // below the top
-constexpr float RabbitSize = 600;      // the body's square
-constexpr float RabbitBottom = -538;   // from the middle of the screen
-constexpr float SideY = -148;          // the shortcuts beside the rabbit, from the middle
+constexpr float RabbitSize = 660;      // the body's square
+constexpr float RabbitBottom = -560;   // from the middle of the screen
+constexpr float SideY = -190;          // the shortcuts beside the rabbit, from the middle
 constexpr float SideX = 412;
 constexpr float SideSize = 150;
 constexpr Vec2 BubbleSize{400, 130};
@@ -247,7 +247,7 @@ GameObject* BuildRabbit(GameObject* menu) {
     // Ears behind the head, their roots on it; the paw at the right shoulder.
     const float ear = MenuArt::EarUnits * k;
     for (bool left : {true, false}) {
-        GameObject* e = Anchored(hopper, left ? "EarL" : "EarR", {0.5f, 0}, {0.5f, 0.06f}, {left ? -62.0f : 62.0f, 0.70f * RabbitSize},
+        GameObject* e = Anchored(hopper, left ? "EarL" : "EarR", {0.5f, 0}, {0.5f, 0.06f}, {left ? -0.103f * RabbitSize : 0.103f * RabbitSize, 0.70f * RabbitSize},
                                  {ear, ear});
         Picture(e, art.Rabbit(left ? Part::LeftEar : Part::RightEar))->raycastTarget = false;
         e->transform().SetLocalRotation(left ? EarRest : -EarRest);

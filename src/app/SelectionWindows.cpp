@@ -146,7 +146,7 @@ PackPanel* BuildPanel(GameObject* list, const Scripts::Database::GlobalDatabase:
     GameObject* title = Node(go, "Title");
     auto* trt = Rt(title);
     trt->pivot = {0.5f, 0};
-    trt->sizeDelta = {460, 92};
+    trt->sizeDelta = {460, 112};
     panel->title = Label(title, 48, true, palette::Cocoa, engine::TextAlign::LowerCenter);
     panel->tmpLocalizator = title->AddComponent<platform::LocalizedText>();
     GameObject* progress = Node(title, "Progress");
@@ -180,7 +180,7 @@ WPackSelector* BuildPackSelector(const WindowLayer& layer) {
     // The cake pieces the bonus packs are bought with, in the card's top-left corner.
     MenuArt& menu = MenuArt::Get();
     GameObject* cakes = Node(frame.card, "Cakes");
-    Rt(cakes)->Place({0, 1}, {40, -40}, {200, 78});
+    Rt(cakes)->Place({0, 1}, {40, -40}, {170, 78});
     cakes->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     engine::Image* chip = Picture(cakes, menu.CounterChip(Bank::Currency::Cake), true);
     chip->pixelsPerUnitMultiplier = 0.5f / 0.75f;

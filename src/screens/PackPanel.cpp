@@ -71,7 +71,20 @@ void PackPanel::UpdateTitle() {
         localizer->SetKey(key);
         localizer->Localize();
     }
-    if (auto* text = title.get()) text->rectTransform()->anchoredPosition = position;
+    if (auto* text = title.get()) {
+        text->rectTransform()->anchoredPosition = position;
+        FitTitle(*text);
+    }
+}
+
+void PackPanel::FitTitle(engine::Text& text) {
+    // One line while the name fits at a good size; a longer one takes two lines.
+    const float size = text.fontSize;
+    text.wrap = false;
+    text.fontSize = OneLineSize;
+    const bool fits = text.PreferredSize().x <= text.rectTransform()->size().x;
+    text.fontSize = size;
+    text.wrap = !fits;
 }
 
 void PackPanel::FullUpdatePanel(MessageParams&) { FullUpdatePanel(); }

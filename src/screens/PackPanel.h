@@ -29,6 +29,7 @@ public:
     static constexpr engine::Color fullAlpha{1, 1, 1, 1};
     static constexpr float BounceScale = 1.05f;
     static constexpr float BounceTime = 0.1f;
+    static constexpr float OneLineSize = 38;  // a title smaller than this on one line takes two
 
     std::string id;
     PackStatus status = PackStatus::Closed;  // as last computed
@@ -64,6 +65,7 @@ private:
     void UpdateStatusDisplay();
     void UpdateTitle();
     void SetTitleMaterial();
+    static void FitTitle(engine::Text& text);
 
     SubscriptionList _subscriptions;
 };

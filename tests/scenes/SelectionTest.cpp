@@ -99,8 +99,11 @@ TEST(Selection, TheLevelGridShowsThePacksProgressAndScrollsToTheRowToPlay) {
         const std::string tab = c.pack[0] == 'b' ? "press Bonus\n" : "press Play\n";
         ASSERT_EQ(h.Run(std::string(Settle) + tab + "wait 0.5\npress Pack" + c.pack + "\nwait 0.5\nexpect-window LevelSelector"), "");
         WLevelSelector& grid = Levels();
-        if (c.position >= 0) EXPECT_NEAR(grid.scrollRect->verticalNormalizedPosition(), c.position, 1e-3f);
-        else EXPECT_NEAR(grid.btnContainer->CanvasRect().yMax(), grid.scrollRect->viewport->CanvasRect().yMax(), 0.5f);
+        if (c.position >= 0) {
+            EXPECT_NEAR(grid.scrollRect->verticalNormalizedPosition(), c.position, 1e-3f);
+        } else {
+            EXPECT_NEAR(grid.btnContainer->CanvasRect().yMax(), grid.scrollRect->viewport->CanvasRect().yMax(), 0.5f);
+        }
         const int total = c.pack[0] == 'b' ? 8 : 40;
         int shown = 0;
         for (auto& b : grid.buttons) {
@@ -171,7 +174,9 @@ TEST(Selection, ABonusPackIsBoughtWithExactlyItsPriceAndOneCakeShortLeadsToTheFu
         // Without a furnace yet, the player is told so rather than left with a dead button.
         InfoModal* modal = UIModal::Instance()->infoModal.get();
         EXPECT_EQ(modal->gameObject()->activeSelf(), !c.furnace);
-        if (!c.furnace) EXPECT_EQ(modal->tmpLocalization->Key(), "pack_furnaceSoon");
+        if (!c.furnace) {
+            EXPECT_EQ(modal->tmpLocalization->Key(), "pack_furnaceSoon");
+        }
     }
 }
 
