@@ -34,7 +34,7 @@ using engine::Color;
 using engine::Ease;
 using engine::GameObject;
 using engine::Vec2;
-using namespace ui;
+using namespace parts;
 using Part = MenuArt::RabbitPart;
 
 namespace {

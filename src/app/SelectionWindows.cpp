@@ -34,7 +34,7 @@ namespace app {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using namespace ui;
+using namespace parts;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
 
-namespace app::ui {
+namespace app::parts {
 
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
@@ -59,4 +59,4 @@ engine::Text* Words(engine::GameObject* go, const std::string& key, float size, 
     return t;
 }
 
-}  // namespace app::ui
+}  // namespace app::parts

@@ -12,7 +12,7 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
-namespace app::ui {
+namespace app::parts {
 
 // A child with a layout rectangle (centred, 100 x 100 until placed).
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name);
@@ -32,4 +32,4 @@ engine::Text* Label(engine::GameObject* go, float size, bool bold, engine::Color
 engine::Text* Words(engine::GameObject* go, const std::string& key, float size, bool bold, engine::Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter);
 
-}  // namespace app::ui
+}  // namespace app::parts
