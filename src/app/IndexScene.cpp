@@ -35,7 +35,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     BuildSelectionWindows(layer);
 
     // The menu shows and hides its own parts; the switch shows the game screen.
-    BuildMenuScreen(layer);
+    BuildMenuScreen();
     GameObject* game = GameObject::Create("Game");
     engine::Button* toMenu = BuildBoard(&game->transform(), options.game);
     game->SetActive(false);

@@ -329,7 +329,7 @@ void SayComingSoon(PopsController& pops, UIWindow::WindowType type) {
 
 }  // namespace
 
-GameObject* BuildMenuScreen(const WindowLayer&) {
+GameObject* BuildMenuScreen() {
     GameObject* menu = GameObject::Create("Menu");
     menu->AddComponent<engine::Canvas>();
     menu->AddComponent<engine::RectTransform>();

@@ -2,8 +2,6 @@
 // The main menu's screen: the counters at the top, the logo, the rabbit, the
 // bonus-pack and cake shortcuts beside it, the bottom bar, and the pop-up
 // hints that answer a button whose window is still to come.
-#include "app/WindowLayer.h"
-
 namespace engine {
 class GameObject;
 }
@@ -11,6 +9,6 @@ class GameObject;
 namespace app {
 
 // The menu's root: its own canvas, with UIMenu on it.
-engine::GameObject* BuildMenuScreen(const WindowLayer& layer);
+engine::GameObject* BuildMenuScreen();
 
 }  // namespace app
