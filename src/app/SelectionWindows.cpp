@@ -260,6 +260,11 @@ WLevelSelector* BuildLevelSelector(const WindowLayer& layer) {
     if (engine::Transform* title = frame.card->transform().Find("Title"))
         window->titleLocalization = title->gameObject()->GetComponent<platform::LocalizedText>();
 
+    GameObject* icon = Node(frame.card, "Candy");
+    Rt(icon)->Place({0, 1}, {44, -14}, {124, 124});
+    icon->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+    window->packIcon = Picture(icon, nullptr);
+    window->packIcon->raycastTarget = false;
     GameObject* progress = Node(frame.card, "Progress");
     Rt(progress)->sizeDelta = {800, 52};
     window->progressTmp = Label(progress, 40, false, palette::Cocoa);

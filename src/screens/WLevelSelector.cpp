@@ -29,6 +29,9 @@ void WLevelSelector::OnEnable() {
         title->Localize();
     }
     _selectedPackId = Variables::selectedPackId;
+    if (auto* icon = packIcon.get())
+        if (auto* looks = PackPanelConfigurator::Instance())
+            icon->sprite = looks->GetCandySprite(PackPanelConfigurator::GetIconById(_selectedPackId));
     int completed = 0;
     if (auto* local = Database.LocalDatabase())
         if (const auto* record = local->ProgressContainer().GetByID(_selectedPackId)) completed = record->completed;

@@ -11,6 +11,7 @@
 
 class LevelBtn;
 namespace engine {
+class Image;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -29,6 +30,7 @@ public:
 
     engine::Handle<platform::LocalizedText> titleLocalization;
     engine::Handle<engine::Text> progressTmp;  // "12 of 40 done" under the title
+    engine::Handle<engine::Image> packIcon;    // the pack's candy beside the title
     engine::Handle<engine::RectTransform> btnContainer;
     std::vector<engine::Handle<LevelBtn>> buttons;
     engine::Handle<engine::ScrollRect> scrollRect;
