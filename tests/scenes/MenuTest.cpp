@@ -49,6 +49,7 @@ TEST(Menu, TheSwitchShowsTheMenuOrTheGameAndOpensTheWindowItNames) {
                      (c.args.size() > 1 ? std::to_string(std::get<std::int32_t>(c.args[1])) : std::string("absent")));
         MenuHarness h;
         if (c.rabbitShop) h.Register(Type::RabbitShop, "Cakes");
+        else h.Unregister(Type::RabbitShop);
         engine::LogCapture log;
         MessageParams args = c.args;
         EventManager::TriggerEvent(Variables::E_MenuUISetActive, args);
@@ -82,6 +83,7 @@ TEST(Menu, ABarButtonOpensItsWindowOrSaysPlainlyThatItIsComing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         MenuHarness h;
+        h.Unregister(c.type);
         ASSERT_EQ(h.Run(std::string("wait 1.2\npress ") + c.button + "\nwait 0.3"), "");
         EXPECT_EQ(OpenWindows(), 0);
         EXPECT_FALSE(UIWindow::Instance()->IsBackBlockShown());

@@ -150,6 +150,7 @@ TEST(Selection, ABonusPackIsBoughtWithExactlyItsPriceAndOneCakeShortLeadsToTheFu
         MenuHarness h;
         h.SetCakes(c.cakes);
         if (c.furnace) h.Register(Type::Furnace, "Furnace");
+        else h.Unregister(Type::Furnace);
         ASSERT_EQ(h.Run(std::string(Settle) + "press Bonus\nwait 0.5\npress Packb3/Buy\nwait 0.5"), "");
         auto& local = h.Local();
         const auto* record = local.ProgressContainer().GetByID("b3");

@@ -1,5 +1,6 @@
 #include "scenesupport/MenuHarness.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/IndexScene.h"
@@ -85,6 +86,11 @@ Window* MenuHarness::Register(UIWindow::WindowType type, const std::string& name
     root->SetActive(false);
     windows->windows.push_back({type, root});
     return window;
+}
+
+void MenuHarness::Unregister(UIWindow::WindowType type) {
+    auto& list = UIWindow::Instance()->windows;
+    list.erase(std::remove_if(list.begin(), list.end(), [type](const UIWindow::WindowEntity& w) { return w.type == type; }), list.end());
 }
 
 bool MenuHarness::IsOpen(UIWindow::WindowType type) const {

@@ -36,6 +36,8 @@ public:
     void SetCakes(int amount) const;
     // A plain window under `type`, as a later screen would register one.
     Window* Register(UIWindow::WindowType type, const std::string& name);
+    // No window of that type, as in a build that does not have that screen yet.
+    void Unregister(UIWindow::WindowType type);
     // The root of the window of that type is shown.
     bool IsOpen(UIWindow::WindowType type) const;
     // The object at that path is shown (active in the hierarchy).
