@@ -5,8 +5,11 @@
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
 #include "board/TemplateView.h"
-#include "database/GlobalDatabase.h"
+#include "board/WCompleted.h"
+#include "economy/WReward.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Find.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "shared/Variables.h"
@@ -75,14 +78,54 @@ engine::Routine AutoPlayer::Play() {
         co_return;
     }
     if (!continueToNextLevel) co_return;
-    const MapNumbers& numbers = templateView->mapNumbers;
-    const auto* pack = Scripts::Database::GlobalDatabase::FindPackRecord(numbers.packID);
-    if (!pack || numbers.level + 1 >= pack->TotalLevels) {
-        if (onPackDone) onPackDone();
+    // On to the next level as a player goes: Next on the level-completed window,
+    // once the window takes presses (a prize shown first is collected).
+    WCompleted* window = nullptr;
+    for (int f = 0; f < 120 && !(window = engine::FindObjectOfType<WCompleted>()); ++f) co_await engine::NextFrame();
+    if (!window) {
+        if (onFailure) onFailure("the level-completed window did not open");
         co_return;
     }
-    co_await engine::Wait(0.3f);
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{numbers.packID, numbers.level + 1, true});
+    engine::Handle<WCompleted> shown(window);
+    for (int f = 0; f < 600 && shown && !shown->isHintDisplayShowed(); ++f) co_await engine::NextFrame();
+    co_await engine::Wait(0.8f);
+    for (int f = 0; f < 600 && engine::FindObjectOfType<WReward>(); ++f) {
+        co_await PressButtonNamed("Collect");
+        co_await engine::Wait(0.3f);
+    }
+    if (!shown) co_return;
+    const bool last = shown->isLastLevel;
+    bool pressed = false;
+    for (int f = 0; f < 120 && !pressed; ++f) {
+        Vec2 at;
+        if (shown->nextLevel && ButtonPressPoint(*shown->nextLevel, at)) {
+            PushPointerOnScreen(engine::InputEvent::Kind::PointerDown, at);
+            co_await engine::NextFrame();
+            PushPointerOnScreen(engine::InputEvent::Kind::PointerUp, at);
+            pressed = true;
+        }
+        co_await engine::NextFrame();
+    }
+    if (!pressed) {
+        if (onFailure) onFailure("the level-completed window's Next could not be pressed");
+        co_return;
+    }
+    if (!last) co_return;
+    // The pack's last level: Next leaves for the menu once the prizes have flown.
+    for (int f = 0; f < 600 && shown && shown->gameObject()->activeInHierarchy(); ++f) co_await engine::NextFrame();
+    if (onPackDone) onPackDone();
+}
+
+engine::Routine AutoPlayer::PressButtonNamed(std::string name) {
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+        Vec2 at;
+        if (b->gameObject()->name() != name || !ButtonPressPoint(*b, at)) continue;
+        PushPointerOnScreen(engine::InputEvent::Kind::PointerDown, at);
+        co_await engine::NextFrame();
+        PushPointerOnScreen(engine::InputEvent::Kind::PointerUp, at);
+        co_await engine::NextFrame();
+        co_return;
+    }
 }
 
 }  // namespace app

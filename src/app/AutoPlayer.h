@@ -1,7 +1,8 @@
 #pragma once
 // A built-in player: it solves the level on the board from its solution map
 // through the real pointer path (press on the rope, drag to the peg, release),
-// then asks for the next level of the pack.
+// then presses Next on the level-completed window, so the level is booked and
+// paid as a player's is.
 #include <functional>
 #include <string>
 
@@ -28,13 +29,16 @@ public:
 
     // Each completion as the line the program prints.
     std::function<void(const std::string&)> onCompleted;
-    // After the last level of the pack was completed.
+    // After Next on the pack's last level.
     std::function<void()> onPackDone;
     // A move the field did not take, or a level that never completed.
     std::function<void(const std::string&)> onFailure;
 
     int completedLevels() const { return _completed; }
     int movesMade() const { return _movesMade; }
+
+    // Plays the level on the board now (its ropes may still be landing).
+    void SolveNow() { StartRoutine(Play()); }
 
     void OnLevelCompleted(MessageParams& args);
     void OnLastRopeSpawned();
@@ -45,6 +49,7 @@ protected:
 
 private:
     engine::Routine Play();
+    engine::Routine PressButtonNamed(std::string name);
 
     SubscriptionList _subscriptions;
     int _completed = 0;

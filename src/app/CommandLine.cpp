@@ -23,9 +23,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       keep the player's files in DIR\n"
            "  --window WxH         window size in pixels (default 540x960)\n"
            "  --level PACK:N       start level N (from 1) of pack PACK, e.g. 1:1 or b3:2\n"
-           "  --autoplay           let a built-in player solve the levels from their solutions,\n"
-           "                       printing a LevelCompleted line for each; with --headless the\n"
-           "                       program ends after the pack's last level\n"
+           "  --autoplay           let a built-in player solve the levels from their solutions and\n"
+           "                       press Next, printing a LevelCompleted line for each; with\n"
+           "                       --headless the program ends after the pack's last level\n"
            "  --log                keep the engine's log on (it is off in the game)\n"
            "  --scene NAME         start in scene NAME: preloader (the loading screen, default),\n"
            "                       index (the main scene; --level and --autoplay start there), showcase,\n"
@@ -41,7 +41,8 @@ std::string CommandLine::Usage() {
            "                       stores the high-contrast look as the player's choice)\n"
            "\n"
            "On the board the keyboard plays too: the arrows choose a rope, Space or Enter grabs\n"
-           "it, the arrows walk it over the pegs, Space or Enter drops it; Escape lets go.\n";
+           "it, the arrows walk it over the pegs, Space or Enter drops it; Escape lets go.\n"
+           "Ctrl+Z or U undoes a move, R restarts the level, H asks for a hint, Escape goes back.\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {

@@ -6,7 +6,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
-#include "app/BoardSession.h"
+#include "app/GameScreen.h"
 #include "app/PlayerDataScene.h"
 #include "app/SceneHelpers.h"
 #include "app/WindowLayer.h"
@@ -55,13 +55,6 @@ namespace app {
 using engine::GameObject;
 using engine::Prefab;
 
-namespace {
-
-// The restart control undoes the whole level within this time.
-constexpr float RestartSeconds = 1.5f;
-
-}  // namespace
-
 engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int order, float scale) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = std::move(sprite);
@@ -69,29 +62,6 @@ engine::SpriteRenderer* AddSprite(GameObject* go, engine::SpritePtr sprite, int 
     go->transform().SetLocalScale({scale, scale, 1});
     return sr;
 }
-
-namespace {
-
-// A rounded button with a label in the control row.
-engine::Button* ControlButton(engine::Transform* parent, const char* name, const char* label, float x, bool accent) {
-    const BoardArt& art = BoardArt::Get();
-    GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::RectTransform>()->Place({0.5f, 0}, {x, 150}, {230, 180});
-    auto* img = go->AddComponent<engine::Image>();
-    img->sprite = accent ? art.buttonAccent : art.button;
-    img->type = engine::Image::Type::Sliced;
-    auto* button = go->AddComponent<engine::Button>();
-    GameObject* text = GameObject::Create("label", &go->transform());
-    text->AddComponent<engine::RectTransform>()->Stretch(0, 14, 0, 0);
-    auto* t = text->AddComponent<engine::Text>();
-    t->text = label;
-    t->fontSize = 64;
-    t->bold = true;
-    t->color = accent ? Color::White() : Color::Hex(0xc0456f);
-    return button;
-}
-
-}  // namespace
 
 // A field rope. The halves of a held rope are made from the same template.
 void BuildRope(GameObject& go) {
@@ -117,19 +87,6 @@ void BuildRope(GameObject& go) {
     edgeLine->SetEnabled(false);
     edge->AddComponent<RopeOutline>();
 }
-
-namespace {
-
-// The parts of the field object the other builders wire to.
-struct Board {
-    RopeField* field = nullptr;
-    TraceSystem* trace = nullptr;
-    HintSystem* hints = nullptr;
-    TemplateView* templateView = nullptr;
-    TemplateHolder* figure = nullptr;
-};
-
-}  // namespace
 
 // The skins and the older packs' level counts the board's parts look for.
 void BuildBoardServices() {
@@ -164,10 +121,10 @@ namespace {
 
 // The field object (tag "field") with its components, the 5 x 5 pegs, the
 // rope container and the snap marker.
-Board BuildField(engine::Transform* root, const BoardArt& art) {
+BoardParts BuildField(engine::Transform* root, const BoardArt& art) {
     GameObject* fieldGo = GameObject::Create("Field", root);
     fieldGo->SetTag("field");
-    Board board;
+    BoardParts board;
     board.field = fieldGo->AddComponent<RopeField>();
     auto* animator = fieldGo->AddComponent<RopeRelise>();
     auto* zone = fieldGo->AddComponent<BoardZone>();
@@ -222,7 +179,7 @@ Board BuildField(engine::Transform* root, const BoardArt& art) {
 }
 
 // The keyboard's cursor: the halo around the chosen rope and the ring over a held rope's peg.
-void BuildKeyboardCursor(engine::Transform* root, const Board& board, const BoardArt& art) {
+void BuildKeyboardCursor(engine::Transform* root, const BoardParts& board, const BoardArt& art) {
     GameObject* go = GameObject::Create("KeyboardCursor", root);
     auto* cursor = go->AddComponent<KeyboardCursor>();
     cursor->field = board.field;
@@ -241,7 +198,7 @@ void BuildKeyboardCursor(engine::Transform* root, const Board& board, const Boar
 }
 
 // The target figure, drawn small on its card above the field.
-void BuildFigureCard(engine::Transform* root, const Board& board, const BoardArt& art) {
+void BuildFigureCard(engine::Transform* root, const BoardParts& board, const BoardArt& art) {
     TemplateView* view = board.templateView;
     view->template_ = board.figure;
     view->field = board.field;
@@ -251,7 +208,7 @@ void BuildFigureCard(engine::Transform* root, const Board& board, const BoardArt
     view->middlePos = {1.4f, 5.55f};
     GameObject* card = GameObject::Create("FigureCard", root);
     card->transform().SetPosition({2.0f + TemplateView::PositionOffset.x, 6.15f, 1});
-    AddSprite(card, art.figureCard, -5);
+    view->card = AddSprite(card, art.figureCard, -5);
     view->templateHolesContainerTr = GameObject::Create("TemplateHoles", root);
     view->templateContainerTr = GameObject::Create("Template", root);
     view->holePrefab = Prefab("hole", [&art](GameObject& go) { AddSprite(&go, art.hole, 5); });
@@ -270,7 +227,7 @@ void BuildFigureCard(engine::Transform* root, const Board& board, const BoardArt
 }
 
 // The ghost rope, its dot and the hand that show a hint.
-void BuildHints(engine::Transform* root, const Board& board, const BoardArt& art) {
+void BuildHints(engine::Transform* root, const BoardParts& board, const BoardArt& art) {
     HintSystem* hints = board.hints;
     GameObject* hand = GameObject::Create("HintHand", root);
     AddSprite(hand, art.hintHand, 12);
@@ -290,82 +247,12 @@ void BuildHints(engine::Transform* root, const Board& board, const BoardArt& art
     hints->dotPrefab = Prefab("hintDot", [&art](GameObject& go) { AddSprite(&go, art.hintDot, 9, 0.9f); });
 }
 
-// What the controls' canvas shows besides the buttons.
-struct Controls {
-    engine::Button* toMenu = nullptr;
-    engine::Text* title = nullptr;
-    GameObject* banner = nullptr;
-    engine::Text* bannerText = nullptr;
-};
-
-// The title, the undo, restart and hint buttons, and the banner of a finished figure.
-Controls BuildControls(engine::Transform* root, const Board& board, const BoardArt& art) {
-    GameObject* canvasGo = GameObject::Create("Canvas", root);
-    canvasGo->AddComponent<engine::Canvas>();
-    Controls controls;
-    GameObject* titleGo = GameObject::Create("Title", &canvasGo->transform());
-    titleGo->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -110}, {900, 120});
-    controls.title = titleGo->AddComponent<engine::Text>();
-    controls.title->fontSize = 60;
-    controls.title->bold = true;
-    controls.title->color = Color::Hex(0xb2406b);
-
-    // Back to the menu: the button the Back key presses on the game screen.
-    engine::Button* toMenu = ControlButton(&canvasGo->transform(), "ToMenu", "\xE2\x8C\x82", 0, false);
-    toMenu->GetComponent<engine::RectTransform>()->Place({0, 1}, {48, -96}, {140, 140});
-    toMenu->AddListener([] { EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true}); });
-    controls.toMenu = toMenu;
-
-    engine::Button* undo = ControlButton(&canvasGo->transform(), "Undo", "\xE2\x86\xB6", -280, false);
-    engine::Button* restart = ControlButton(&canvasGo->transform(), "Restart", "\xE2\x9F\xB2", 0, false);
-    engine::Button* hint = ControlButton(&canvasGo->transform(), "Hint", "\xF0\x9F\x92\xA1", 280, true);
-    engine::Handle<TraceSystem> trace = board.trace;
-    engine::Handle<HintSystem> hints = board.hints;
-    undo->AddListener([trace] {
-        if (trace) trace->DoBackStep(true);
-    });
-    restart->AddListener([trace] {
-        if (trace) trace->RestartLevel(RestartSeconds);
-    });
-    hint->AddListener([hints] {
-        if (hints) hints->StartHint([] {});
-    });
-    board.hints->hintButton = hint;
-
-    controls.banner = GameObject::Create("WellDone", &canvasGo->transform());
-    controls.banner->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -420}, {760, 240});
-    auto* img = controls.banner->AddComponent<engine::Image>();
-    img->sprite = art.panel;
-    img->type = engine::Image::Type::Sliced;
-    img->raycastTarget = false;
-    GameObject* text = GameObject::Create("label", &controls.banner->transform());
-    text->AddComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
-    controls.bannerText = text->AddComponent<engine::Text>();
-    controls.bannerText->fontSize = 92;
-    controls.bannerText->bestFit = true;
-    controls.bannerText->bold = true;
-    controls.bannerText->color = Color::Hex(0xe84a83);
-    controls.banner->SetActive(false);
-    return controls;
-}
-
-// What starts levels on this scene, and the built-in player when asked for.
-void BuildSession(const Board& board, const Controls& controls, const GameSceneOptions& options) {
-    auto* session = GameObject::Create("BoardSession")->AddComponent<BoardSession>();
-    session->banner = controls.banner;
-    session->bannerText = controls.bannerText;
-    session->advanceAfterCompletion = !options.autoplay;
-    session->field = board.field;
-    session->hints = board.hints;
-    session->templateView = board.templateView;
-    session->title = controls.title;
-
-    if (options.autoplay) {
-        auto* player = GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
-        player->field = board.field;
-        player->hints = board.hints;
-        player->templateView = board.templateView;
-    }
+// The built-in player, when asked for.
+void BuildAutoPlayer(const BoardParts& board) {
+    auto* player = GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->field = board.field;
+    player->hints = board.hints;
+    player->templateView = board.templateView;
 }
 
 }  // namespace
@@ -377,25 +264,25 @@ void BuildBoardCamera() {
     BuildCamera(art);
 }
 
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options) {
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer) {
     const BoardArt& art = BoardArt::Get();
-    Board board = BuildField(gameRoot, art);
+    BoardParts board = BuildField(gameRoot, art);
     BuildKeyboardCursor(gameRoot, board, art);
     BuildFigureCard(gameRoot, board, art);
     BuildHints(gameRoot, board, art);
-    Controls controls = BuildControls(gameRoot, board, art);
-    BuildSession(board, controls, options);
+    GameScreenParts screen = BuildGameScreen(gameRoot, gameRoot ? gameRoot->gameObject() : nullptr, board, layer);
+    if (options.autoplay) BuildAutoPlayer(board);
     if (platform::Settings::Current().GetBool(platform::Settings::AutomationNames, false))
         GameObject::Create("TRenamer")->AddComponent<TRenamer>()->field = board.field;
-    return controls.toMenu;
+    return screen.toMenu;
 }
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     AddPlayerData();
-    BuildWindowLayer(scene);
+    WindowLayer layer = BuildWindowLayer(scene);
     BuildBoardCamera();
-    BuildBoard(nullptr, options);
+    BuildBoard(nullptr, options, layer);
 }
 
 }  // namespace app

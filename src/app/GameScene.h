@@ -1,6 +1,6 @@
 #pragma once
 // The board scene: the field of 5 x 5 pegs, the target figure above it, the
-// control row, and the parts that start levels. What a scene file holds in an
+// game screen around them and the level flow. What a scene file holds in an
 // editor-based engine, made in code.
 #include <string>
 
@@ -12,6 +12,8 @@ class Transform;
 
 namespace app {
 
+struct WindowLayer;
+
 struct GameSceneOptions {
     bool autoplay = false;
 };
@@ -21,9 +23,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
 
 // The pieces the main scene puts together: the board's services, its camera
 // and background; then the field, the figure card, the hints and the
-// controls under `gameRoot` (null: at the top), and the level starter.
+// game screen under `gameRoot` (null: at the top) with the level flow and its
+// windows in `layer`.
 void BuildBoardCamera();
 // Gives the game screen's to-menu button.
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options);
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer);
 
 }  // namespace app

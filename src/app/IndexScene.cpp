@@ -1,7 +1,6 @@
 #include "app/IndexScene.h"
 
 #include "app/AdServices.h"
-#include "app/MenuSwitch.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
 #include "app/WindowLayer.h"
@@ -30,16 +29,15 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
         return ServiceLocator::Resolve<Scripts::Database::LocalDatabase>()->IsDefaultProgress();
     };
 
-    // The overlay over both: the window system, and the Back key's game screen.
+    // The overlay over both: the window system (the game screen's windows and
+    // the pack and level lists go in it), and the Back key's game screen.
     WindowLayer layer = BuildWindowLayer(scene);
     BuildSelectionWindows(layer);
-
-    // The menu shows and hides its own parts; the switch shows the game screen.
+    // The menu shows and hides its own parts, the level flow the game screen.
     BuildMenuScreen();
     GameObject* game = GameObject::Create("Game");
-    engine::Button* toMenu = BuildBoard(&game->transform(), options.game);
+    engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer);
     game->SetActive(false);
-    GameObject::Create("MenuSwitch")->AddComponent<MenuSwitch>()->gameRoot = game;
 
     if (EscSupport* esc = layer.esc.get()) {
         esc->Game.root = game;

@@ -1,11 +1,14 @@
 #include "app/PointerDriver.h"
 
 #include "board/LineViews.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 
 namespace app {
 
@@ -35,6 +38,28 @@ bool FindPressPoint(const Rope& rope, Vec2& world) {
         }
     }
     return false;
+}
+
+bool ButtonPressPoint(const engine::Button& button, Vec2& screen) {
+    if (!button.isActiveAndEnabled() || !button.interactable) return false;
+    auto* rt = button.gameObject()->GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return false;
+    engine::Rect r = rt->CanvasRect();
+    engine::Vec2 lowerLeft = canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+    engine::Engine& e = engine::Engine::Current();
+    engine::GameObject* hit = e.pointer().UiTargetAt(lowerLeft);
+    if (!hit || !hit->transform().IsChildOf(&button.transform())) return false;
+    screen = {lowerLeft.x, static_cast<float>(e.screenHeight()) - lowerLeft.y};
+    return true;
+}
+
+void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen) {
+    engine::InputEvent ev;
+    ev.kind = kind;
+    ev.position = screen;
+    ev.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
+    engine::Engine::Current().PushInput(ev);
 }
 
 }  // namespace app

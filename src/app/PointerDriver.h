@@ -5,6 +5,10 @@
 #include "puzzle/Rope.h"
 #include "shared/Types.h"
 
+namespace engine {
+class Button;
+}
+
 namespace app {
 
 // Queues a pointer event at a world point of the main camera (taken in the next frame).
@@ -13,5 +17,11 @@ void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world);
 // A point on the rope's line where a press takes exactly that rope (same
 // direction); false when there is none (the rope is not grabbable now).
 bool FindPressPoint(const Rope& rope, Vec2& world);
+
+// Where a finger presses the button: the middle of its rectangle in screen
+// pixels (y down), when the button is shown and a tap there reaches it.
+bool ButtonPressPoint(const engine::Button& button, Vec2& screen);
+// Queues a pointer event at a screen point (y down).
+void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen);
 
 }  // namespace app

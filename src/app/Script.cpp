@@ -90,6 +90,8 @@ Result<Script> Script::Parse(const std::string& text) {
             step.text = rest;
         } else if (name == "quit") {
             read = plain(ScriptStep::Kind::Quit);
+        } else if (name == "solve") {
+            read = plain(ScriptStep::Kind::Solve);
         } else {
             return fail("unknown step '" + name + "'");
         }

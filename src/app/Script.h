@@ -11,6 +11,8 @@
 //   expect-no-window   no window is open
 //   expect-text TEXT   a visible text element shows TEXT (the rest of the line)
 //   quit               the game ends as if its window were closed
+//   solve              the level on the board is played from its solution, move
+//                      by move through the pointer, until its figure is done
 // Blank lines and lines starting with '#' are skipped.
 #include <filesystem>
 #include <string>
@@ -21,7 +23,7 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, ExpectWindow, ExpectNoWindow, ExpectText, Quit };
+    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, ExpectWindow, ExpectNoWindow, ExpectText, Quit, Solve };
     Kind kind = Kind::Frames;
     int line = 0;          // in the file, from 1
     std::string source;    // the line as written, trimmed

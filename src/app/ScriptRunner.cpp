@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "app/AutoPlayer.h"
 #include "app/WindowTypeNames.h"
+#include "board/HintSystem.h"
+#include "board/RopeField.h"
+#include "board/TemplateView.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -76,6 +80,17 @@ Status ScriptRunner::BeforeFrame() {
                 if (_engine.time() < _until - 1e-9) return Ok{};
                 _pending = false;
                 break;
+            case Pending::Solve: {
+                AutoPlayer* solver = _solver.get();
+                if (solver && _solveFailure->empty() && solver->completedLevels() == 0) {
+                    if (_engine.time() < _until) return Ok{};
+                    *_solveFailure = "the level was not solved in time";
+                }
+                if (solver) engine::Destroy(solver->gameObject());
+                _pending = false;
+                if (!_solveFailure->empty()) return Fail(*_solving, "solve: " + *_solveFailure);
+                break;
+            }
             case Pending::None: _pending = false; break;
         }
     }
@@ -183,6 +198,29 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             return Fail(step, "no text shown reads \"" + step.text + "\"");
         }
         case Kind::Quit: _engine.RequestQuit(); return Ok{};
+        case Kind::Solve: {
+            auto* field = engine::FindObjectOfType<RopeField>();
+            auto* hints = engine::FindObjectOfType<HintSystem>();
+            auto* view = engine::FindObjectOfType<TemplateView>();
+            if (!field || !hints || !view || hints->data.MoveCount() == 0) return Fail(step, "no level is being played");
+            auto* solver = engine::GameObject::Create("ScriptSolver")->AddComponent<AutoPlayer>();
+            solver->field = field;
+            solver->hints = hints;
+            solver->templateView = view;
+            solver->continueToNextLevel = false;
+            auto failure = std::make_shared<std::string>();
+            solver->onFailure = [failure](const std::string& why) {
+                if (failure->empty()) *failure = why;
+            };
+            solver->SolveNow();
+            _solver = solver;
+            _solveFailure = failure;
+            _solving = &step;
+            _pending = true;
+            _kind = Pending::Solve;
+            _until = _engine.time() + 30;
+            return Ok{};
+        }
     }
     return Ok{};
 }

@@ -4,12 +4,14 @@
 // shots, quit) run one after another at once; taps take two frames (down,
 // then up), waits and frames as long as they say. Each step is printed as it
 // begins ("3: press Menu/Play").
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/Script.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "shared/Result.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ class Engine;
 }
 
 namespace app {
+
+class AutoPlayer;
 
 class ScriptRunner {
 public:
@@ -29,7 +33,7 @@ public:
     bool finished() const { return _next >= _script.steps.size() && !_pending; }
 
 private:
-    enum class Pending { None, Release, Frames, Until };
+    enum class Pending { None, Release, Frames, Until, Solve };
     Status Begin(const ScriptStep& step);
     Status Fail(const ScriptStep& step, const std::string& why) const;
     Result<engine::Vec2> ButtonPoint(const ScriptStep& step) const;
@@ -44,6 +48,10 @@ private:
     int _framesLeft = 0;
     double _until = 0;
     engine::Vec2 _tapAt;
+    // The player of a "solve" step, and what went wrong with it.
+    engine::Handle<AutoPlayer> _solver;
+    std::shared_ptr<std::string> _solveFailure;
+    const ScriptStep* _solving = nullptr;
 };
 
 }  // namespace app

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "app/BoardSession.h"
 #include "app/CommandLine.h"
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
@@ -17,9 +16,12 @@
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
 #include "app/StartupArt.h"
-#include "app/WindowsScene.h"
 #include "app/ToolScenes.h"
+#include "app/WindowsScene.h"
+#include "board/UIGame.h"
 #include "database/GlobalDatabase.h"
+#include "database/LocalDatabase.h"
+#include "database/ProgressContainer.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
@@ -42,6 +44,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -172,12 +175,20 @@ int main(int argc, char** argv) {
         };
     }
 
-    engine::Handle<app::BoardSession> session;
+    engine::Handle<UIGame> session;
     if (options->scene == "index" && (!options->levelPack.empty() || options->autoplay)) {
+        // The level named is played as if the player had chosen it: its pack is open.
+        using Scripts::Database::LocalDatabase;
+        using Scripts::Tools::Services::ServiceLocator;
+        if (ServiceLocator::IsRegistered<LocalDatabase>()) {
+            auto& progress = ServiceLocator::Resolve<LocalDatabase>()->ProgressContainer();
+            const auto* known = progress.GetByID(pack);
+            if (!known || !known->isOpened) progress.OpenPack(pack, Scripts::Database::GlobalDatabase::GetPackRecordById(pack).IsBonus);
+        }
         Variables::selectedPackId = pack;
         EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
         engine.RequestFrame();
-        session = engine::FindObjectOfType<app::BoardSession>();
+        session = engine::FindObjectOfType<UIGame>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());
     }
     std::optional<app::ScriptRunner> runner;

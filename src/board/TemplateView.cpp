@@ -7,6 +7,8 @@
 #include "board/RopeField.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Tween.h"
 #include "engine/Format.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TweenShortcuts.h"
@@ -131,6 +133,19 @@ void TemplateView::AppearTemplate(float time) {
         l->color = clear;
         engine::Tweens::Fade(*l, 1.0f, time);
     }
+    // The card and its holes come with the figure.
+    for (auto& h : points) {
+        if (!h) continue;
+        if (auto* sr = h->GetComponent<engine::SpriteRenderer>()) {
+            sr->color.a = 0;
+            engine::Tweens::Fade(*sr, 1.0f, time);
+        }
+    }
+    if (auto* c = card.get()) {
+        engine::Engine::Current().tweens().Kill(c);
+        c->color.a = 0;
+        engine::Tweens::Fade(*c, 1.0f, time);
+    }
 }
 
 engine::Routine TemplateView::RaiseSpawnedLater(float seconds) {
@@ -139,6 +154,10 @@ engine::Routine TemplateView::RaiseSpawnedLater(float seconds) {
 }
 
 void TemplateView::Cleaning() {
+    if (auto* c = card.get()) {
+        engine::Engine::Current().tweens().Kill(c);
+        c->color.a = 0;
+    }
     dotsWithSkin.clear();
     ropesWithSkin.clear();
     templatePointsPositions.clear();

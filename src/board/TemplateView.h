@@ -12,6 +12,7 @@
 #include "engine/Prefab.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
+#include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "puzzle/MapDataRopes.h"
 #include "shared/Types.h"
@@ -43,6 +44,9 @@ public:
     engine::Handle<engine::GameObject> templateContainerTr;
     engine::Handle<engine::GameObject> templateHolesContainerTr;
     float fadeTime = 0.3f;
+    // The card the figure is drawn on: hidden while no figure is drawn, faded in
+    // with it, so it is never seen empty. Optional.
+    engine::Handle<engine::SpriteRenderer> card;
     Color clear{1, 1, 1, 0};
     Color white{1, 1, 1, 1};
 

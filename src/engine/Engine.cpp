@@ -431,14 +431,12 @@ void Engine::FlushDestroyed() {
     while (!_destroyQueue.empty() || !_destroyComponentQueue.empty()) {
         auto comps = std::move(_destroyComponentQueue);
         _destroyComponentQueue.clear();
-        std::vector<Handle<Component>> compHandles(comps.begin(), comps.end());
-        for (auto& h : compHandles)
+        for (auto& h : comps)
             if (Component* c = h.get()) DestroyComponentNow(c);
 
         auto objects = std::move(_destroyQueue);
         _destroyQueue.clear();
-        std::vector<Handle<GameObject>> handles(objects.begin(), objects.end());
-        for (auto& h : handles)
+        for (auto& h : objects)
             if (GameObject* go = h.get()) DestroyNow(go);
     }
 }

@@ -29,6 +29,7 @@
 
 #include "engine/InputEvent.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 
@@ -217,8 +218,9 @@ private:
     int _buildDepth = 0;
     int _callbackDepth = 0;
     bool _flushing = false;
-    std::vector<GameObject*> _destroyQueue;
-    std::vector<Component*> _destroyComponentQueue;
+    // Handles: a queued object may go with its parent before its turn comes.
+    std::vector<Handle<GameObject>> _destroyQueue;
+    std::vector<Handle<Component>> _destroyComponentQueue;
 
     std::vector<InputEvent> _inputQueue;
     std::vector<InputEvent> _appEvents;

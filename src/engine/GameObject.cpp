@@ -80,7 +80,8 @@ void GameObject::PropagateActivation(GameObject* root, bool nowActive) {
             Component* c = hc.get();
             if (!c || c->_awaitingBuild) continue;
             if (nowActive) {
-                if (!go->_activeInHierarchy) break;
+                // An object on its way out (taken off its parent as it goes) is not woken or enabled again.
+                if (!go->_activeInHierarchy || go->_destroyQueued) break;
                 if (!c->_awoken) c->RunAwake();
                 if (c->_enabled && !c->_enableCalled && go->_activeInHierarchy && !c->_destroyQueued) c->RunEnable();
             } else {

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// The keys the game plays with besides Back (which has its own event).
-enum class Key { None, Left, Right, Up, Down, Space, Enter, Back };
+// The keys the game plays with besides Back (which has its own event): the
+// arrows, Space and Enter, the platform's undo shortcut (Ctrl+Z on a
+// desktop) and a few letters.
+enum class Key { None, Left, Right, Up, Down, Space, Enter, Undo, U, R, H, Back };
 
 struct InputEvent {
     enum class Kind {

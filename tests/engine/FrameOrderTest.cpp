@@ -171,3 +171,44 @@ TEST_F(FrameOrder, DestroyingFromAwakeOutsideAFrameWaitsUntilTheCallbackIsOver) 
     // Each was enabled after its Awake and disabled when it went.
     EXPECT_EQ(std::count(log.begin(), log.end(), "enabled"), 2);
 }
+
+TEST_F(FrameOrder, AChildDestroyedByItsParentsDisableGoesOnceWithItsParent) {
+    // The parent's clean-up destroys a child while the parent itself is going,
+    // outside a frame and inside one: the child goes with the parent, once.
+    struct CleansUp : Component {
+        Handle<GameObject> child;
+        void OnDisable() override { Destroy(child.get()); }
+    };
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "in a frame" : "outside a frame");
+        log.clear();
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", &parent->transform());
+        child->AddComponent<Recorder>()->id = "child";
+        parent->AddComponent<CleansUp>()->child = child;
+        Handle<GameObject> kept(child);
+        if (inFrame) {
+            struct Destroyer : Component {
+                Handle<GameObject> target;
+                void Update() override { Destroy(target.get()); }
+            };
+            GameObject::Create("destroyer")->AddComponent<Destroyer>()->target = parent;
+            engine.Step(1.0f / 60);
+        } else {
+            Destroy(parent);
+        }
+        EXPECT_FALSE(kept);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 1);
+    }
+}
+
+TEST_F(FrameOrder, AnObjectDestroyedUnderAHiddenParentIsNotEnabledOnItsWayOut) {
+    log.clear();
+    GameObject* hidden = GameObject::Create("hidden");
+    GameObject* child = GameObject::Create("child", &hidden->transform());
+    child->AddComponent<Recorder>()->id = "child";
+    hidden->SetActive(false);
+    log.clear();
+    Destroy(child);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.OnDestroy"}));
+}

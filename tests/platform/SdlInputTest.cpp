@@ -37,10 +37,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
     return e;
 }
 
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -156,6 +157,16 @@ TEST_F(SdlInputTest, PlayingKeysComeAsKeysAndEnterAlsoAsTypedReturn) {
                                                       {Kind::KeyDown, Key::Enter}, {Kind::Text, Key::None},
                                                       {Kind::KeyDown, Key::Enter}, {Kind::Text, Key::None}}));
     EXPECT_EQ(out[7].text, "\n");
+}
+
+TEST_F(SdlInputTest, CtrlZIsUndoAndTheGameScreensLettersComeOncePerPress) {
+    auto out = Feed({Key(SDLK_z, 0, KMOD_LCTRL), Key(SDLK_z), Key(SDLK_u), Key(SDLK_u, 1), Key(SDLK_r, 0, KMOD_RCTRL),
+                     Key(SDLK_r), Key(SDLK_h), Key(SDLK_h, 1)});
+    std::vector<engine::Key> got;
+    for (const auto& e : out)
+        if (e.kind == Kind::KeyDown) got.push_back(e.key);
+    using engine::Key;
+    EXPECT_EQ(got, (std::vector<Key>{Key::Undo, Key::U, Key::R, Key::H}));
 }
 
 TEST_F(SdlInputTest, LostTexturesAreReportedOnce) {

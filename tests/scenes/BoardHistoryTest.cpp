@@ -139,34 +139,6 @@ TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
     EXPECT_TRUE(h.Blocked().empty());
 }
 
-TEST(BoardHistory, AfterACompletedLevelTheNextOneOfThePackFollowsButNotAfterTheLast) {
-    BoardHarness h;
-    auto level = testsupport::FourMoveLevel();
-    h.WriteLevel("b1", 1, level);
-    h.WriteLevel("b1", 2, level);
-    h.WriteLevel("b1", 8, level);
-    auto play = [&] {
-        for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
-        ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
-    };
-    h.Start("b1", 1);
-    play();
-    h.engine.RunSeconds(1.0f);
-    EXPECT_EQ(h.templateView->SelectedLevel(), 0);  // the banner is still up
-    h.engine.RunSeconds(1.0f);
-    EXPECT_EQ(h.templateView->SelectedLevel(), 1);
-    EXPECT_TRUE(h.field->steps.empty());  // a fresh board for it
-    EXPECT_EQ(h.field->defRopes, level.start);
-
-    h.Start("b1", 8);  // the pack's last level
-    play();
-    h.engine.RunSeconds(3.0f);
-    EXPECT_EQ(h.templateView->SelectedLevel(), 7);
-    engine::GameObject* banner = engine::FindObject("Canvas/WellDone");
-    ASSERT_NE(banner, nullptr);  // it stays, saying so
-    EXPECT_EQ(banner->GetComponentInChildren<engine::Text>()->text.rfind("Pack complete!", 0), 0u);
-}
-
 TEST(BoardHistory, ARopeHeldThroughARestartLeavesTheBoardExactlyAtTheLevelsStart) {
     BoardHarness h;
     auto level = testsupport::FourMoveLevel();

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/BoardSession.h"
+#include "board/UIGame.h"
 #include "board/LineViews.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
@@ -40,7 +40,7 @@ TEST(BoardStart, ALevelWithoutItsSolutionIsNotStartedAndSaysWhy) {
     std::filesystem::remove(SolvedMap::PathFor(h.assets.path() / "Maps", "t", 0));
     h.Trigger("t", 1);
     h.engine.RunSeconds(1.0f);
-    auto* session = engine::FindObjectOfType<app::BoardSession>();
+    auto* session = engine::FindObjectOfType<UIGame>();
     EXPECT_TRUE(session->lastStartFailed());
     EXPECT_NE(session->lastError().find("solution"), std::string::npos) << session->lastError();
     EXPECT_TRUE(h.FieldRopes().empty());

@@ -49,7 +49,7 @@ TEST(DesktopRun, ClosingTheWindowEndsTheGameWithItsDataSaved) {
     if (!display || !*display) GTEST_SKIP() << "no display";
     testsupport::TempDir dir;
     // The script stands in for a player who reached the first level and keeps playing.
-    std::ofstream(dir / "steps.txt") << "wait 2.5\nexpect-text Pack 1  \xC2\xB7  Level 1\nframes 100000\n";
+    std::ofstream(dir / "steps.txt") << "wait 2.5\nexpect-text Level 1\nframes 100000\n";
     // The window drawn in software: Mesa's GL keeps allocations a leak check cannot tell from the
     // game's; and libdbus keeps one of its own (the suppressions say so under the sanitizers).
     testsupport::ChildProcess game({Game, "--window", "270x480", "--data-dir", (dir / "data").string(), "--script",

@@ -93,6 +93,7 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         {"expect-text", "1: expect-text needs the text to look for"},
         {"back now", "1: back takes nothing after it"},
         {"quit 0", "1: quit takes nothing after it"},
+        {"solve 5", "1: solve takes nothing after it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -122,7 +123,7 @@ TEST(ScriptRunner, PlaysTheMenuIntoALevelAndBackPrintingEachStep) {
                     "wait 0.5\n"
                     "press Level1\n"
                     "wait 1\n"
-                    "expect-text Pack 1  \xC2\xB7  Level 1\n"
+                    "expect-text Level 1\n"
                     "expect-no-window\n"
                     "press ToMenu\n"
                     "frames 2\n"
@@ -139,6 +140,7 @@ TEST(ScriptRunner, StepsThatCannotBeDoneOrExpectationsThatFailStopWithTheirLine)
     } cases[] = {
         {"frames 1\npress Nowhere", "2: no button shown has a path ending in Nowhere"},
         {"press Undo", "1: no button shown has a path ending in Undo"},  // the game screen is hidden
+        {"solve", "1: no level is being played"},
         {"press lay", "1: no button shown has a path ending in lay"},    // whole names only
         {"expect-text Pause", "1: no text shown reads \"Pause\""},
         {"expect-window Settings", "1: expected window Settings open, but none is"},
@@ -193,7 +195,7 @@ TEST(ScriptRunner, TheGameRunsAScriptHeadlessAndEndsWithStatusOneAtAFailingLine)
         {"wait 1.2\nexpect-text Play\nshot SHOT\nquit\n", 0, "4: quit"},
         {"wait 1.2\nexpect-window Shop\nexpect-text Play\n", 1, "2: expect-window Shop"},
         // The Back key's order from a level to the end: the menu, the exit dialog, No, again, Yes.
-        {"wait 2.5\nexpect-text \xE2\x86\xB6\nback\nwait 0.5\nexpect-text Play\nback\nwait 0.5\n"
+        {"wait 2.5\nexpect-text Level 1\nback\nwait 0.5\nexpect-text Play\nback\nwait 0.5\n"
          "expect-text Leave the game?\nback\nwait 0.5\nexpect-no-window\nexpect-text Play\nback\nwait 0.5\n"
          "press DialogModal/Card/Buttons/Ok\nwait 1\nexpect-text never shown\n",
          0, "15: press DialogModal/Card/Buttons/Ok"},

@@ -304,7 +304,7 @@ TEST(Startup, OnPhoneShapesTallerThanTwoToOneTheWholeBoardAndItsControlsShow) {
         for (const auto& command : frame.commands) {
             bool isBoard = command.source == "Point" || command.source == "BoardPanel" || command.source == "FigureCard";
             bool isControl = command.source == "Undo" || command.source == "Restart" || command.source == "Hint" ||
-                             command.source == "ToMenu" || command.source == "Title";
+                             command.source == "ToMenu" || command.source == "Skins" || command.source == "Level";
             if (!isBoard && !isControl) continue;
             (isBoard ? board : controls)++;
             for (const auto& v : command.vertices) {

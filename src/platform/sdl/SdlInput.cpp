@@ -8,7 +8,9 @@ using engine::InputEvent;
 
 namespace {
 
-engine::Key PlayingKey(SDL_Keycode key) {
+engine::Key PlayingKey(SDL_Keycode key, Uint16 modifiers) {
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+    if (ctrl) return key == SDLK_z ? engine::Key::Undo : engine::Key::None;
     switch (key) {
         case SDLK_LEFT: return engine::Key::Left;
         case SDLK_RIGHT: return engine::Key::Right;
@@ -17,6 +19,9 @@ engine::Key PlayingKey(SDL_Keycode key) {
         case SDLK_SPACE: return engine::Key::Space;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return engine::Key::Enter;
+        case SDLK_u: return engine::Key::U;
+        case SDLK_r: return engine::Key::R;
+        case SDLK_h: return engine::Key::H;
         default: return engine::Key::None;
     }
 }
@@ -111,9 +116,10 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
-            if (engine::Key played = PlayingKey(key); played != engine::Key::None) {
-                // A held arrow walks on; a held Space or Enter acts once.
-                bool arrow = played != engine::Key::Space && played != engine::Key::Enter;
+            if (engine::Key played = PlayingKey(key, event.key.keysym.mod); played != engine::Key::None) {
+                // A held arrow walks on; every other key acts once.
+                bool arrow = played == engine::Key::Left || played == engine::Key::Right || played == engine::Key::Up ||
+                             played == engine::Key::Down;
                 if (arrow || event.key.repeat == 0) {
                     InputEvent e;
                     e.kind = InputEvent::Kind::KeyDown;

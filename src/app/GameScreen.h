@@ -1,0 +1,41 @@
+#pragma once
+// The game screen around the board: the top bar (home, the pack and level,
+// skins), the buttons under the board (undo, restart, hint with the hints
+// left), the level flow that conducts each level, and the windows it opens
+// (the level-completed window, the single-prize window).
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+class HintSystem;
+class RopeField;
+class TemplateHolder;
+class TemplateView;
+class TraceSystem;
+class UIGame;
+
+namespace app {
+
+struct WindowLayer;
+
+// The board's parts the game screen drives.
+struct BoardParts {
+    RopeField* field = nullptr;
+    TraceSystem* trace = nullptr;
+    HintSystem* hints = nullptr;
+    TemplateView* templateView = nullptr;
+    TemplateHolder* figure = nullptr;
+};
+
+struct GameScreenParts {
+    UIGame* game = nullptr;
+    engine::Button* toMenu = nullptr;
+};
+
+// Under `gameRoot` (null: at the top); `gameWindow` is what the level flow
+// shows and hides (null: nothing).
+GameScreenParts BuildGameScreen(engine::Transform* gameRoot, engine::GameObject* gameWindow, const BoardParts& board,
+                                const WindowLayer& layer);
+
+}  // namespace app

@@ -1,0 +1,183 @@
+#include "board/UIGame.h"
+
+#include "board/BottomBarGame.h"
+#include "board/HintSystem.h"
+#include "board/LevelActionListener.h"
+#include "board/RopeField.h"
+#include "database/GlobalDatabase.h"
+#include "database/LocalDatabase.h"
+#include "database/ProgressContainer.h"
+#include "economy/LevelReward.h"
+#include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/TweenShortcuts.h"
+#include "services/AnalyticsAccessor.h"
+#include "services/IAnalytics.h"
+#include "screens/UIWindow.h"
+#include "shared/Extention.h"
+#include "shared/Variables.h"
+
+engine::Signal<int> UIGame::OnFirstlyComplete;
+
+void UIGame::OnEnable() {
+    _subscriptions.Listen(Variables::E_MenuUISetActive, this, &UIGame::GameSetActive);
+    _subscriptions.Listen(Variables::E_StartGame, this, &UIGame::StartGame);
+    _subscriptions.Listen(Variables::E_LevelCompleted, this, &UIGame::OnLevelCompleted);
+    _subscriptions.Connect(TemplateView::templateSpawned, this, &UIGame::OnTemplateSpawned);
+    _subscriptions.Connect(RopeField::lastRopeSpawned, this, &UIGame::OnLineSpawned);
+    _subscriptions.Connect(RopeField::lastRopeSpawned, this, &UIGame::RateUsCall);
+}
+
+void UIGame::OnDisable() { _subscriptions.StopAll(); }
+
+void UIGame::ToMenu() {
+    if (navBar && navBar->toMenuBtn) navBar->toMenuBtn->Click();
+}
+
+MapNumbers UIGame::LevelData() const { return Board && Board->templateView ? Board->templateView->mapNumbers : MapNumbers{}; }
+
+void UIGame::GameSetActive(MessageParams& args) {
+    if (GameWindow) GameWindow->SetActive(!Arg<bool>(args, 0));
+}
+
+void UIGame::Fail(std::string why) {
+    _failed = true;
+    _error = std::move(why);
+    engine::Debug::LogError(_error);
+}
+
+void UIGame::StartGame(MessageParams& args) {
+    // A level under the last one's completed window could not be played.
+    if (UIWindow* windows = UIWindow::Instance(); windows && windows->HasWindow(UIWindow::WindowType::Rewarded))
+        if (engine::GameObject* done = windows->FindWindowByType(UIWindow::WindowType::Rewarded); done && done->activeSelf())
+            windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
+    // The game screen comes first: the board hears the reset only while it is shown.
+    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{false});
+    EventManager::TriggerEvent(Variables::E_BoardReset);
+    _isLinesSpawned = false;
+    _isTemplateSpawned = false;
+    _exitGranted = false;
+    _failed = false;
+    _topPanelMove.Kill(false);
+    StopRoutine(_levelNumber);
+    if (navBar) {
+        navBar->isAllowExit = false;
+        navBar->levelFinished = false;
+    }
+    if (!GameController || !Board || !HintSystem) return;
+    const std::string pack = Arg<std::string>(args, 0);
+    Variables::selectedPackId = pack;
+
+    if (!GameController->StartGame(args)) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", GameController->SelectedLevel() + 1, pack));
+        return;
+    }
+    Board->Init();
+    // A level is started only with its solution (the hints need it).
+    if (!HintSystem->Init()) {
+        Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", GameController->SelectedLevel() + 1, pack));
+        EventManager::TriggerEvent(Variables::E_BoardReset);  // nothing of it stays on the board
+        return;
+    }
+
+    if (isUseAnimation && topPanel) {
+        topPanel->transform().SetPosition({_hiddenTopPanelPosition.x, _hiddenTopPanelPosition.y, 0});
+        engine::Handle<TemplateView> view = GameController;
+        _topPanelMove = engine::Tweens::Move(topPanel->transform(), {_defaultTopPanelPosition.x, _defaultTopPanelPosition.y, 0}, animationTime)
+                            .OnComplete([view] {
+                                if (view) view->SpawnTemplate();
+                            });
+    } else {
+        GameController->SpawnTemplate();
+    }
+
+    if (packLocalization) {
+        // No caption rather than a wrong one when the pack's title is not known.
+        const std::string key = packTitle ? packTitle(pack) : std::string();
+        packLocalization->gameObject()->SetActive(!key.empty());
+        if (!key.empty()) packLocalization->SetKey(key);
+        packLocalization->Localize();
+    }
+    if (levelLocalization) levelLocalization->Localize();
+    if (levelTmp) _levelNumber = StartRoutine(AppendLevelNumber(GameController->SelectedLevel() + 1));
+    if (navBar) navBar->RefreshHintAmount();
+}
+
+engine::Routine UIGame::AppendLevelNumber(int number) {
+    co_await engine::Wait(LevelNumberDelay);
+    if (levelTmp) levelTmp->text += " " + std::to_string(number);
+}
+
+void UIGame::OnTemplateSpawned() {
+    _isTemplateSpawned = true;
+    GrantExitWhenDrawn();
+}
+
+void UIGame::OnLineSpawned() {
+    _isLinesSpawned = true;
+    GrantExitWhenDrawn();
+}
+
+void UIGame::GrantExitWhenDrawn() {
+    if (!_isTemplateSpawned || !_isLinesSpawned || _exitGranted) return;
+    if (navBar) navBar->isAllowExit = true;
+    _exitGranted = true;
+}
+
+void UIGame::OpenRateUs() {
+    UIWindow* windows = UIWindow::Instance();
+    // The rating offer comes with the settings; until it is there nothing opens.
+    if (windows && windows->HasWindow(UIWindow::WindowType::RateUsOffer)) windows->OpenWindow(UIWindow::WindowType::RateUsOffer, true);
+}
+
+void UIGame::RateUsCall() {
+    const MapNumbers now = LevelData();
+    engine::Debug::Log(engine::Format("HERE {0}  {1} {2} {3} {4}", now.packID, now.level, rateUsMapNumbersRule2.packID,
+                                      rateUsMapNumbersRule2.level, now.level == rateUsMapNumbersRule2.level));
+    if (now.level == rateUsMapNumbersRule2.level) OpenRateUs();
+}
+
+void UIGame::OnLevelCompleted(MessageParams& args) {
+    const std::string packId = Arg<std::string>(args, 0);
+    const int level = Arg<int>(args, 1);
+    const int hints = Arg<int>(args, 2);
+    const int restarts = Arg<int>(args, 3);
+    const int seconds = Arg<int>(args, 4);
+    engine::Debug::Log("pack id " + packId);
+    // From here until the next start nothing on the board moves.
+    if (navBar) navBar->levelFinished = true;
+
+    auto* global = _database.GlobalDatabase();
+    auto* local = _database.LocalDatabase();
+    const auto* pack = Scripts::Database::GlobalDatabase::FindPackRecord(packId);
+    auto* record = local ? local->ProgressContainer().GetByID(packId) : nullptr;
+    if (!global || !pack) engine::Debug::LogError("database null");
+    if (!record) engine::Debug::LogError("currentPackRecord null");
+    if (!global || !pack || !record) return;
+
+    const int before = record->completed;
+    global->IncreaseCurrent(packId, level, 1);
+    record = local->ProgressContainer().GetByID(packId);
+    const bool isLast = record && record->completed == pack->TotalLevels;
+    engine::Debug::Log(engine::Format("Is Last {0}", isLast));
+    if (isLast && pack->IsNextExist() && !local->ProgressContainer().GetByID(pack->NextPackID))
+        local->ProgressContainer().OpenPack(pack->NextPackID, false);
+    engine::Debug::Log(engine::Format("Compare {0} && {1}", before, level));
+
+    UIWindow* windows = UIWindow::Instance();
+    int candies = 0;
+    if (level < before) {
+        if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, LevelReward::CompletedReward, isLast);
+    } else {
+        OnFirstlyComplete(level);
+        LevelReward reward(level);
+        if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, reward, isLast);
+        candies = reward.candie;
+    }
+
+    const MapNumbers board = LevelData();
+    if (AnalyticsAccessor* accessor = AnalyticsAccessor::Instance(); accessor && accessor->AnalyticsLogger())
+        accessor->AnalyticsLogger()->LogLevelEnd({board.packID, board.level}, AnalyticsAccessor::NavigationType::win, hints, restarts,
+                                                 candies, seconds);
+    if (board.level == rateUsMapNumbersRule.level) Extention::DoLateAction(this, &UIGame::OpenRateUs, RateUsAfterCompletion);
+}

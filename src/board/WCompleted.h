@@ -1,0 +1,116 @@
+#pragma once
+// The level-completed window: the solved figure, the reward with its strip
+// and the x5 advert, the cake-piece progress, confetti (fireworks after a
+// pack's last level), and Next, Restart and Back. Its buttons wait until any
+// hint reward of the level has been shown, and each works once.
+#include <optional>
+#include <vector>
+
+#include "economy/LevelReward.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/KeyHandler.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "engine/Routine.h"
+#include "engine/Signal.h"
+#include "screens/TypedWindows.h"
+#include "screens/Window.h"
+#include "shared/Vectors.h"
+
+class CakeProgress;
+class ParticlesSpawner;
+class RewardScreenControl;
+class RopeField;
+class TemplateHolder;
+
+class WCompleted : public Window, public ILevelRewardWindow, public engine::IKeyHandler {
+public:
+    engine::Handle<RopeField> board;
+    engine::Prefab particles;  // the confetti
+    Vec3 particlesSpawnPos;
+    engine::Handle<engine::GameObject> particleParent;
+    engine::Handle<engine::Button> nextLevel;
+    engine::Handle<engine::Button> back;
+    engine::Handle<engine::Button> replay;
+    engine::Handle<TemplateHolder> Template;
+    engine::Handle<engine::GameObject> PackInfoLine;
+    engine::Handle<::RewardScreenControl> RewardScreenControl;
+    engine::Handle<engine::GameObject> LaterRewardBlock;
+    engine::Handle<engine::GameObject> PackInfoBlock;
+    engine::Handle<engine::GameObject> TemplateBlock;
+    engine::Handle<engine::GameObject> RewardBlock;
+    engine::Handle<engine::GameObject> AdSectorBlock;
+    engine::Handle<engine::GameObject> NoRewardBlock;
+    engine::Handle<CakeProgress> cakeProgress;
+    bool isLastLevel = false;
+    // Set by a scene binding: Next returns to the menu and opens the cake collection.
+    bool ForceToMenu = false;
+    engine::Handle<ParticlesSpawner> Spawner;
+    engine::Handle<engine::Text> levelTmp;  // with "#" for the level's number
+    engine::Prefab dotPrefab;
+    engine::Prefab ropePrefab;
+    engine::Handle<engine::GameObject> ropesContainer;
+    engine::Handle<engine::GameObject> dotsContainer;
+    std::vector<engine::Handle<engine::GameObject>> points;
+    std::vector<engine::Handle<engine::GameObject>> ropes;
+    Vec2 previewDotOffset{0, 220};
+
+    static engine::Signal<> LastPackLevelEnd;
+    static engine::Signal<> LevelEnd;
+    static engine::Signal<> WindowClosed;
+    static engine::Signal<int> Opened;
+
+    static constexpr Vec2 templateDefaultPosition{0, 290};
+    static constexpr Vec2 templateLastLevelPosition{0, 70};
+    static constexpr Vec2 rewardDefaultPosition{0, 0};
+    static constexpr Vec2 rewardLastLevelPosition{0, -330};
+    // The words of a level solved before stand under the figure, wherever it is.
+    static constexpr Vec2 noRewardDefaultPosition{0, -110};
+    static constexpr Vec2 noRewardLastLevelPosition{0, -330};
+    static constexpr float LevelEndDelay = 0.7f;
+    static constexpr float HintRewardDelay = 1.0f;
+    static constexpr float ConfettiDelay = 0.5f;
+    static constexpr float CakeStepDelay = 1.0f;
+    static constexpr float TextDelay = 0.01f;
+
+    using Window::Open;
+    void Open(const LevelReward& reward, bool isLast) override;
+
+    void OnNext();
+    void OnRestart();
+    void OnBack();
+
+    bool isHintDisplayShowed() const { return _isHintDisplayShowed; }
+    const std::optional<LevelReward>& rewardCache() const { return _rewardCache; }
+    // The Back key on this window is its Back button.
+    bool OnKeyDown(engine::Key key) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Configure(const LevelReward& reward, bool isLast);
+    void ShowBlocks(const LevelReward& reward, bool isLast);
+    void ShowCakeProgress(const LevelReward& reward);
+    void ConnectButtons();
+    void DisconnectButtons();
+    void DrawFigure();
+    // Leaves through `then` once the prizes have flown off; the first press only.
+    void Leave(void (WCompleted::*then)());
+    void GoNext();
+    void GoRestart();
+    void GoBack();
+    static void Place(const engine::Handle<engine::GameObject>& block, Vec2 at);
+    engine::Routine SpawnConfetti();
+    engine::Routine ShowHintReward(int hints);
+    engine::Routine LocalizeLevel();
+
+    std::optional<LevelReward> _rewardCache;
+    bool _isHintDisplayShowed = false;
+    bool _leaving = false;
+    engine::Handle<engine::GameObject> _spawnedParticles;
+    engine::RoutineRef _particlesSpawner;
+};
