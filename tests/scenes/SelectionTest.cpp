@@ -215,3 +215,21 @@ TEST(Selection, TheBonusShortcutGoesToTheFirstAffordablePackAndBouncesIt) {
     EXPECT_TRUE(h.IsOpen(Type::PackSelector));
     EXPECT_FLOAT_EQ(grown, 1);
 }
+
+TEST(Selection, FromTheMenuThroughThePacksAndLevelsToLevelFiveItsRewardAndOn) {
+    MenuHarness h;
+    h.Progress("1", 4);
+    const int candies = h.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies);
+    EXPECT_EQ(h.Run(std::string(Settle) +
+                    "press Play\nwait 0.5\nexpect-text 4/40\npress Pack1\nwait 0.5\nexpect-text 4 of 40 done\n"
+                    "press Level5\nwait 1.6\nexpect-no-window\nexpect-text Level 5\n"
+                    "solve\nwait 1.3\nexpect-window Rewarded\nexpect-text Level 5 complete!\nexpect-text 25\n"
+                    "press Next\nwait 1.5\nexpect-no-window\nexpect-text Level 6\n"),
+              "")
+        << h.printed.str();
+    EXPECT_EQ(h.Local().ProgressContainer().GetByID("1")->completed, 5);
+    EXPECT_EQ(h.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), candies + 25);
+    // Back in the menu, the lists show it.
+    EXPECT_EQ(h.Run("wait 1\npress ToMenu\nwait 1\npress Play\nwait 0.5\nexpect-text 5/40\npress Pack1\nwait 0.5\nexpect-text 5 of 40 done"), "")
+        << h.printed.str();
+}
