@@ -68,9 +68,9 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
         auto device = std::make_shared<platform::DesktopNotifications>(
             platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder()));
         auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
-        // A window the game was started for opens through the window system's general open.
+        // A window the game was started for opens at once, with nothing behind it to blur.
         service->openWindow = [](UIWindow::WindowType type) {
-            if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(type, false);
+            if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(type);
         };
         return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));
     };

@@ -95,6 +95,26 @@ engine::SpritePtr Secondary() {
                   platform::Shadow{{0, 5 * kScale}, 8 * kScale, palette::Shadow});
 }
 
+engine::SpritePtr Chip(const char* name, Color top, Color bottom, Color rim) {
+    return Raised(name, 32, top, bottom, rim, 3, platform::Shadow{{0, 3 * kScale}, 5 * kScale, palette::Shadow});
+}
+
+// Flat and drained, so it reads as "not now" next to the raised buttons.
+engine::SpritePtr Waiting() {
+    const float r = 32 * kScale;
+    const int size = static_cast<int>(2 * (kMargin + r) + 16);
+    CairoCanvas c(size, size);
+    engine::Rect box{kMargin, kMargin - 6, size - 2 * kMargin, size - 2 * kMargin};
+    platform::RoundedRectanglePath(c.cr(), box, r);
+    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::Hex(0xe6e0ee)}, {1, palette::Locked}});
+    cairo_fill(c.cr());
+    platform::RoundedRectanglePath(c.cr(), {box.x + 1.5f, box.y + 1.5f, box.width - 3, box.height - 3}, r - 1.5f);
+    c.SetColor(palette::Cocoa.WithAlpha(0.18f));
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
+    return ToSprite(c, "windowWaiting", kMargin + r + 8);
+}
+
 engine::SpritePtr Close() {
     CairoCanvas c(264, 264);
     cairo_t* cr = c.cr();
@@ -215,6 +235,9 @@ const WindowArt& WindowArt::Get() {
         a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
         a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
         a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
+        a.chip = Chip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));
+        a.chipMint = Chip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
+        a.waiting = Waiting();
         return a;
     }();
     return art;

@@ -23,6 +23,9 @@ struct WindowArt {
     engine::SpritePtr badge;      // raspberry attention badge with "!"
     engine::SpritePtr info;       // a round lavender badge with "i", over the info modal
     engine::SpritePtr question;   // a round pink badge with "?", over the dialog
+    engine::SpritePtr chip;       // a small cream pill for a price or a status, corners 32 (nine-slice)
+    engine::SpritePtr chipMint;   // the same in mint: free, owned
+    engine::SpritePtr waiting;    // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
 
     static const WindowArt& Get();
     // Puts every art family's pictures under their paths (ArtPaths), the prize
