@@ -5,6 +5,7 @@
 // the animator that opens and shows them. It must come before the Cake on the
 // same object, so the layers are there when the Cake sets the animator.
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     engine::Handle<engine::Animator> animator;
 
     int builtLayers() const { return _built; }
+    // The faint whole cake behind the open layers.
+    static constexpr engine::Color GhostTint{1, 1, 1, 0.22f};
 
 protected:
     void OnEnable() override;
