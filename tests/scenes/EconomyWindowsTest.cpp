@@ -282,12 +282,14 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
 
     SetAmount(Bank::Currency::Candies, 100);
     ASSERT_EQ(Run("press MainButton\n"), "");
-    ASSERT_TRUE(Until([] { return Timer(InternetReward::TimeRewardType::Furnace)->currentState == InternetReward::State::timer; }));
+    // The countdown starts once the server has told the time.
+    ASSERT_TRUE(ServiceLocator::IsRegistered<IFurnaceTimer>());
+    auto* rest = ServiceLocator::Resolve<IFurnaceTimer>();
+    ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
+    EXPECT_NEAR(rest->RestSeconds().value_or(-1), 20 * 60 - 2, 2);
     ASSERT_EQ(Run("frames 2\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
     EXPECT_EQ(Amount(Bank::Currency::Candies), 0);
     EXPECT_TRUE(FurnaceControl::IsWasBaking());
-    ASSERT_TRUE(ServiceLocator::IsRegistered<IFurnaceTimer>());
-    EXPECT_NEAR(ServiceLocator::Resolve<IFurnaceTimer>()->RestSeconds().value_or(-1), 20 * 60 - 2, 2);
     ASSERT_EQ(Run("back\nframes 2\nexpect-no-window\n"), "");
 
     // Five minutes away: the oven still bakes, with fifteen minutes to go.
