@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CakeLayersView.h"
+#include "app/CurrencyCount.h"
 #include "app/EconomyWindowParts.h"
 #include "app/Palette.h"
 #include "app/UiBuild.h"
@@ -175,6 +176,16 @@ CakeWindowParts BuildCakeWindow(const WindowLayer& layer, engine::Handle<GameObj
     Label(needText, 40, false, palette::Cocoa);
     Localized(needText, "wcakes_need");
     collection->needButton = needText;
+    // Otherwise how many pieces there are to spend.
+    GameObject* have = Node(need, "Have");
+    Rt(have)->Stretch();
+    LazyPicture(Placed(have, "Piece", {0.5f, 0.5f}, {-44, 2}, {72, 72}),
+                [] { return RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter); });
+    GameObject* count = Placed(have, "Count", {0.5f, 0.5f}, {60, 0}, {120, 64});
+    auto* counter = need->AddComponent<CurrencyCount>();
+    counter->currency = Bank::Currency::Cake;
+    counter->text = Label(count, 44, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    counter->shown = have;
 
     GameObject* main = Fixed(frame.card, "MainButton", {864, 150});
     Background(main, art.primary, WindowArt::CardMargin);

@@ -15,8 +15,10 @@
 #include "economy/WFurnace.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 
 namespace app {
@@ -102,11 +104,20 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
     Label(priceText, 46, true, palette::Raspberry)->text = std::to_string(FurnaceControl::BakePrice);
     control->bakeButton = bake;
 
-    GameObject* wait = Look(main, "Wait", art.waiting, "", palette::Cocoa);
-    Rt(wait->transform().Find("Label")->gameObject())->Stretch(40, 8, 40, 0);
-    auto* timer = wait->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
-    timer->alignment = engine::TextAlign::MiddleCenter;
-    timer->fontSize = 60;
+    // The clock and the time left, centred together.
+    GameObject* wait = Node(main, "Wait");
+    Rt(wait)->Stretch();
+    Background(wait, art.waiting, WindowArt::CardMargin);
+    GameObject* waitRow = Node(wait, "Row");
+    Rt(waitRow)->Stretch(0, 8, 0, 0);
+    auto* row = waitRow->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childAlignment = engine::TextAlign::MiddleCenter;
+    Picture(Fixed(waitRow, "Clock", {88, 88}), art.clock);
+    GameObject* left = Fixed(waitRow, "Label", {10, 110});
+    auto* timer = Label(left, 60, true, palette::Cocoa);
+    timer->bestFit = false;
+    left->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     timer->text = "20:00";
     control->timerTmp = timer;
     control->waitButton = wait;

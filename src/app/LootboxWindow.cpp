@@ -17,6 +17,7 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/ClipPlayer.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
@@ -135,7 +136,7 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     GameObject* best = Fixed(frame.card, "Best", {864, 196});
     Background(best, art.line, 0);
     LazyPicture(Placed(best, "Rare", {0, 0.5f}, {18, 4}, {168, 168}), [] { return LootboxArt::Get().BoxPicture(LootboxArt::Box::Rare); });
-    GameObject* caption = Placed(best, "Caption", {0, 0.5f}, {200, 0}, {420, 150});
+    GameObject* caption = Placed(best, "Caption", {0, 0.5f}, {200, 0}, {460, 150});
     auto* captionText = Label(caption, 44, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
     captionText->wrap = true;
     Localized(caption, "wlootbox_best");
@@ -170,12 +171,19 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     LootboxWindowParts parts;
     parts.timerBox = Node(renewal, "Timer");
     Rt(parts.timerBox)->Stretch();
-    GameObject* renewCaption = Placed(parts.timerBox, "Caption", {0.5f, 0.5f}, {-110, 0}, {460, 80});
-    Label(renewCaption, 42, false, palette::Cocoa, engine::TextAlign::MiddleRight);
+    auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
+    line->spacing = 18;
+    line->childAlignment = engine::TextAlign::MiddleCenter;
+    Picture(Fixed(parts.timerBox, "Clock", {76, 76}), art.clock);
+    GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
+    Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;
     Localized(renewCaption, "wlootbox_renew");
-    GameObject* time = Placed(parts.timerBox, "Time", {0.5f, 0.5f}, {250, 0}, {240, 80});
-    parts.timerText = Label(time, 48, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    renewCaption->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* time = Fixed(parts.timerBox, "Time", {10, 80});
+    parts.timerText = Label(time, 48, true, palette::Raspberry);
+    parts.timerText->bestFit = false;
     parts.timerText->text = "00:00:00";
+    time->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     parts.timerBox->SetActive(false);
     parts.firstFree = Node(renewal, "FirstFree");
     Rt(parts.firstFree)->Stretch(24, 0, 24, 0);

@@ -164,6 +164,40 @@ void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle =
     cairo_fill(cr);
 }
 
+engine::SpritePtr Clock() {
+    CairoCanvas c(144, 144);
+    cairo_t* cr = c.cr();
+    const double cx = 72, cy = 70, r = 54;
+    c.DropShadow([&](cairo_t* ctx) { Circle(ctx, cx, cy + 2, r); }, platform::Shadow{{0, 6}, 10, palette::Shadow});
+    Circle(cr, cx, cy, r);
+    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::Hex(0xff9cc2)}, {1, palette::Raspberry}});
+    cairo_fill(cr);
+    Circle(cr, cx, cy, r - 9);
+    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::White()}, {1, palette::Cream}});
+    cairo_fill(cr);
+    c.SetColor(palette::Cocoa.WithAlpha(0.45f));
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * kPi / 6;
+        Circle(cr, cx + std::sin(a) * (r - 19), cy - std::cos(a) * (r - 19), 4);
+        cairo_fill(cr);
+    }
+    c.SetColor(palette::Cocoa);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 9);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - 26);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 8);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 18, cy + 8);
+    cairo_stroke(cr);
+    c.SetColor(palette::Raspberry);
+    Circle(cr, cx, cy, 7);
+    cairo_fill(cr);
+    Gloss(cr, cx - r * 0.45, cy - r * 0.55, r * 0.22, r * 0.1);
+    return ToSprite(c, "windowClock");
+}
+
 // A round glossy badge with a sign drawn on it.
 engine::SpritePtr Badge(const char* name, Color light, Color base, Color dark, int size,
                         void (*sign)(cairo_t*, double cx, double cy, double r)) {
@@ -238,6 +272,7 @@ const WindowArt& WindowArt::Get() {
         a.chip = Chip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));
         a.chipMint = Chip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
         a.waiting = Waiting();
+        a.clock = Clock();
         return a;
     }();
     return art;

@@ -26,6 +26,7 @@ struct WindowArt {
     engine::SpritePtr chip;       // a small cream pill for a price or a status, corners 32 (nine-slice)
     engine::SpritePtr chipMint;   // the same in mint: free, owned
     engine::SpritePtr waiting;    // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
+    engine::SpritePtr clock;      // a round cream clock face, for a countdown
 
     static const WindowArt& Get();
     // Puts every art family's pictures under their paths (ArtPaths), the prize
