@@ -196,7 +196,7 @@ CakeWindowParts BuildCakeWindow(const WindowLayer& layer, engine::Handle<GameObj
     collection->openBtn = button;
     GameObject* add = Caption(main, "Add", "wcakes_add");
     GameObject* price = Placed(add, "Price", {1, 0.5f}, {-40, 4}, {170, 92});
-    Background(price, art.chip, WindowArt::CardMargin);
+    LazyBackground(price, &WindowArt::Chip, WindowArt::CardMargin);
     LazyPicture(Placed(price, "Piece", {0, 0.5f}, {8, 2}, {76, 76}),
                 [] { return RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter); });
     GameObject* priceText = Node(price, "Text");

@@ -96,7 +96,7 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
 
     GameObject* bake = Look(main, "Bake", art.primary, "wfurnace_bake", Color::White());
     GameObject* price = Placed(bake, "Price", {1, 0.5f}, {-40, 4}, {230, 92});
-    Background(price, art.chip, WindowArt::CardMargin);
+    LazyBackground(price, &WindowArt::Chip, WindowArt::CardMargin);
     LazyPicture(Placed(price, "Candy", {0, 0.5f}, {12, 0}, {64, 64}),
                 [] { return RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter); });
     GameObject* priceText = Node(price, "Text");
@@ -107,13 +107,13 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
     // The clock and the time left, centred together.
     GameObject* wait = Node(main, "Wait");
     Rt(wait)->Stretch();
-    Background(wait, art.waiting, WindowArt::CardMargin);
+    LazyBackground(wait, &WindowArt::Waiting, WindowArt::CardMargin);
     GameObject* waitRow = Node(wait, "Row");
     Rt(waitRow)->Stretch(0, 8, 0, 0);
     auto* row = waitRow->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 20;
     row->childAlignment = engine::TextAlign::MiddleCenter;
-    Picture(Fixed(waitRow, "Clock", {88, 88}), art.clock);
+    LazyPicture(Fixed(waitRow, "Clock", {88, 88}), &WindowArt::Clock);
     GameObject* left = Fixed(waitRow, "Label", {10, 110});
     auto* timer = Label(left, 60, true, palette::Cocoa);
     timer->bestFit = false;

@@ -37,10 +37,10 @@ constexpr float kCell = 264;
 constexpr float kChipHeight = 68;
 
 // A pill with an optional icon on its left and a caption (by key, or plain text).
-GameObject* Chip(GameObject* parent, const std::string& name, engine::SpritePtr look, float width,
+GameObject* Chip(GameObject* parent, const std::string& name, std::function<engine::SpritePtr()> look, float width,
                  std::function<engine::SpritePtr()> icon, const std::string& key, const std::string& plain, Color textColor) {
     GameObject* chip = Placed(parent, name, {0.5f, 0}, {0, 4}, {width, kChipHeight});
-    Background(chip, std::move(look), WindowArt::CardMargin);
+    LazyBackground(chip, std::move(look), WindowArt::CardMargin);
     float left = 18;
     if (icon) {
         LazyPicture(Placed(chip, "Icon", {0, 0.5f}, {12, 2}, {60, 60}), std::move(icon));
@@ -55,7 +55,6 @@ GameObject* Chip(GameObject* parent, const std::string& name, engine::SpritePtr 
 }
 
 Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
-    const WindowArt& art = WindowArt::Get();
     GameObject* cell = Fixed(grid, "Box" + std::to_string(index), {kCell, kCell});
     auto* hit = Picture(cell, nullptr, false, Color::Clear());
     hit->raycastTarget = true;
@@ -76,7 +75,7 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     GameObject* won = Node(cell, "Won");
     Rt(won)->Stretch();
     LazyPicture(Placed(won, "Rays", {0.5f, 0.5f}, {0, 22}, {kCell, kCell}), [] { return RewardArt::Get().Rays(); })->color = Color(1, 1, 1, 0.8f);
-    GameObject* amount = Chip(won, "Amount", art.chip, 150, nullptr, "", "", palette::Cocoa);
+    GameObject* amount = Chip(won, "Amount", &WindowArt::Chip, 150, nullptr, "", "", palette::Cocoa);
     won->SetActive(false);
     GameObject* prize = Placed(cell, "Prize", {0.5f, 0.5f}, {0, 26}, {170, 170});
     auto* prizeImage = Picture(prize, nullptr);
@@ -96,10 +95,10 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     lootbox->to = 7.0f;
 
     // What the next opening costs.
-    GameObject* free = Chip(cell, "Free", art.chipMint, 160, nullptr, "wlootbox_free", "", palette::Cocoa);
-    GameObject* advert = Chip(cell, "Advert", art.chip, 200, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch", "",
+    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, 160, nullptr, "wlootbox_free", "", palette::Cocoa);
+    GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, 200, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch", "",
                               palette::Cocoa);
-    GameObject* price = Chip(cell, "Price", art.chip, 176,
+    GameObject* price = Chip(cell, "Price", &WindowArt::Chip, 176,
                              [] { return RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter); }, "",
                              std::to_string(Variables::LootBoxPrice), palette::Raspberry);
     GameObject* claimed = Node(cell, "Claimed");
@@ -149,7 +148,7 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     auto* displayImage = Picture(display, nullptr);
     displayImage->preserveAspect = true;
     GameObject* amount = Placed(display, "Amount", {1, 0}, {14, -10}, {96, 60});
-    Background(amount, art.chip, WindowArt::CardMargin);
+    LazyBackground(amount, &WindowArt::Chip, WindowArt::CardMargin);
     GameObject* amountText = Node(amount, "Text");
     Rt(amountText)->Stretch(6, 2, 6, 2);
     control->_bestReward.display = displayImage;
@@ -174,7 +173,7 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 18;
     line->childAlignment = engine::TextAlign::MiddleCenter;
-    Picture(Fixed(parts.timerBox, "Clock", {76, 76}), art.clock);
+    LazyPicture(Fixed(parts.timerBox, "Clock", {76, 76}), &WindowArt::Clock);
     GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
     Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;
     Localized(renewCaption, "wlootbox_renew");

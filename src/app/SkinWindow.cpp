@@ -35,14 +35,6 @@ constexpr float kTile = 196;
 constexpr float kGap = 26;
 constexpr int kColumns = 4;
 
-// A nine-sliced picture painted when it first shows.
-void LazyBackground(GameObject* node, std::function<engine::SpritePtr()> paint) {
-    engine::Image* image = Background(node, nullptr, 0);
-    auto* lazy = image->gameObject()->AddComponent<LazySprite>();
-    lazy->image = image;
-    lazy->paint = std::move(paint);
-}
-
 template <typename T>
 T* BuildTile(GameObject* grid, int id) {
     constexpr bool rope = std::is_same_v<T, RopeSkin>;
@@ -52,12 +44,12 @@ T* BuildTile(GameObject* grid, int id) {
     auto* button = tile->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
-    LazyBackground(tile, [] { return SkinArt::Get().Tile(); });
+    LazyBackground(tile, [] { return SkinArt::Get().Tile(); }, 0);
 
     // The skin in use: a raspberry ring and the tick.
     GameObject* inUse = Node(tile, "InUse");
     Rt(inUse)->Stretch();
-    LazyBackground(inUse, [] { return SkinArt::Get().TileSelected(); });
+    LazyBackground(inUse, [] { return SkinArt::Get().TileSelected(); }, 0);
     inUse->SetActive(false);
 
     GameObject* preview = Placed(tile, "Preview", {0.5f, 0.5f}, {0, 4}, {132, 132});

@@ -61,6 +61,14 @@ engine::Image* Background(GameObject* node, engine::SpritePtr sprite, float marg
     return img;
 }
 
+engine::Image* LazyBackground(GameObject* node, std::function<engine::SpritePtr()> paint, float margin) {
+    engine::Image* image = Background(node, nullptr, margin);
+    auto* lazy = image->gameObject()->AddComponent<LazySprite>();
+    lazy->image = image;
+    lazy->paint = std::move(paint);
+    return image;
+}
+
 engine::Text* Label(GameObject* go, float size, bool bold, engine::Color color, engine::TextAlign align) {
     auto* t = go->AddComponent<engine::Text>();
     t->fontSize = size;

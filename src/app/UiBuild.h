@@ -35,6 +35,9 @@ engine::Image* LazyPicture(engine::GameObject* go, std::function<engine::SpriteP
 // A nine-sliced background behind the node's own content, `margin` beyond its edges (the shadow's room).
 engine::Image* Background(engine::GameObject* node, engine::SpritePtr sprite, float margin, engine::Color color = engine::Color::White());
 
+// The same, painted the first time it shows.
+engine::Image* LazyBackground(engine::GameObject* node, std::function<engine::SpritePtr()> paint, float margin);
+
 // Best fit down to the small-print size.
 engine::Text* Label(engine::GameObject* go, float size, bool bold, engine::Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter);

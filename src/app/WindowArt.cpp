@@ -95,12 +95,12 @@ engine::SpritePtr Secondary() {
                   platform::Shadow{{0, 5 * kScale}, 8 * kScale, palette::Shadow});
 }
 
-engine::SpritePtr Chip(const char* name, Color top, Color bottom, Color rim) {
+engine::SpritePtr PaintChip(const char* name, Color top, Color bottom, Color rim) {
     return Raised(name, 32, top, bottom, rim, 3, platform::Shadow{{0, 3 * kScale}, 5 * kScale, palette::Shadow});
 }
 
 // Flat and drained, so it reads as "not now" next to the raised buttons.
-engine::SpritePtr Waiting() {
+engine::SpritePtr PaintWaiting() {
     const float r = 32 * kScale;
     const int size = static_cast<int>(2 * (kMargin + r) + 16);
     CairoCanvas c(size, size);
@@ -164,7 +164,7 @@ void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle =
     cairo_fill(cr);
 }
 
-engine::SpritePtr Clock() {
+engine::SpritePtr PaintClock() {
     CairoCanvas c(144, 144);
     cairo_t* cr = c.cr();
     const double cx = 72, cy = 70, r = 54;
@@ -269,15 +269,31 @@ const WindowArt& WindowArt::Get() {
         a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
         a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
         a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
-        a.chip = Chip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));
-        a.chipMint = Chip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
-        a.waiting = Waiting();
-        a.clock = Clock();
         return a;
     }();
     return art;
 }
 
 void WindowArt::RegisterPrizePictures() { ArtPaths::Register(); }
+
+engine::SpritePtr WindowArt::Chip() {
+    static const engine::SpritePtr sprite = PaintChip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::ChipMint() {
+    static const engine::SpritePtr sprite = PaintChip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::Waiting() {
+    static const engine::SpritePtr sprite = PaintWaiting();
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::Clock() {
+    static const engine::SpritePtr sprite = PaintClock();
+    return sprite;
+}
 
 }  // namespace app

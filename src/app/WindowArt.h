@@ -23,12 +23,14 @@ struct WindowArt {
     engine::SpritePtr badge;      // raspberry attention badge with "!"
     engine::SpritePtr info;       // a round lavender badge with "i", over the info modal
     engine::SpritePtr question;   // a round pink badge with "?", over the dialog
-    engine::SpritePtr chip;       // a small cream pill for a price or a status, corners 32 (nine-slice)
-    engine::SpritePtr chipMint;   // the same in mint: free, owned
-    engine::SpritePtr waiting;    // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
-    engine::SpritePtr clock;      // a round cream clock face, for a countdown
 
     static const WindowArt& Get();
+
+    // Pictures of some windows only, painted at their first call.
+    static engine::SpritePtr Chip();      // a small cream pill for a price or a status, corners 32 (nine-slice)
+    static engine::SpritePtr ChipMint();  // the same in mint: free, owned
+    static engine::SpritePtr Waiting();   // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
+    static engine::SpritePtr Clock();     // a round clock face, for a countdown
     // Puts every art family's pictures under their paths (ArtPaths), the prize
     // paths every prize display loads among them ("UI/Prizes/Candie", ...).
     static void RegisterPrizePictures();
