@@ -33,6 +33,8 @@ std::string CommandLine::Usage() {
            "                       generator, handdraw, solvesaver\n"
            "  --script FILE        play the steps of FILE against the game, printing each, and end\n"
            "                       (status 1 and the line's number and why when a step fails)\n"
+           "  --notification ID    start as if from the game's notification ID (2: the furnace's,\n"
+           "                       5: the daily box's), which opens its window 5 s after start\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
@@ -76,6 +78,12 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v) return Error(a + " needs a setting like timeServer=http://127.0.0.1:8790");
             if (v->find('=') == std::string::npos || v->front() == '=') return Error("--set needs KEY=VALUE, not '" + *v + "'");
             c.settings.push_back(*v);
+        } else if (a == "--notification") {
+            const std::string* v = value();
+            if (!v) return Error(a + " needs a notification's id, like 2");
+            int id = 0;
+            if (!ParseInt(*v, id) || id < 0) return Error("--notification needs a notification's id (a whole number), not '" + *v + "'");
+            c.notification = id;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a number of frames");

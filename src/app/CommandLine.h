@@ -24,6 +24,7 @@ struct CommandLine {
     std::string script;               // --script FILE
     bool timeFirstFrame = false;
     std::vector<std::string> settings;  // --set key=value, in order
+    std::optional<int> notification;    // --notification ID: started as if from that notification
 
     // Fails, saying why, on an unknown option or a bad value.
     static Result<CommandLine> Parse(const std::vector<std::string>& args);

@@ -4,7 +4,10 @@
 
 #include "app/AdServices.h"
 #include "app/PlayerDataScene.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/Find.h"
+#include "engine/Scheduler.h"
 #include "engine/GameObject.h"
 #include "frame/Bootstrapper.h"
 #include "frame/DontDestroy.h"
@@ -35,6 +38,21 @@ engine::GameObject* Kept(const char* name) {
 }
 
 std::filesystem::path DataFolder() { return platform::Application::persistentDataPath(); }
+
+// The window the game was started for opens at once through the window
+// system. On the loading screen there is none yet: it opens as soon as the
+// main scene has brought the window system (looked for every tenth of a second, for 20 s).
+void OpenStartedFor(UIWindow::WindowType type, int triesLeft = 200) {
+    if (UIWindow* windows = UIWindow::Instance()) {
+        windows->OpenWindow(type);
+        return;
+    }
+    if (triesLeft <= 0) {
+        engine::Debug::LogWarning("No window system to open " + UIWindow::ToString(type) + " in");
+        return;
+    }
+    engine::Engine::Current().scheduler().AfterSeconds(0.1f, [type, triesLeft] { OpenStartedFor(type, triesLeft - 1); });
+}
 }  // namespace
 
 void AddStartupServices(const StartupOptions& options, engine::Component* preloader) {
@@ -64,16 +82,17 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
         return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(
             std::make_unique<Tools::StatsSupport::StatsBootstrapper>(std::make_shared<platform::DesktopStatsSdk>()));
     };
-    bootstrapper->makePushService = options.makePushService ? options.makePushService : [] {
-        auto device = std::make_shared<platform::DesktopNotifications>(
-            platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder()));
-        auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
-        // A window the game was started for opens at once, with nothing behind it to blur.
-        service->openWindow = [](UIWindow::WindowType type) {
-            if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(type);
-        };
-        return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));
-    };
+    bootstrapper->makePushService =
+        options.makePushService ? options.makePushService
+                                : [launch = options.launchNotification, show = options.showNotifications] {
+                                      auto o = platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder());
+                                      if (!show) o.watcher.clear();
+                                      auto device = std::make_shared<platform::DesktopNotifications>(std::move(o));
+                                      device->SetLaunchNotification(launch);
+                                      auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
+                                      service->openWindow = [](UIWindow::WindowType type) { OpenStartedFor(type); };
+                                      return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));
+                                  };
     installer->InstallBindings(*bootstrapper, options.makeAdsProvider ? options.makeAdsProvider : [](auto checker) {
         return std::shared_ptr<Scripts::HaldenTools::IServiceInitializable>(AdServices::CreateDesktopProvider(std::move(checker)));
     });

@@ -5,6 +5,7 @@
 // first; later scenes find them.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/MainInstaller.h"
 #include "frame/IServiceInitializable.h"
@@ -24,6 +25,11 @@ struct StartupOptions {
 
     bool keepLog = false;                // --log: the start settings leave the log on
     bool firstLaunchSettings = true;     // off when the command line names the level to play
+    // The desktop's notifications: the one the game was started from
+    // (--notification), and whether scheduled ones are shown (a watcher is
+    // started); a headless run keeps them in the file only.
+    std::optional<int> launchNotification;
+    bool showNotifications = true;
     // The outside services; where one is empty the desktop's is made.
     ServiceFactory makeStatsService;
     ServiceFactory makePushService;

@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
 
     app::IndexOptions indexOptions;
     indexOptions.startup.keepLog = options->log;
+    indexOptions.startup.launchNotification = options->notification;
+    // A check shows nothing on the desktop either.
+    indexOptions.startup.showNotifications = !options->headless;
     // A level named on the command line is what this run plays.
     indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
     indexOptions.game.autoplay = options->autoplay;

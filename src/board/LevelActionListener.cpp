@@ -3,6 +3,7 @@
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
 #include "board/TraceSystem.h"
+#include "platform/DeviceClock.h"
 
 void LevelActionListener::Init() {
     _subscriptions.Connect(RopeField::lastRopeSpawned, this, &LevelActionListener::Restart);
@@ -15,10 +16,10 @@ void LevelActionListener::Disable() { _subscriptions.StopAll(); }
 void LevelActionListener::Restart() {
     _hintUsageAmount = 0;
     _resetUsageAmount = 0;
-    _startLevel = std::chrono::system_clock::now();
+    _startLevel = platform::DeviceClock::Now();
 }
 
 int LevelActionListener::GetTimeSpendSeconds() const {
-    auto spent = std::chrono::system_clock::now() - _startLevel;
+    auto spent = platform::DeviceClock::Now() - _startLevel;
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(spent).count());
 }

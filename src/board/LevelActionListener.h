@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/SubscriptionList.h"
+#include "platform/DeviceClock.h"
 
 class LevelActionListener {
 public:
@@ -21,5 +22,6 @@ private:
     SubscriptionList _subscriptions;
     int _hintUsageAmount = 0;
     int _resetUsageAmount = 0;
-    std::chrono::system_clock::time_point _startLevel = std::chrono::system_clock::now();
+    // The device clock's moment (local time on the phone).
+    std::chrono::system_clock::time_point _startLevel = platform::DeviceClock::Now();
 };

@@ -24,6 +24,8 @@
 #include "platform/Vibrator.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/Utilities.h"
+#include "services/AnalyticsAccessor.h"
+#include "services/IAnalytics.h"
 #include "shared/Variables.h"
 
 engine::Signal<> RopeField::levelEnd;
@@ -31,6 +33,17 @@ engine::Signal<> RopeField::lastRopeSpawned;
 
 namespace {
 constexpr float kFarAway = -3.4028235e38f;
+
+// None until the back-end has answered (or with no accessor at all).
+Scripts::Telemetry::IAnalytics* AnalyticsLogger() {
+    AnalyticsAccessor* accessor = AnalyticsAccessor::Instance();
+    return accessor ? accessor->AnalyticsLogger() : nullptr;
+}
+}  // namespace
+
+Scripts::Database::LevelData RopeField::AnalyticsLevel() const {
+    if (!templateView) return {};
+    return {templateView->mapNumbers.packID, templateView->mapNumbers.level};
 }
 
 RopeField::RopeField() : _listener(std::make_unique<LevelActionListener>()) {}
@@ -116,7 +129,10 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
     if (auto* d = line->gameObject()->GetComponent<Delimeter>()) d->OnSpawned();
     DestroyStartDot(line.get());
-    if (isLast) lastRopeSpawned();
+    if (isLast) {
+        lastRopeSpawned();
+        if (auto* logger = AnalyticsLogger()) logger->LogLevelStart(AnalyticsLevel());
+    }
 }
 
 void RopeField::DestroyStartDot(engine::LineRenderer* line) {
@@ -329,6 +345,12 @@ void RopeField::CheckEnd() {
 // ---- leaving and resetting -------------------------------------------------------
 
 void RopeField::ToMenu(MessageParams&) {
+    if (auto* logger = AnalyticsLogger()) {
+        auto [hints, restarts] = _listener->LogData();
+        // Leaving earns nothing: no candies change.
+        logger->LogLevelEnd(AnalyticsLevel(), AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
+                            _listener->GetTimeSpendSeconds());
+    }
     EventManager::TriggerEvent(Variables::E_BoardReset);
     EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
 }

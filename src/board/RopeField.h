@@ -11,6 +11,7 @@
 #include "board/MovementData.h"
 #include "board/RopeRelise.h"
 #include "board/TemplateHolder.h"
+#include "database/LevelData.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -102,6 +103,8 @@ protected:
 
 private:
     void ResetData();
+    // The level on the field as analytics names it (the template view's map numbers).
+    Scripts::Database::LevelData AnalyticsLevel() const;
     void RecalculateRopes(const std::string& operationId);
     void TouchMagnitude();
     engine::Routine SpawnStartingRopes();

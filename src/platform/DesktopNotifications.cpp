@@ -22,21 +22,56 @@ namespace fs = std::filesystem;
 DesktopNotifications::Options DesktopNotifications::OptionsFromSettings(const Settings& settings, const fs::path& dataFolder) {
     Options o;
     o.file = dataFolder / FileName;
-    if (auto path = settings.Find(Settings::Notifier)) {
-        o.watcher = *path;  // empty: never start one
-    } else {
-        std::error_code ec;
-        fs::path self = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec) o.watcher = self.parent_path() / "quenby-notifier";
-    }
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) o.game = self;
+    if (auto path = settings.Find(Settings::Notifier)) o.watcher = *path;  // empty: never start one
+    else if (!ec) o.watcher = self.parent_path() / "quenby-notifier";
     return o;
 }
 
-DesktopNotifications::DesktopNotifications(Options options) : _options(std::move(options)), _store(_options.file) {}
+namespace {
+// The watcher and a game it starts may run in another folder.
+DesktopNotifications::Options Absolute(DesktopNotifications::Options o) {
+    std::error_code ec;
+    if (!o.file.empty()) o.file = fs::absolute(o.file, ec);
+    return o;
+}
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(Options options) : _options(Absolute(std::move(options))), _store(_options.file) {}
+
+DesktopNotifications::~DesktopNotifications() {
+    if (_gameLock >= 0) ::close(_gameLock);
+}
 
 void DesktopNotifications::Initialize() {
     std::error_code ec;
     if (_options.file.has_parent_path()) fs::create_directories(_options.file.parent_path(), ec);
+    if (_gameLock < 0) {
+        _gameLock = ::open(GameLockFile(_options.file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Another game on the same folder keeps it; this one still works.
+        if (_gameLock >= 0 && ::flock(_gameLock, LOCK_EX | LOCK_NB) != 0) {
+            ::close(_gameLock);
+            _gameLock = -1;
+        }
+    }
+    if (_launchId && !_launchIntent) {
+        NotificationIntent intent;
+        intent.id = *_launchId;
+        if (auto contents = _store.Read()) {
+            const auto& shown = contents->shown;
+            auto it = std::find_if(shown.rbegin(), shown.rend(), [&](const NotificationIntent& e) { return e.id == intent.id; });
+            if (it != shown.rend()) {
+                intent = *it;
+            } else {
+                auto s = std::find_if(contents->scheduled.begin(), contents->scheduled.end(),
+                                      [&](const NotificationIntent& e) { return e.id == intent.id; });
+                if (s != contents->scheduled.end()) intent = *s;
+            }
+        }
+        _launchIntent = intent;
+    }
 }
 
 void DesktopNotifications::Change(const char* what, const std::function<bool(NotificationStore::Contents&)>& change) {
@@ -90,21 +125,20 @@ void DesktopNotifications::CancelAllNotifications() {
 
 std::optional<NotificationIntent> DesktopNotifications::GetLastNotificationIntent() {
     if (!_launchId) return std::nullopt;
-    auto contents = _store.Read();
-    if (contents) {
-        const auto& shown = contents->shown;
-        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-            if (it->id == *_launchId) return *it;
-        for (const auto& e : contents->scheduled)
-            if (e.id == *_launchId) return e;
-    }
-    NotificationIntent intent;
-    intent.id = *_launchId;
-    return intent;
+    if (!_launchIntent) Initialize();
+    return _launchIntent;
 }
 
 bool DesktopNotifications::WatcherRunning() const {
     int fd = ::open((_options.file.string() + ".watcher").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool DesktopNotifications::GameRunning(const fs::path& file) {
+    int fd = ::open(GameLockFile(file).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -120,7 +154,13 @@ void DesktopNotifications::StartWatcher() {
     }
     std::string program = _options.watcher.string();
     std::string store = _options.file.string();
-    std::vector<char*> argv = {program.data(), const_cast<char*>("--store"), store.data(), nullptr};
+    std::string game = _options.game.string();
+    std::vector<char*> argv = {program.data(), const_cast<char*>("--store"), store.data()};
+    if (!game.empty()) {
+        argv.push_back(const_cast<char*>("--game"));
+        argv.push_back(game.data());
+    }
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

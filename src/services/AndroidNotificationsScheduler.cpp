@@ -1,5 +1,7 @@
 #include "services/AndroidNotificationsScheduler.h"
 
+#include "platform/LocalTime.h"
+
 namespace PellmarPushNotifications {
 
 AndroidNotificationsScheduler::AndroidNotificationsScheduler(NotificationList allNotifications,
@@ -13,7 +15,8 @@ void AndroidNotificationsScheduler::Initialize() {
 
 void AndroidNotificationsScheduler::ScheduleNotification(const NotificationInfo& info) {
     Clock::time_point t = info.GetNextPushTime();
-    if (t <= Clock::now()) return;
+    // The device's clock, which the pushes read their moments from too.
+    if (t <= platform::LocalTime::Now()) return;
     platform::LocalNotification n;
     n.title = info.Title();
     n.body = info.Body();

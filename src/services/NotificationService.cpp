@@ -3,6 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "services/DailyBoxPush.h"
+#include "services/FurnacePush.h"
 #include "services/PushNotificationsInitializer.h"
 
 namespace Notifications {
@@ -12,7 +14,12 @@ NotificationService::NotificationService(std::shared_ptr<platform::ILocalNotific
 NotificationService::~NotificationService() { *_alive = false; }
 
 void NotificationService::Initialize() {
-    PellmarPushNotifications::PushNotificationsInitializer::Initialize(notifications, _device);
+    auto furnace = std::make_shared<Dorvik::Scripts::Notifications::FurnacePush>();
+    furnace->SetOnOpenedViaPush([this] { OnOpenedViaFurnacePush(); });
+    auto daily = std::make_shared<DailyBoxPush>();
+    daily->SetOnOpenedViaPush([this] { OnOpenedViaDailyBoxPush(); });
+    _notifications = {furnace, daily};
+    PellmarPushNotifications::PushNotificationsInitializer::Initialize(_notifications, _device);
     _initialized = true;
     engine::Debug::Log("NotificationService initialized");
 }

@@ -19,22 +19,26 @@ public:
     explicit NotificationService(std::shared_ptr<platform::ILocalNotifications> device);
     ~NotificationService() override;
 
-    // The game's notifications in the order they are scheduled; Initialize
-    // hands them on. The furnace's and the daily box's join with those windows.
-    PellmarPushNotifications::NotificationList notifications;
-    // The window system's general open; set where the scene is wired.
+    // Opens a window when the game was started from a notification; set where
+    // the scene is wired (the window system's immediate open).
     std::function<void(UIWindow::WindowType)> openWindow;
 
+    // Makes the game's notifications (the furnace's, then the daily box's,
+    // each opening its window) and hands them to the scheduling layer.
     void Initialize() override;
     bool Initialized() const override { return _initialized; }
 
     void OnOpenedViaFurnacePush();
     void OnOpenedViaDailyBoxPush();
 
+    // What Initialize handed on, in the order they are scheduled.
+    const PellmarPushNotifications::NotificationList& notifications() const { return _notifications; }
+
 private:
     void OpenLater(UIWindow::WindowType type);
 
     std::shared_ptr<platform::ILocalNotifications> _device;
+    PellmarPushNotifications::NotificationList _notifications;
     bool _initialized = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -54,7 +54,11 @@ struct FakeNotificationServer::State {
             GVariant* actions = nullptr;
             GVariant* hints = nullptr;
             g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &title, &body, &actions, &hints, &timeout);
-            Shown s{app, title, body, "", 255};
+            Shown s{app, title, body, "", 255, {}, 0, false};
+            GVariantIter iter;
+            g_variant_iter_init(&iter, actions);
+            const gchar* action = nullptr;
+            while (g_variant_iter_next(&iter, "&s", &action)) s.actions.push_back(action);
             const gchar* sound = nullptr;
             if (g_variant_lookup(hints, "sound-name", "&s", &sound)) s.sound = sound;
             guchar urgency = 0;
@@ -64,14 +68,26 @@ struct FakeNotificationServer::State {
             guint32 id = 0;
             {
                 std::lock_guard lock(self->mutex);
+                id = static_cast<guint32>(self->shown.size() + 1);
+                s.id = id;
                 self->shown.push_back(s);
-                id = static_cast<guint32>(self->shown.size());
             }
             self->changed.notify_all();
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
         } else if (name == "GetCapabilities") {
-            const gchar* caps[] = {"body", "sound", nullptr};
+            const gchar* caps[] = {"body", "sound", self->withActions ? "actions" : nullptr, nullptr};
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", caps));
+        } else if (name == "CloseNotification") {
+            guint32 id = 0;
+            g_variant_get(parameters, "(u)", &id);
+            {
+                std::lock_guard lock(self->mutex);
+                if (id >= 1 && id <= self->shown.size()) self->shown[id - 1].closed = true;
+            }
+            self->changed.notify_all();
+            g_dbus_method_invocation_return_value(invocation, nullptr);
+            // 3: closed by a call to CloseNotification.
+            self->Emit("NotificationClosed", g_variant_new("(uu)", id, 3u));
         } else if (name == "GetServerInformation") {
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(ssss)", "fake", "quenby tests", "1", "1.2"));
         } else {
@@ -79,10 +95,18 @@ struct FakeNotificationServer::State {
         }
     }
 
+    bool withActions = false;
+    GDBusConnection* connection = nullptr;
+
+    void Emit(const char* signal, GVariant* parameters) {
+        g_dbus_connection_emit_signal(connection, nullptr, "/org/freedesktop/Notifications", "org.freedesktop.Notifications", signal,
+                                      parameters, nullptr);
+    }
+
     void Run() {
         g_main_context_push_thread_default(context);
         GError* error = nullptr;
-        GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
+        connection = g_dbus_connection_new_for_address_sync(
             address.c_str(),
             static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
             nullptr, nullptr, &error);
@@ -112,13 +136,15 @@ struct FakeNotificationServer::State {
         if (connection) {
             g_dbus_connection_close_sync(connection, nullptr, nullptr);
             g_object_unref(connection);
+            connection = nullptr;
         }
         g_main_context_pop_thread_default(context);
     }
 };
 
-FakeNotificationServer::FakeNotificationServer() : _state(std::make_unique<State>()) {
+FakeNotificationServer::FakeNotificationServer(bool withActions) : _state(std::make_unique<State>()) {
     State& s = *_state;
+    s.withActions = withActions;
     s.bus = std::make_unique<testsupport::ChildProcess>(
         std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"});
     auto line = s.bus->ReadLine(10);
@@ -157,6 +183,32 @@ std::vector<FakeNotificationServer::Shown> FakeNotificationServer::shown() const
 bool FakeNotificationServer::WaitFor(std::size_t count, double seconds) const {
     std::unique_lock lock(_state->mutex);
     return _state->changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return _state->shown.size() >= count; });
+}
+
+}  // namespace notifytest
+
+namespace notifytest {
+
+bool FakeNotificationServer::WaitForClosed(unsigned id, double seconds) const {
+    std::unique_lock lock(_state->mutex);
+    return _state->changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                                    [&] { return id >= 1 && id <= _state->shown.size() && _state->shown[id - 1].closed; });
+}
+
+void FakeNotificationServer::Invoke(unsigned id, const std::string& action) {
+    struct Call {
+        State* state;
+        unsigned id;
+        std::string action;
+    };
+    g_main_context_invoke_full(
+        _state->context, G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            auto* call = static_cast<Call*>(data);
+            call->state->Emit("ActionInvoked", g_variant_new("(us)", call->id, call->action.c_str()));
+            return G_SOURCE_REMOVE;
+        },
+        new Call{_state.get(), id, action}, [](gpointer data) { delete static_cast<Call*>(data); });
 }
 
 }  // namespace notifytest

@@ -17,9 +17,13 @@ public:
         std::string body;
         std::string sound;  // the "sound-name" hint
         unsigned char urgency = 255;
+        std::vector<std::string> actions;  // key, label, key, label, ...
+        unsigned id = 0;                   // the server's id for it
+        bool closed = false;               // closed by its sender
     };
 
-    FakeNotificationServer();
+    // `withActions`: the server says it offers actions (clicks).
+    explicit FakeNotificationServer(bool withActions = false);
     ~FakeNotificationServer();
     FakeNotificationServer(const FakeNotificationServer&) = delete;
     FakeNotificationServer& operator=(const FakeNotificationServer&) = delete;
@@ -29,6 +33,10 @@ public:
     std::vector<Shown> shown() const;
     // Whether at least `count` were shown within `seconds`.
     bool WaitFor(std::size_t count, double seconds = 10) const;
+    // Whether the one with this server id was closed by its sender within `seconds`.
+    bool WaitForClosed(unsigned id, double seconds = 10) const;
+    // The player clicks the shown one with this server id on `action`.
+    void Invoke(unsigned id, const std::string& action);
 
     struct State;
 

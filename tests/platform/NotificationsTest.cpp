@@ -105,7 +105,7 @@ TEST(DesktopNotifications, TheWatcherShowsEachWhenDueThroughTheDesktopServiceAnd
     ASSERT_FALSE(server.address().empty()) << "no private D-Bus session (is dbus-daemon installed?)";
     ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", server.address());
     testsupport::TempDir dir;
-    DesktopNotifications notifications({dir / "notifications.json", kWatcher});
+    DesktopNotifications notifications({dir / "notifications.json", kWatcher, ""});
     notifications.Initialize();
     notifications.RegisterChannel({"channel_id", "Notifications Channel", "Generic notifications", NotificationChannel::Importance::High});
 
@@ -146,7 +146,7 @@ TEST(DesktopNotifications, ACancelledNotificationIsNeverShown) {
     ASSERT_FALSE(server.address().empty());
     testsupport::TempDir dir;
     // The game is about: no watcher of its own, the test runs one.
-    DesktopNotifications notifications({dir / "notifications.json", ""});
+    DesktopNotifications notifications({dir / "notifications.json", "", ""});
     notifications.SendNotification({"Soon", "now", Clock::now() + 200ms, std::nullopt, "", ""}, "channel_id", 2);
     notifications.SendNotification({"Later", "cancelled", Clock::now() + 60s, std::nullopt, "", ""}, "channel_id", 5);
     testsupport::ChildProcess watcher({kWatcher, "--store", notifications.store().file().string(), "--foreground", "--poll", "0.1"},
@@ -156,6 +156,59 @@ TEST(DesktopNotifications, ACancelledNotificationIsNeverShown) {
     EXPECT_EQ(watcher.Wait(), 0) << "the watcher ends once nothing is scheduled";
     ASSERT_EQ(server.shown().size(), 1u);
     EXPECT_EQ(server.shown()[0].title, "Soon");
+}
+
+TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCancelsIsClosed) {
+    enum class Then { Click, ClickWhileTheGameRuns, GameCancels };
+    struct Case {
+        Then then;
+        const char* printed;  // the watcher's line, if any
+        bool started;
+    } cases[] = {
+        {Then::Click, "quenby-notifier: notification 2 opened: started ", true},
+        {Then::ClickWhileTheGameRuns, "quenby-notifier: notification 2 opened while the game runs; nothing started", false},
+        {Then::GameCancels, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.then));
+        notifytest::FakeNotificationServer server(true);
+        ASSERT_FALSE(server.address().empty());
+        testsupport::TempDir dir;
+        // A stand-in for the game that writes down how it was started.
+        const auto game = dir / "game.sh";
+        const auto started = dir / "started.txt";
+        std::ofstream(game) << "#!/bin/sh\necho \"$@\" > '" << started.string() << ".part' && mv '" << started.string() << ".part' '"
+                            << started.string() << "'\n";
+        std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+        DesktopNotifications notifications({dir / "notifications.json", "", game});
+        // A game on this folder holds it from its start on.
+        if (c.then == Then::ClickWhileTheGameRuns) notifications.Initialize();
+        notifications.SendNotification({"Furnace", "The cake is baked", Clock::now() + 100ms, std::nullopt, "", ""}, "channel_id", 2);
+        testsupport::ChildProcess watcher(
+            {kWatcher, "--store", notifications.store().file().string(), "--game", game.string(), "--foreground", "--poll", "0.1"},
+            {"DBUS_SESSION_BUS_ADDRESS=" + server.address()});
+        ASSERT_TRUE(server.WaitFor(1));
+        const auto shown = server.shown()[0];
+        EXPECT_EQ(shown.actions, (std::vector<std::string>{"default", "Open"}));
+        if (c.then == Then::GameCancels) notifications.CancelAllNotifications();
+        else server.Invoke(shown.id, "default");
+        if (c.printed) {
+            auto line = watcher.ReadLine();
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->rfind(c.printed, 0), 0u) << *line;
+        }
+        EXPECT_TRUE(server.WaitForClosed(shown.id)) << "the watcher closes it";
+        EXPECT_EQ(watcher.Wait(), 0) << "nothing scheduled, nothing to click: it ends";
+        if (c.started) {
+            for (int i = 0; i < 200 && !std::filesystem::exists(started); ++i) std::this_thread::sleep_for(20ms);
+            std::ifstream in(started);
+            std::string args;
+            std::getline(in, args);
+            EXPECT_EQ(args, "--data-dir " + dir.path().string() + " --notification 2");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(started));
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/IndexScene.h"
 #include "app/PreloaderScene.h"
+#include "app/WindowLayer.h"
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -33,6 +34,8 @@
 #include "platform/ScriptedConnectivityChecker.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
+#include "scenesupport/WindowHarness.h"
+#include "support/EngineWaits.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -317,5 +320,47 @@ TEST(Startup, OnPhoneShapesTallerThanTwoToOneTheWholeBoardAndItsControlsShow) {
         }
         EXPECT_EQ(board, 27);  // 25 pegs, the panel, the figure's card
         EXPECT_GE(controls, 5);
+    }
+}
+
+TEST(Startup, StartedFromTheFurnacesNotificationItOpensTheFurnaceWindowAtOnceFiveSecondsLater) {
+    // The main scene (and the window system with it) comes after the loading
+    // screen, or, held up there, only after the five seconds.
+    for (float indexAfter : {0.0f, 7.0f}) {
+        SCOPED_TRACE(indexAfter);
+        Startup s;
+        // The game's own notification service, started from notification 2.
+        s.options.startup.makePushService = nullptr;
+        s.options.startup.launchNotification = 2;
+        s.options.startup.showNotifications = false;
+        if (indexAfter > 0) {
+            const app::StartupOptions startup = s.options.startup;
+            s.engine.scenes().RegisterScene("held", [startup](engine::Scene&) { app::AddStartupServices(startup); });
+            s.Load("held");
+            s.engine.RunSeconds(indexAfter);
+            s.engine.scenes().LoadScene("index");
+        } else {
+            s.Load("preloader");
+        }
+        ASSERT_TRUE(testsupport::StepUntil(s.engine, [&] { return s.ActiveScene() == "index"; }));
+        const double indexAt = s.engine.time();
+        app::WindowLayer layer = app::BuildWindowLayer(*s.engine.scenes().GetActiveScene());
+        app::WindowFrame frame = app::BuildWindowFrame(layer, "Furnace", "", {880, 600});
+        auto* furnace = frame.root->AddComponent<testsupport::TestWindow>();
+        app::AddWindow(layer, UIWindow::WindowType::Furnace, frame, *furnace);
+        auto* spy = engine::GameObject::Create("Spy")->AddComponent<testsupport::EventSpy>();
+        spy->Listen(Variables::E_OpenedWindow);
+
+        double openedAt = -1;
+        while (openedAt < 0 && s.engine.time() < 30) {
+            s.engine.Step(Frame);
+            if (furnace->gameObject()->activeSelf()) openedAt = s.engine.time();
+        }
+        const double due = std::max(5.0, indexAt);
+        EXPECT_GE(openedAt, due);
+        EXPECT_LE(openedAt, due + 0.15);
+        EXPECT_EQ(furnace->calls, (std::vector<std::string>{"Open"}));
+        EXPECT_EQ(spy->Count(Variables::E_OpenedWindow), 0) << "the immediate open, not the general one";
+        EXPECT_TRUE(UIWindow::Instance()->IsBackBlockShown());
     }
 }

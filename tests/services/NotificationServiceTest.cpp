@@ -41,18 +41,6 @@ struct Push : PayloadNotificationInfo {
     std::string IntentData() const override { return "push_payload"; }
 };
 
-// Without a payload, as a plain description.
-struct PlainPush : NotificationInfo {
-    int id = 0;
-    int ID() const override { return id; }
-    std::string Title() const override { return "Plain"; }
-    std::string Body() const override { return "Plain body"; }
-    bool Repeats() const override { return false; }
-    Clock::duration RepeatIntervalAndroidOnly() const override { return NoInterval; }
-    bool MustBeSent() const override { return true; }
-    Clock::time_point GetNextPushTime() const override { return Clock::now() + 2h; }
-};
-
 std::shared_ptr<Push> MakePush(int id) {
     auto p = std::make_shared<Push>();
     p->id = id;
@@ -63,19 +51,18 @@ struct Fixture {
     testsupport::TempDir dir;
     engine::Engine engine;
     std::shared_ptr<platform::DesktopNotifications> device =
-        std::make_shared<platform::DesktopNotifications>(platform::DesktopNotifications::Options{dir / "notifications.json", ""});
+        std::make_shared<platform::DesktopNotifications>(platform::DesktopNotifications::Options{dir / "notifications.json", "", ""});
     std::vector<UIWindow::WindowType> opened;
 
-    std::unique_ptr<Notifications::NotificationService> Service(PellmarPushNotifications::NotificationList list) {
+    std::unique_ptr<Notifications::NotificationService> Service() {
         auto service = std::make_unique<Notifications::NotificationService>(device);
-        service->notifications = std::move(list);
         service->openWindow = [this](UIWindow::WindowType t) { opened.push_back(t); };
         return service;
     }
     platform::NotificationStore::Contents Stored() { return *device->store().Read(); }
 };
 
-TEST(NotificationService, SchedulesWhenTheGameLeavesAndCancelsWhenItComesBack) {
+TEST(PushNotifications, SchedulesWhenTheGameLeavesAndCancelsWhenItComesBack) {
     Fixture f;
     auto furnace = MakePush(2);
     auto daily = MakePush(5);
@@ -88,11 +75,9 @@ TEST(NotificationService, SchedulesWhenTheGameLeavesAndCancelsWhenItComesBack) {
     past->fromNow = -1s;
     auto once = MakePush(11);
     once->repeats = true;  // repeats, but with no interval given
-    auto service = f.Service({furnace, daily, notSent, past, once});
     engine::LogCapture log;
-    service->Initialize();
-    EXPECT_TRUE(service->Initialized());
-    EXPECT_TRUE(log.Contains("NotificationService initialized"));
+    PellmarPushNotifications::PushNotificationsInitializer::Initialize({furnace, daily, notSent, past, once}, f.device);
+    EXPECT_TRUE(PellmarPushNotifications::PushNotificationsInitializer::IsInitialized());
     EXPECT_EQ(f.Stored().channels, (std::vector<platform::NotificationChannel>{
                                        {"channel_id", "Notifications Channel", "Generic notifications", platform::NotificationChannel::Importance::High}}));
 
@@ -143,23 +128,21 @@ TEST(NotificationService, StartedFromANotificationItOpensThatWindowFiveSecondsLa
     const Case cases[] = {
         {2, {UIWindow::WindowType::Furnace}},
         {5, {UIWindow::WindowType::Lootbox}},
-        {8, {}},             // a notification without a payload
+        {8, {}},             // not one of the game's
         {std::nullopt, {}},  // started normally
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.launchedFrom ? *c.launchedFrom : -1);
         Fixture f;
         f.device->SetLaunchNotification(c.launchedFrom);
-        auto furnace = MakePush(2);
-        auto daily = MakePush(5);
-        auto plain = std::make_shared<PlainPush>();
-        plain->id = 8;
-        auto service = f.Service({furnace, daily, plain});
-        Notifications::NotificationService* s = service.get();
-        furnace->SetOnOpenedViaPush([s] { s->OnOpenedViaFurnacePush(); });
-        daily->SetOnOpenedViaPush([s] { s->OnOpenedViaDailyBoxPush(); });
+        auto service = f.Service();
         engine::LogCapture log;
         service->Initialize();
+        EXPECT_TRUE(service->Initialized());
+        EXPECT_TRUE(log.Contains("NotificationService initialized"));
+        std::vector<int> ids;
+        for (const auto& n : service->notifications()) ids.push_back(n->ID());
+        EXPECT_EQ(ids, (std::vector<int>{2, 5}));
         if (c.launchedFrom) {
             EXPECT_TRUE(log.ContainsPart("IntentData: " + std::to_string(*c.launchedFrom) + " "));
         }
@@ -172,16 +155,14 @@ TEST(NotificationService, StartedFromANotificationItOpensThatWindowFiveSecondsLa
     }
 }
 
-TEST(NotificationService, TwoNotificationsUnderOneIdAreAFault) {
+TEST(PushNotifications, TwoNotificationsUnderOneIdAreAFault) {
     Fixture f;
-    auto service = f.Service({MakePush(2), MakePush(5), MakePush(2)});
     try {
-        service->Initialize();
+        PellmarPushNotifications::PushNotificationsInitializer::Initialize({MakePush(2), MakePush(5), MakePush(2)}, f.device);
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Notification with same ID already exists!");
     }
-    EXPECT_FALSE(service->Initialized());
     EXPECT_FALSE(PellmarPushNotifications::PushNotificationsInitializer::IsInitialized());
 }
 
