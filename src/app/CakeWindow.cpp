@@ -32,6 +32,7 @@
 #include "platform/LocalizedText.h"
 #include "screens/DialogModal.h"
 #include "screens/PackArt.h"
+#include "screens/PackInfo.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
 #include "screens/Window.h"
@@ -248,8 +249,10 @@ CakeWindowParts BuildCakeWindow(const WindowLayer& layer, engine::Handle<GameObj
 }
 
 namespace {
-void OpenPackSelectorOn(const std::string&) {
-    if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(UIWindow::WindowType::PackSelector, true);
+// The bonus tab with the cake's pack bouncing, as a shortcut to a bonus pack opens it.
+void OpenPackSelectorOn(const std::string& packId) {
+    if (UIWindow* windows = UIWindow::Instance())
+        windows->OpenWindow(UIWindow::WindowType::PackSelector, PackInfo(PackInfo::PackType::Bonus, -1, packId), true, false);
 }
 }  // namespace
 

@@ -51,7 +51,10 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/SqlitePreferences.h"
+#include "screens/PackInfo.h"
+#include "screens/TypedWindows.h"
 #include "screens/UIWindow.h"
+#include "screens/Window.h"
 #include "shared/IFurnaceTimer.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
@@ -191,6 +194,26 @@ struct EconomyGame : ::testing::Test {
         for (Point* p : engine::FindObjectsOfType<Point>())
             if (p->isBlocked) out.push_back(p->spriteRenderer()->sprite);
         return out;
+    }
+};
+
+// Stands in the pack selector's place: what it was opened on, and the way back to the menu heard.
+class PackSelectorSpy : public Window, public IPackSelectorWindow {
+public:
+    std::vector<std::string> opened;
+    bool bounce = false, byHand = true;
+    int toMenu = 0;
+    using Window::Open;
+    void Open(const PackInfo& pack, bool isAnimateBounce, bool isByHand) override {
+        opened.push_back(pack.ID);
+        bounce = isAnimateBounce;
+        byHand = isByHand;
+        Window::Open();
+    }
+
+protected:
+    void Awake() override {
+        EventManager::StartListening(Variables::E_ToMenuFromGame, Listener::Owned(this, [this](MessageParams&) { ++toMenu; }));
     }
 };
 
@@ -359,18 +382,27 @@ TEST_F(EconomyGame, TheCakeButtonLeadsToTheFurnaceWithoutPiecesAndAsksBeforeLeav
     ASSERT_EQ(Run("press MainButton\nwait 0.5\nexpect-window Furnace\n"), "");
     ASSERT_EQ(Run("back\nframes 3\nexpect-no-window\n"), "");
 
-    // A complete cake during a level asks first; No only closes the window.
-    auto& cake = Local().CakesContainer().cakeRecords;
-    for (auto& record : cake)
+    // A complete cake during a level asks first: No only closes the window, Yes
+    // leaves the level for the cake's bonus pack.
+    for (auto& record : Local().CakesContainer().cakeRecords)
         if (record.id == "1") record.openedLayers = record.totalLayers;
+    engine::GameObject* selector = engine::GameObject::Create("PackSelectorSpy", &UIWindow::Instance()->transform());
+    auto* spy = selector->AddComponent<PackSelectorSpy>();
+    selector->SetActive(false);
+    UIWindow::Instance()->windows.push_back({UIWindow::WindowType::PackSelector, selector});
     StartLevel();
-    ASSERT_EQ(Run("open-window RabbitShop\nwait 0.5\nexpect-text " + Text("wcakes_goto") + "\npress MainButton\nframes 2\nexpect-text " +
-                  Text("modals_toMenu") + "\npress DialogModal/Card/Buttons/No\nframes 2\nexpect-no-window\n"),
-              "");
+    const std::string ask = "open-window RabbitShop\nwait 0.5\nexpect-text " + Text("wcakes_goto") + "\npress MainButton\nframes 2\nexpect-text " +
+                            Text("modals_toMenu") + "\n";
+    ASSERT_EQ(Run(ask + "press DialogModal/Card/Buttons/No\nframes 2\nexpect-no-window\n"), "");
     EXPECT_TRUE(Shown("Game")) << "the level goes on";
-    // With no level, the same button goes straight to the pack (the window closes).
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
-    ASSERT_EQ(Run("frames 2\nopen-window RabbitShop\nwait 0.5\npress MainButton\nframes 2\nexpect-no-window\n"), "");
+    EXPECT_TRUE(spy->opened.empty());
+    EXPECT_EQ(spy->toMenu, 0);
+    ASSERT_EQ(Run(ask + "press DialogModal/Card/Buttons/Ok\nframes 2\nexpect-window PackSelector\n"), "");
+    EXPECT_EQ(spy->opened, std::vector<std::string>{"b2"});
+    EXPECT_TRUE(spy->bounce);
+    EXPECT_FALSE(spy->byHand);
+    EXPECT_EQ(spy->toMenu, 1);
+    EXPECT_FALSE(Shown("UIWindow/Windows/Cakes"));
 }
 
 TEST_F(EconomyGame, ChosenSkinsShowOnTheBoardAtOnceAndStayChosenAfterARestart) {
