@@ -1,5 +1,7 @@
 #include "app/EconomyWindows.h"
 
+#include <algorithm>
+
 #include "app/EconomyWindowParts.h"
 #include "app/MainInstaller.h"
 #include "app/WindowLayer.h"
@@ -54,6 +56,17 @@ void BuildTime(const std::shared_ptr<platform::IHttpClient>& http) {
     }
 }
 
+// The windows that open over these (the prize window, the offers) stay after
+// them in the list, so the Back key closes the one on top first.
+void KeepOverlaysLast(UIWindow& manager) {
+    auto overlay = [](UIWindow::WindowType t) {
+        return t == UIWindow::WindowType::Reward || t == UIWindow::WindowType::CandieOffer ||
+               t == UIWindow::WindowType::RateUsOffer || t == UIWindow::WindowType::ShopBundle;
+    };
+    std::stable_partition(manager.windows.begin(), manager.windows.end(),
+                          [&](const UIWindow::WindowEntity& e) { return !overlay(e.type); });
+}
+
 }  // namespace
 
 EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindowsOptions& options) {
@@ -91,6 +104,7 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
     built.cakes = cakes.window;
     built.cakeCollection = cakes.collection;
     built.skins = BuildSkinWindow(layer);
+    if (layer.windows) KeepOverlaysLast(*layer.windows);
 
     BuildTime(std::make_shared<platform::CurlHttpClient>());
 

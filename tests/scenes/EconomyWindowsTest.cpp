@@ -56,6 +56,7 @@
 #include "screens/UIWindow.h"
 #include "screens/Window.h"
 #include "shared/IFurnaceTimer.h"
+#include "shared/Bundle.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
 #include "support/EngineWaits.h"
@@ -275,6 +276,11 @@ TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMo
     }
     EXPECT_EQ(Amount(Bank::Currency::Hint), hints + wonHints);
     EXPECT_EQ(Amount(Bank::Currency::Cake), cakes + wonCakes);
+
+    // A window opened over the lootbox (here the bundle contents, as the prize window is) closes first on Back.
+    UIWindow::Instance()->OpenWindow(UIWindow::WindowType::ShopBundle, Bundle(0, 10, 1));
+    ASSERT_EQ(Run("frames 2\nexpect-window ShopBundle\nback\nframes 2\nexpect-window Lootbox\n"), "");
+    EXPECT_FALSE(Shown("UIWindow/Windows/ShopBundle"));
 
     // An hour later the same boxes are open, with the same prizes.
     Restart(1h);
