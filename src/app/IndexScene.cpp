@@ -3,6 +3,7 @@
 #include "app/AdServices.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
+#include "app/EconomyWindows.h"
 #include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -43,8 +44,11 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
         esc->Game.root = game;
         esc->Game.toMenuButton = toMenu;
     }
+    EconomyWindowsOptions economy;
+    economy.gameScreen = game;
+    BuildEconomyWindows(layer, economy);
     // The adverts' objects of the main scene, when the adverts are the game's own.
-    auto* installer = engine::FindObjectOfType<MainInstaller>();
+    auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)
         AdServices::BuildSceneObjects(*ads);
 }

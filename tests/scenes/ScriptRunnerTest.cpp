@@ -90,6 +90,7 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         {"press", "1: press needs the end of a button's path, like 'press Menu/Play'"},
         {"shot picture.jpg", "1: shot needs a file name ending in .png"},
         {"expect-window Garden", nullptr},
+        {"open-window Garden", nullptr},
         {"expect-text", "1: expect-text needs the text to look for"},
         {"back now", "1: back takes nothing after it"},
         {"quit 0", "1: quit takes nothing after it"},
@@ -100,7 +101,10 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         auto script = app::Script::Parse(c.text);
         ASSERT_FALSE(script);
         if (c.error) EXPECT_EQ(script.Reason(), c.error);
-        else EXPECT_EQ(script.Reason().rfind("1: expect-window needs a window type, one of Settings, Shop,", 0), 0u) << script.Reason();
+        else EXPECT_EQ(script.Reason().rfind("1: " + std::string(c.text).substr(0, std::string(c.text).find(' ')) +
+                                             " needs a window type, one of Settings, Shop,", 0),
+                       0u)
+            << script.Reason();
     }
     auto good = app::Script::Parse("tap 540 960\npress Menu/Play\nback\nwait 0.5\nframes 3\nshot a b.png\n"
                                    "expect-window ShopBundle\nexpect-window 0\nexpect-no-window\nexpect-text Pack 1  x\nquit\n");
