@@ -233,7 +233,7 @@ ArtSheet::Section MenuSection() {
         e.words.push_back({chip.number, {(118 + (chip.width - 118 - 44) / 2) / chip.width, 0.52f}, 48, platform::palette::Cocoa});
         s.entries.push_back(std::move(e));
     }
-    const char* names[] = {"play", "shop", "settings", "skins", "lootbox", "furnace", "cakes"};
+    const char* names[] = {"play", "shop", "settings", "skins", "lootbox", "furnace", "cakes", "bonus"};
     std::vector<ArtSheet::Layer> bar{{art.BarPlate(), {0, 0, 1, 1}}};
     for (int i = 0; i < MenuArt::BarButtonCount; ++i) {
         auto b = static_cast<MenuArt::BarButton>(i);
@@ -250,6 +250,19 @@ ArtSheet::Section MenuSection() {
         x += w + 0.04f;
     }
     s.entries.push_back(ArtSheet::Entry::Stack("the bottom bar", bar, {1040, 220}));
+    // The rabbit as the menu puts it together: ears behind the head, the paw raised.
+    const float R = MenuArt::RabbitUnits, E = MenuArt::EarUnits / R, P = MenuArt::PawUnits / R;
+    using Part = MenuArt::RabbitPart;
+    s.entries.push_back(ArtSheet::Entry::Stack("the rabbit", {{art.Rabbit(Part::LeftEar), {0.33f - E / 2, -0.28f, E, E}},
+                                                              {art.Rabbit(Part::RightEar), {0.67f - E / 2, -0.28f, E, E}},
+                                                              {art.Rabbit(Part::Body), {0, 0, 1, 1}},
+                                                              {art.Rabbit(Part::Paw), {0.72f - P / 2, 0.46f, P, P}}},
+                                                {R, R}));
+    s.entries.push_back(ArtSheet::Entry::Stack("blinking", {{art.Rabbit(Part::Body), {0, 0, 1, 1}}, {art.Rabbit(Part::Blink), {0, 0, 1, 1}}},
+                                               {R / 2, R / 2}));
+    s.entries.push_back(ArtSheet::Entry::Stack("a pop-up hint", {{art.Bubble(), {0, 0, 1, 0.78f}}, {art.BubbleTail(), {0.42f, 0.74f, 0.16f, 0.26f}}},
+                                               {360, 140}));
+    s.entries.push_back(ArtSheet::Entry::Of("no hints left", art.PlusBadge(), {72, 72}));
     return s;
 }
 

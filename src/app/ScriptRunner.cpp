@@ -173,13 +173,15 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             if (!renderer || !renderer->SaveScreenshot(step.text)) return Fail(step, "cannot write the picture to " + step.text);
             return Ok{};
         }
-        case Kind::Open: {
+        case Kind::OpenWindow: {
             UIWindow* windows = UIWindow::Instance();
-            if (!windows) return Fail(step, "there is no window manager in this scene");
-            windows->OpenWindow(static_cast<UIWindow::WindowType>(step.windowType), true);
-            _pending = true;
-            _kind = Pending::Frames;
-            _framesLeft = 1;
+            const auto type = static_cast<UIWindow::WindowType>(step.windowType);
+            bool registered = false;
+            if (windows)
+                for (const auto& w : windows->windows) registered = registered || (w.type == type && w.entity);
+            if (!registered) return Fail(step, "the game has no " + WindowTypeName(step.windowType) + " window");
+            windows->OpenWindow(type, true);
+            _engine.RequestFrame();
             return Ok{};
         }
         case Kind::ExpectWindow:
