@@ -72,7 +72,7 @@ std::vector<std::pair<std::string, Painter>> Entries() {
     add("UI/Menu/BarPlate", [] { return MenuArt::Get().BarPlate(); });
     for (Bank::Currency c : {Bank::Currency::Candies, Bank::Currency::Cake, Bank::Currency::Hint})
         add("UI/Menu/Counter/" + Bank::ToString(c), [c] { return MenuArt::Get().CounterChip(c); });
-    const char* buttons[] = {"Play", "Shop", "Settings", "Skins", "Lootbox", "Furnace", "Cakes"};
+    const char* buttons[] = {"Play", "Shop", "Settings", "Skins", "Lootbox", "Furnace", "Cakes", "Bonus"};
     for (int i = 0; i < MenuArt::BarButtonCount; ++i) {
         auto b = static_cast<MenuArt::BarButton>(i);
         add(std::string("UI/Menu/Button/") + buttons[i], [b] { return MenuArt::Get().Button(b); });

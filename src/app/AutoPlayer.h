@@ -49,7 +49,7 @@ protected:
 
 private:
     engine::Routine Play();
-    engine::Routine PressButtonNamed(std::string name);
+    engine::Routine PressButtonNamed(std::string name, engine::GameObject* within = nullptr);
     // Waits for the offers that follow a completion, then answers those shown.
     engine::Routine AnswerOffers(bool prizes);
 

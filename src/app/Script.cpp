@@ -77,10 +77,10 @@ Result<Script> Script::Parse(const std::string& text) {
             step.kind = ScriptStep::Kind::Shot;
             if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return fail("shot needs a file name ending in .png");
             step.text = rest;
-        } else if (name == "expect-window") {
-            step.kind = ScriptStep::Kind::ExpectWindow;
+        } else if (name == "expect-window" || name == "open-window") {
+            step.kind = name == "open-window" ? ScriptStep::Kind::OpenWindow : ScriptStep::Kind::ExpectWindow;
             std::optional<int> type = words.size() == 2 ? WindowTypeFromText(words[1]) : std::nullopt;
-            if (!type) return fail("expect-window needs a window type, one of " + WindowTypeNameList() + " (or its number)");
+            if (!type) return fail(name + " needs a window type, one of " + WindowTypeNameList() + " (or its number)");
             step.windowType = *type;
         } else if (name == "expect-no-window") {
             read = plain(ScriptStep::Kind::ExpectNoWindow);

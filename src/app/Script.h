@@ -7,6 +7,7 @@
 //   wait SECONDS       that much game time passes
 //   frames N           N frames pass
 //   shot FILE.png      a picture of what the screen shows now
+//   open-window TYPE   the window system opens that window, as the menu's buttons do
 //   expect-window TYPE a window of that type (name or number) is open
 //   expect-no-window   no window is open
 //   expect-text TEXT   a visible text element shows TEXT (the rest of the line)
@@ -23,14 +24,14 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, ExpectWindow, ExpectNoWindow, ExpectText, Quit, Solve };
+    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, OpenWindow, ExpectWindow, ExpectNoWindow, ExpectText, Quit, Solve };
     Kind kind = Kind::Frames;
     int line = 0;          // in the file, from 1
     std::string source;    // the line as written, trimmed
     float x = 0, y = 0;    // Tap
     float seconds = 0;     // Wait
     int frames = 0;        // Frames
-    int windowType = 0;    // ExpectWindow
+    int windowType = 0;    // OpenWindow, ExpectWindow
     std::string text;      // Press: the path; Shot: the file; ExpectText: the text
 };
 

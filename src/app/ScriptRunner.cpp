@@ -173,6 +173,17 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             if (!renderer || !renderer->SaveScreenshot(step.text)) return Fail(step, "cannot write the picture to " + step.text);
             return Ok{};
         }
+        case Kind::OpenWindow: {
+            UIWindow* windows = UIWindow::Instance();
+            const auto type = static_cast<UIWindow::WindowType>(step.windowType);
+            bool registered = false;
+            if (windows)
+                for (const auto& w : windows->windows) registered = registered || (w.type == type && w.entity);
+            if (!registered) return Fail(step, "the game has no " + WindowTypeName(step.windowType) + " window");
+            windows->OpenWindow(type, true);
+            _engine.RequestFrame();
+            return Ok{};
+        }
         case Kind::ExpectWindow:
         case Kind::ExpectNoWindow: {
             UIWindow* windows = UIWindow::Instance();

@@ -95,6 +95,26 @@ engine::SpritePtr Secondary() {
                   platform::Shadow{{0, 5 * kScale}, 8 * kScale, palette::Shadow});
 }
 
+engine::SpritePtr PaintChip(const char* name, Color top, Color bottom, Color rim) {
+    return Raised(name, 32, top, bottom, rim, 3, platform::Shadow{{0, 3 * kScale}, 5 * kScale, palette::Shadow});
+}
+
+// Flat and drained, so it reads as "not now" next to the raised buttons.
+engine::SpritePtr PaintWaiting() {
+    const float r = 32 * kScale;
+    const int size = static_cast<int>(2 * (kMargin + r) + 16);
+    CairoCanvas c(size, size);
+    engine::Rect box{kMargin, kMargin - 6, size - 2 * kMargin, size - 2 * kMargin};
+    platform::RoundedRectanglePath(c.cr(), box, r);
+    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::Hex(0xe6e0ee)}, {1, palette::Locked}});
+    cairo_fill(c.cr());
+    platform::RoundedRectanglePath(c.cr(), {box.x + 1.5f, box.y + 1.5f, box.width - 3, box.height - 3}, r - 1.5f);
+    c.SetColor(palette::Cocoa.WithAlpha(0.18f));
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
+    return ToSprite(c, "windowWaiting", kMargin + r + 8);
+}
+
 engine::SpritePtr Close() {
     CairoCanvas c(264, 264);
     cairo_t* cr = c.cr();
@@ -142,6 +162,40 @@ void Gloss(cairo_t* cr, double x, double y, double rx, double ry, double angle =
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
+}
+
+engine::SpritePtr PaintClock() {
+    CairoCanvas c(144, 144);
+    cairo_t* cr = c.cr();
+    const double cx = 72, cy = 70, r = 54;
+    c.DropShadow([&](cairo_t* ctx) { Circle(ctx, cx, cy + 2, r); }, platform::Shadow{{0, 6}, 10, palette::Shadow});
+    Circle(cr, cx, cy, r);
+    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::Hex(0xff9cc2)}, {1, palette::Raspberry}});
+    cairo_fill(cr);
+    Circle(cr, cx, cy, r - 9);
+    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::White()}, {1, palette::Cream}});
+    cairo_fill(cr);
+    c.SetColor(palette::Cocoa.WithAlpha(0.45f));
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * kPi / 6;
+        Circle(cr, cx + std::sin(a) * (r - 19), cy - std::cos(a) * (r - 19), 4);
+        cairo_fill(cr);
+    }
+    c.SetColor(palette::Cocoa);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 9);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - 26);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 8);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 18, cy + 8);
+    cairo_stroke(cr);
+    c.SetColor(palette::Raspberry);
+    Circle(cr, cx, cy, 7);
+    cairo_fill(cr);
+    Gloss(cr, cx - r * 0.45, cy - r * 0.55, r * 0.22, r * 0.1);
+    return ToSprite(c, "windowClock");
 }
 
 // A round glossy badge with a sign drawn on it.
@@ -221,5 +275,25 @@ const WindowArt& WindowArt::Get() {
 }
 
 void WindowArt::RegisterPrizePictures() { ArtPaths::Register(); }
+
+engine::SpritePtr WindowArt::Chip() {
+    static const engine::SpritePtr sprite = PaintChip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::ChipMint() {
+    static const engine::SpritePtr sprite = PaintChip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::Waiting() {
+    static const engine::SpritePtr sprite = PaintWaiting();
+    return sprite;
+}
+
+engine::SpritePtr WindowArt::Clock() {
+    static const engine::SpritePtr sprite = PaintClock();
+    return sprite;
+}
 
 }  // namespace app

@@ -25,6 +25,12 @@ struct WindowArt {
     engine::SpritePtr question;   // a round pink badge with "?", over the dialog
 
     static const WindowArt& Get();
+
+    // Pictures of some windows only, painted at their first call.
+    static engine::SpritePtr Chip();      // a small cream pill for a price or a status, corners 32 (nine-slice)
+    static engine::SpritePtr ChipMint();  // the same in mint: free, owned
+    static engine::SpritePtr Waiting();   // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
+    static engine::SpritePtr Clock();     // a round clock face, for a countdown
     // Puts every art family's pictures under their paths (ArtPaths), the prize
     // paths every prize display loads among them ("UI/Prizes/Candie", ...).
     static void RegisterPrizePictures();

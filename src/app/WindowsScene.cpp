@@ -5,6 +5,7 @@
 
 #include "app/AdServices.h"
 #include "app/BoardArt.h"
+#include "app/FurnacePanel.h"
 #include "app/Palette.h"
 #include "app/SceneHelpers.h"
 #include "app/WindowArt.h"
@@ -160,6 +161,9 @@ void BuildWindowsScene(engine::Scene& scene) {
     badgeImage->raycastTarget = false;
     badge->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     badge->AddComponent<HaldenTools::UI::BouncyAlert>();
+
+    // The older furnace panel, which the game itself no longer shows.
+    BuildFurnacePanel(screen);
 
     AdServices::BuildSceneObjects(*demo->ads);
 }

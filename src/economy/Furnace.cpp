@@ -9,6 +9,7 @@
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "platform/LocalTime.h"
@@ -41,27 +42,35 @@ void Furnace::ReadLastBake() {
 }
 
 void Furnace::Show(int state) {
+    _shown = state;
     for (std::size_t i = 0; i < screens.size(); ++i)
         if (screens[i]) screens[i]->SetActive(static_cast<int>(i) == state);
 }
 
+void Furnace::Store(int state) {
+    if (state == _stored) return;
+    _stored = state;
+    PlayerPrefs::SetInt(BakeState, state);
+}
+
 void Furnace::OnEnable() {
     ReadLastBake();
-    const int state = PlayerPrefs::GetInt(BakeState, 0);
-    Show(state);
-    if (state == 1 && bakeBtn) bakeBtn->interactable = false;
+    _stored = PlayerPrefs::GetInt(BakeState, 0);
+    Show(_stored);
+    if (_stored == 1 && bakeBtn) bakeBtn->interactable = false;
 }
 
 void Furnace::Update() {
     if (!bakeBtn || bakeBtn->interactable) return;
-    PlayerPrefs::SetInt(BakeState, 1);
-    Show(1);
+    // Baking, then ready to claim. Stored and shown only when that changes, so
+    // a panel that waits writes nothing and wakes once a second for its time.
     ReadLastBake();
     const double remaining = (msToWait - static_cast<double>(NowTicks() - lastBonusGetted) / 10000.0) / 1000.0;
-    if (remaining < 0) {
+    const int state = remaining < 0 ? 2 : 1;
+    Store(state);
+    if (_shown != state) Show(state);
+    if (state == 2) {
         if (timeLeft) timeLeft->gameObject()->SetActive(false);
-        PlayerPrefs::SetInt(BakeState, 2);
-        Show(2);
         return;
     }
     if (!timeLeft) return;
@@ -69,11 +78,15 @@ void Furnace::Update() {
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     timeLeft->gameObject()->SetActive(true);
-    timeLeft->text = text;
+    if (timeLeft->text != text) {
+        timeLeft->text = text;
+        engine::Engine::Current().RequestFrame();
+    }
+    engine::Engine::Current().RequestFrameIn(remaining - static_cast<double>(whole) + 0.01);
 }
 
 void Furnace::ClaimCake() {
-    PlayerPrefs::SetInt(BakeState, 0);
+    Store(0);
     Show(0);
     Scripts::Database::DatabaseBridge database;
     if (auto* local = database.LocalDatabase()) local->UserDataContainer().AddCurrencyValue(Bank::Currency::Cake, 1);

@@ -36,5 +36,8 @@ protected:
 
 private:
     void Show(int state);
+    void Store(int state);
     void ReadLastBake();
+    int _shown = -1;   // the screen shown
+    int _stored = -1;  // "bake_state" as last read or written
 };

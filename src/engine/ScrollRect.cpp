@@ -10,6 +10,19 @@
 
 namespace engine {
 
+namespace {
+// Rectangles are measured on the canvas, the content moves in its parent's
+// units: the two differ while a parent is scaled (a window growing open).
+Vec2 ToParentUnits(RectTransform& content, Vec2 canvasShift) {
+    Transform* parent = content.transform().parent();
+    RectTransform* p = parent ? parent->rect() : nullptr;
+    if (!p) return canvasShift;
+    Rect onCanvas = p->CanvasRect(), local = p->rect();
+    Vec2 scale{local.width > 0 ? onCanvas.width / local.width : 1, local.height > 0 ? onCanvas.height / local.height : 1};
+    return {scale.x > 0 ? canvasShift.x / scale.x : canvasShift.x, scale.y > 0 ? canvasShift.y / scale.y : canvasShift.y};
+}
+}  // namespace
+
 RectTransform* ScrollRect::View() const {
     if (auto* v = viewport.get()) return v;
     return gameObject()->GetComponent<RectTransform>();
@@ -44,7 +57,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     Vec2 shift{wantMin.x - cr.x, wantMin.y - cr.y};
     if (o.x <= 0) shift.x = 0;
     if (o.y <= 0) shift.y = 0;
-    c->anchoredPosition += shift;
+    c->anchoredPosition += ToParentUnits(*c, shift);
     _velocity = {};
 }
 
@@ -70,7 +83,7 @@ void ScrollRect::Clamp() {
         if (cr.y > maxY) shift.y = maxY - cr.y;
     }
     if (shift.x != 0 || shift.y != 0) {
-        c->anchoredPosition += shift;
+        c->anchoredPosition += ToParentUnits(*c, shift);
         if (shift.x != 0) _velocity.x = 0;
         if (shift.y != 0) _velocity.y = 0;
     }

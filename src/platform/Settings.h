@@ -56,8 +56,13 @@ public:
     static constexpr const char* HighContrast = "highContrast";
     // A folder of level and solution maps read before the game's own (and where the level tools write).
     static constexpr const char* Maps = "maps";
+    // When given, stored as the lootbox's developer view ("LootboxDebug": the hidden prize on each box).
+    static constexpr const char* LootboxDebug = "lootboxDebug";
     // The index scene names the next solution move's rope and peg for UI automation.
     static constexpr const char* AutomationNames = "automationNames";
+    // The game's store page (rating) and the address feedback mail goes to.
+    static constexpr const char* StorePage = "storePage";
+    static constexpr const char* FeedbackMail = "feedbackMail";
     // Seeds the game's shared random source (draws, particles) for a run that repeats.
     static constexpr const char* RandomSeed = "randomSeed";
 

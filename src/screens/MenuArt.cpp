@@ -41,6 +41,7 @@ ButtonLook LookOf(MenuArt::BarButton b) {
         case MenuArt::BarButton::Lootbox: return {Color::Hex(0xffe6a3), Color::Hex(0xffbf3f), Color::Hex(0xd9922a)};
         case MenuArt::BarButton::Furnace: return {Color::Hex(0xffc6b8), Color::Hex(0xff8a6e), Color::Hex(0xd9634c)};
         case MenuArt::BarButton::Cakes: return {Color::Hex(0xc4e2ff), Color::Hex(0x6fb0f5), Color::Hex(0x4a86cf)};
+        case MenuArt::BarButton::Bonus: return {Color::Hex(0xf1c9ff), Color::Hex(0xc98bf0), Color::Hex(0x9c62cc)};
     }
     return {palette::Cream, palette::Cream, palette::Cocoa};
 }
@@ -147,6 +148,23 @@ void Glyph(CairoCanvas& c, MenuArt::BarButton b, Color cut) {
             cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
             cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
             Fill(c, Color::Hex(0xffe27a));
+            break;
+        case MenuArt::BarButton::Bonus:
+            // A star candy with two sparkles: the packs that come as a treat.
+            SoftStarPath(cr, 48, 52, 28, 14, 5, 0);
+            Fill(c, white);
+            Circle(cr, 48, 52, 7);
+            Fill(c, cut);
+            for (auto [x, y, r] : {std::tuple{76.0, 26.0, 7.0}, std::tuple{22.0, 24.0, 4.5}}) {
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, x, y - r);
+                cairo_curve_to(cr, x + r * 0.2, y - r * 0.2, x + r * 0.2, y - r * 0.2, x + r, y);
+                cairo_curve_to(cr, x + r * 0.2, y + r * 0.2, x + r * 0.2, y + r * 0.2, x, y + r);
+                cairo_curve_to(cr, x - r * 0.2, y + r * 0.2, x - r * 0.2, y + r * 0.2, x - r, y);
+                cairo_curve_to(cr, x - r * 0.2, y - r * 0.2, x - r * 0.2, y - r * 0.2, x, y - r);
+                cairo_close_path(cr);
+                Fill(c, white);
+            }
             break;
     }
 }
@@ -394,6 +412,170 @@ void PaintLogo(CairoCanvas& c) {
     }
 }
 
+
+// ---- the rabbit --------------------------------------------------------------
+
+const Color Fur = Color::Hex(0xfffaf7);
+const Color FurShade = Color::Hex(0xefdbe6);
+const Color FurEdge = Color::Hex(0xd9bccb);
+const Color InnerEar = Color::Hex(0xffb3cd);
+const Color Eye = Color::Hex(0x3a2230);
+
+// A furry blob: the soft shadow, a rim of the edge tone, the fur lit from the top left.
+void FurShape(Grid& g, const std::function<void(cairo_t*)>& path, double cx, double cy, double r) {
+    cairo_t* cr = g.c.cr();
+    g.c.DropShadow([&](cairo_t* ctx) { path(ctx); }, g.shadow(2.5, 4, 0.22f));
+    path(cr);
+    g.c.SetColor(FurEdge);
+    cairo_fill(cr);
+    cairo_save(cr);
+    path(cr);
+    cairo_clip(cr);
+    // The edge tone shows only as a thin rim: the fur is the same shape, a hair smaller.
+    cairo_translate(cr, cx, cy);
+    const double k = (r - 1.1) / r;
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -cx, -cy);
+    path(cr);
+    g.Radial(cx - r * 0.35, cy - r * 0.45, r * 0.15, r * 1.25, {{0, Color::White()}, {0.55f, Fur}, {1, FurShade}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void PaintEar(CairoCanvas& c, bool left) {
+    Grid g(c, {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())});
+    cairo_t* cr = c.cr();
+    // Long and soft, the tip leaning outwards a little.
+    const double lean = left ? -4 : 4;
+    auto outer = [&](cairo_t* ctx) {
+        cairo_new_path(ctx);
+        cairo_move_to(ctx, 39, 96);
+        cairo_curve_to(ctx, 30, 70, 28 + lean, 22, 50 + lean, 6);
+        cairo_curve_to(ctx, 72 + lean, 22, 70, 70, 61, 96);
+        cairo_close_path(ctx);
+    };
+    FurShape(g, outer, 50, 50, 44);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 90);
+    cairo_curve_to(cr, 38, 68, 38 + lean, 30, 50 + lean, 17);
+    cairo_curve_to(cr, 62 + lean, 30, 62, 68, 56, 90);
+    cairo_close_path(cr);
+    g.Linear(0, 17, 0, 90, {{0, Lighter(InnerEar, 0.25f)}, {1, InnerEar}});
+    cairo_fill(cr);
+    Gloss(c, 46 + lean, 36, 3, 10, 0.45);
+}
+
+void PaintPaw(CairoCanvas& c) {
+    Grid g(c, {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())});
+    cairo_t* cr = c.cr();
+    // A short raised arm, its shoulder at the bottom middle, ending in a round open paw.
+    auto arm = [&](cairo_t* ctx) {
+        cairo_new_path(ctx);
+        cairo_move_to(ctx, 40, 97);
+        cairo_curve_to(ctx, 38, 80, 31, 62, 31, 46);
+        cairo_curve_to(ctx, 31, 26, 69, 26, 69, 46);
+        cairo_curve_to(ctx, 69, 62, 62, 80, 60, 97);
+        cairo_close_path(ctx);
+    };
+    FurShape(g, arm, 50, 56, 36);
+    // The pads: a heart and three beans.
+    HeartPath(cr, 50, 48, 6.5);
+    Fill(c, InnerEar);
+    for (auto [x, y] : {std::pair{40.0, 37.0}, std::pair{50.0, 33.0}, std::pair{60.0, 37.0}}) {
+        Ellipse(cr, x, y, 3.4, 4);
+        Fill(c, InnerEar);
+    }
+}
+
+void PaintRabbit(CairoCanvas& c) {
+    Grid g(c, {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())});
+    cairo_t* cr = c.cr();
+    // Where it sits.
+    Ellipse(cr, 50, 95, 30, 3.6);
+    c.SetColor(Color(0.42f, 0.2f, 0.32f, 0.16f));
+    cairo_fill(cr);
+    // Feet, body and the cream belly.
+    for (double x : {36.0, 64.0}) {
+        FurShape(g, [x](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, x, 91, 11, 6); }, x, 91, 11);
+        for (double dx : {-4.5, 0.0, 4.5}) {
+            Circle(cr, x + dx, dx == 0 ? 89.4 : 90.4, 1.7);
+            Fill(c, InnerEar);
+        }
+    }
+    FurShape(g, [](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, 50, 72, 24, 20.5); }, 50, 72, 24);
+    Ellipse(cr, 50, 76, 14.5, 14);
+    g.Linear(0, 62, 0, 90, {{0, Color::Hex(0xfff3e4)}, {1, Color::Hex(0xffe8d2)}});
+    cairo_fill(cr);
+    // The lollipop in its left paw: a pink swirl on a striped stick.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 74);
+    cairo_line_to(cr, 22, 50);
+    Stroke(cr, Color::White(), 3.6);
+    for (int k = 0; k < 4; ++k) {
+        const double t0 = 0.1 + k * 0.22, t1 = t0 + 0.09;
+        cairo_move_to(cr, 30 - 8 * t0, 74 - 24 * t0);
+        cairo_line_to(cr, 30 - 8 * t1, 74 - 24 * t1);
+        Stroke(cr, palette::Raspberry, 3.6);
+    }
+    CandyBall(c, 21, 42, 11, palette::Pink, palette::Raspberry, true);
+    FurShape(g, [](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, 30, 72, 6.5, 7.5); }, 30, 72, 7);
+    // The head.
+    FurShape(g, [](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, 50, 38, 26.5, 22.5); }, 50, 38, 26);
+    // A raspberry bow under the chin.
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50, 61);
+        cairo_curve_to(cr, 50 + side * 6, 54, 50 + side * 13, 55, 50 + side * 12, 61);
+        cairo_curve_to(cr, 50 + side * 13, 67, 50 + side * 6, 68, 50, 61);
+        cairo_close_path(cr);
+        g.Linear(0, 55, 0, 67, {{0, Color::Hex(0xff7aa8)}, {1, palette::Raspberry}});
+        cairo_fill(cr);
+    }
+    Circle(cr, 50, 61, 2.8);
+    Fill(c, Color::Hex(0xc92f6a));
+    // Cheeks, eyes with two lights each, a pink nose and a small smile.
+    for (double x : {31.5, 68.5}) {
+        Ellipse(cr, x, 46, 5.5, 3.4);
+        c.SetColor(Color::Hex(0xff8fb8, 0.45f));
+        cairo_fill(cr);
+    }
+    for (double x : {40.0, 60.0}) {
+        Ellipse(cr, x, 38, 4.4, 5.6);
+        g.Linear(0, 32, 0, 44, {{0, Color::Hex(0x5a3447)}, {1, Eye}});
+        cairo_fill(cr);
+        Circle(cr, x + 1.4, 35.8, 1.8);
+        Fill(c, Color::White());
+        Circle(cr, x - 1.5, 40.6, 0.9);
+        Fill(c, Color(1, 1, 1, 0.8f));
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 47.6);
+    cairo_curve_to(cr, 46.6, 44.6, 46.8, 42.6, 50, 43.4);
+    cairo_curve_to(cr, 53.2, 42.6, 53.4, 44.6, 50, 47.6);
+    cairo_close_path(cr);
+    Fill(c, Color::Hex(0xff7fa8));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 46.4, 49.2);
+    cairo_curve_to(cr, 47.6, 51, 49.4, 50.8, 50, 48.4);
+    cairo_curve_to(cr, 50.6, 50.8, 52.4, 51, 53.6, 49.2);
+    Stroke(cr, Color::Hex(0x8a5a6e), 0.9);
+}
+
+// The eyes shut: fur over them and two happy arcs.
+void PaintBlink(CairoCanvas& c) {
+    Grid g(c, {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())});
+    cairo_t* cr = c.cr();
+    for (double x : {40.0, 60.0}) {
+        Ellipse(cr, x, 38, 5.6, 6.6);
+        g.Radial(34, 24, 4, 40, {{0, Color::White()}, {0.55f, Fur}, {1, Lighter(Fur, -0.02f)}});
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 4.2, 38);
+        cairo_curve_to(cr, x - 2, 41.6, x + 2, 41.6, x + 4.2, 38);
+        Stroke(cr, Eye, 1.5);
+    }
+}
+
 }  // namespace
 
 MenuArt::MenuArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()) {}
@@ -414,7 +596,7 @@ engine::SpritePtr MenuArt::CounterChip(Bank::Currency currency) {
 }
 
 engine::SpritePtr MenuArt::Button(BarButton button) {
-    const char* names[] = {"Play", "Shop", "Settings", "Skins", "Lootbox", "Furnace", "Cakes"};
+    const char* names[] = {"Play", "Shop", "Settings", "Skins", "Lootbox", "Furnace", "Cakes", "Bonus"};
     const auto i = static_cast<std::size_t>(button);
     if (i >= static_cast<std::size_t>(BarButtonCount)) return nullptr;
     const int h = static_cast<int>(2 * ButtonUnits), w = button == BarButton::Play ? 2 * h : h;
@@ -439,4 +621,84 @@ engine::SpritePtr MenuArt::BarPlate() {
 engine::SpritePtr MenuArt::Logo() {
     constexpr int W = static_cast<int>(1.6f * LogoWidth), H = static_cast<int>(1.6f * LogoHeight);
     return _book.Sprite("logo", W, H, 160, [](CairoCanvas& c) { PaintLogo(c); });
+}
+
+engine::SpritePtr MenuArt::Rabbit(RabbitPart part) {
+    switch (part) {
+        case RabbitPart::Body: {
+            constexpr int px = static_cast<int>(2 * RabbitUnits);
+            return _book.Sprite("rabbit", px, px, 100, [](CairoCanvas& c) { PaintRabbit(c); });
+        }
+        case RabbitPart::Blink: {
+            constexpr int px = static_cast<int>(2 * RabbitUnits);
+            return _book.Sprite("rabbitBlink", px, px, 100, [](CairoCanvas& c) { PaintBlink(c); });
+        }
+        case RabbitPart::LeftEar:
+        case RabbitPart::RightEar: {
+            constexpr int px = static_cast<int>(2 * EarUnits);
+            const bool left = part == RabbitPart::LeftEar;
+            return _book.Sprite(left ? "rabbitEarLeft" : "rabbitEarRight", px, px, 100, [left](CairoCanvas& c) { PaintEar(c, left); });
+        }
+        case RabbitPart::Paw: {
+            constexpr int px = static_cast<int>(2 * PawUnits);
+            return _book.Sprite("rabbitPaw", px, px, 100, [](CairoCanvas& c) { PaintPaw(c); });
+        }
+    }
+    return nullptr;
+}
+
+engine::SpritePtr MenuArt::Bubble() {
+    constexpr float Margin = 2 * BubbleMargin, Radius = 56;
+    constexpr int Size = static_cast<int>(2 * (Margin + Radius) + 16);
+    return _book.Sprite("bubble", Size, Size, 100, [](CairoCanvas& c) {
+        const engine::Rect box{Margin, Margin - 6, Size - 2 * Margin, Size - 2 * Margin};
+        c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, Radius); }, SoftShadow(2));
+        platform::RoundedRectanglePath(c.cr(), box, Radius);
+        c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::White()}, {1, palette::Cream}});
+        cairo_fill(c.cr());
+        platform::RoundedRectanglePath(c.cr(), {box.x + 2, box.y + 2, box.width - 4, box.height - 4}, Radius - 2);
+        c.SetColor(palette::Pink.WithAlpha(0.8f));
+        cairo_set_line_width(c.cr(), 4);
+        cairo_stroke(c.cr());
+    }, Margin + Radius + 2);
+}
+
+engine::SpritePtr MenuArt::BubbleTail() {
+    return _book.Sprite("bubbleTail", 112, 72, 100, [](CairoCanvas& c) {
+        cairo_t* cr = c.cr();
+        auto tail = [](cairo_t* ctx) {
+            cairo_new_path(ctx);
+            cairo_move_to(ctx, 8, 0);
+            cairo_curve_to(ctx, 40, 6, 54, 30, 56, 62);
+            cairo_curve_to(ctx, 64, 34, 80, 10, 104, 0);
+            cairo_close_path(ctx);
+        };
+        c.DropShadow(tail, platform::Shadow{{0, 6}, 6, palette::Shadow});
+        tail(cr);
+        c.SetColor(palette::Cream);
+        cairo_fill_preserve(cr);
+        c.SetColor(palette::Pink.WithAlpha(0.8f));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        // The bubble's own edge goes on over the tail's root.
+        cairo_rectangle(cr, 0, 0, 112, 4);
+        c.SetColor(palette::Cream);
+        cairo_fill(cr);
+    });
+}
+
+engine::SpritePtr MenuArt::PlusBadge() {
+    return _book.Sprite("plus", 144, 144, 100, [](CairoCanvas& c) {
+        cairo_t* cr = c.cr();
+        c.DropShadow([](cairo_t* ctx) { Circle(ctx, 72, 68, 60); }, SoftShadow(2));
+        Circle(cr, 72, 68, 60);
+        c.SetRadialGradient({56, 48}, 6, 72, {{0, Color::Hex(0xff8db5)}, {1, palette::Raspberry}});
+        cairo_fill(cr);
+        Gloss(c, 60, 44, 24, 12, 0.5);
+        cairo_move_to(cr, 72, 44);
+        cairo_line_to(cr, 72, 92);
+        cairo_move_to(cr, 48, 68);
+        cairo_line_to(cr, 96, 68);
+        Stroke(cr, Color::White(), 13);
+    });
 }

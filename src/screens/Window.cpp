@@ -13,7 +13,11 @@ using CloseMethod = void (Window::*)();
 constexpr CloseMethod VirtualClose = &Window::CloseWindow;
 }  // namespace
 
-void Window::Open() { gameObject()->SetActive(true); }
+void Window::Open() {
+    // Over whatever window is open already (a prize shown over the lootbox).
+    if (!gameObject()->activeSelf()) transform().SetAsLastSibling();
+    gameObject()->SetActive(true);
+}
 
 void Window::CloseWindow() {
     gameObject()->SetActive(false);

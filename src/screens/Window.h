@@ -21,7 +21,7 @@ public:
     // The player data as this window reads and writes it.
     Scripts::Database::DatabaseBridge Database;
 
-    // Shows the window's root.
+    // Shows the window's root, drawn over the windows already open.
     virtual void Open();
     // Hides the window's root, then publishes "UnblockWindow". Windows that
     // add their own clean-up still call this.

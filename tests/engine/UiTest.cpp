@@ -94,6 +94,13 @@ TEST_F(Ui, ScrollViewDragsItsContentWithinItsExtent) {
 
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(content->CanvasRect().y, view->CanvasRect().y, 1e-2);
+    // A scroll set while the view is scaled (a window growing open) lands where it was set.
+    view->transform().SetLocalScale({0.2f, 0.2f, 1});
+    scroll->SetVerticalNormalizedPosition(0.4f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-3);
+    view->transform().SetLocalScale({1, 1, 1});
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-3);
+    scroll->SetVerticalNormalizedPosition(0);
     // Dragging past the end stops at the end.
     Press(start);
     for (int i = 1; i <= 4; ++i) Press(start - Vec2{0, 100.0f * i}, InputEvent::Kind::PointerMove);

@@ -90,6 +90,7 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         {"press", "1: press needs the end of a button's path, like 'press Menu/Play'"},
         {"shot picture.jpg", "1: shot needs a file name ending in .png"},
         {"expect-window Garden", nullptr},
+        {"open-window Garden", nullptr},
         {"expect-text", "1: expect-text needs the text to look for"},
         {"back now", "1: back takes nothing after it"},
         {"quit 0", "1: quit takes nothing after it"},
@@ -100,7 +101,10 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         auto script = app::Script::Parse(c.text);
         ASSERT_FALSE(script);
         if (c.error) EXPECT_EQ(script.Reason(), c.error);
-        else EXPECT_EQ(script.Reason().rfind("1: expect-window needs a window type, one of Settings, Shop,", 0), 0u) << script.Reason();
+        else EXPECT_EQ(script.Reason().rfind("1: " + std::string(c.text).substr(0, std::string(c.text).find(' ')) +
+                                             " needs a window type, one of Settings, Shop,", 0),
+                       0u)
+            << script.Reason();
     }
     auto good = app::Script::Parse("tap 540 960\npress Menu/Play\nback\nwait 0.5\nframes 3\nshot a b.png\n"
                                    "expect-window ShopBundle\nexpect-window 0\nexpect-no-window\nexpect-text Pack 1  x\nquit\n");
@@ -115,8 +119,13 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
 TEST(ScriptRunner, PlaysTheMenuIntoALevelAndBackPrintingEachStep) {
     Scripted s;
     EXPECT_EQ(s.Run("expect-text Play\n"
-                    "expect-text Pack 1  \xC2\xB7  Level 1\n"
+                    "wait 1.5\n"
                     "press Play\n"
+                    "wait 0.5\n"
+                    "expect-window PackSelector\n"
+                    "press Pack1\n"
+                    "wait 0.5\n"
+                    "press Level1\n"
                     "wait 1\n"
                     "expect-text Level 1\n"
                     "expect-no-window\n"
@@ -124,8 +133,8 @@ TEST(ScriptRunner, PlaysTheMenuIntoALevelAndBackPrintingEachStep) {
                     "frames 2\n"
                     "expect-text Play\n"),
               "");
-    EXPECT_EQ(s.printed.str().substr(0, 35), "1: expect-text Play\n2: expect-text ");
-    EXPECT_NE(s.printed.str().find("\n7: press ToMenu\n8: frames 2\n9: expect-text Play\n"), std::string::npos) << s.printed.str();
+    EXPECT_EQ(s.printed.str().substr(0, 32), "1: expect-text Play\n2: wait 1.5\n");
+    EXPECT_NE(s.printed.str().find("\n12: press ToMenu\n13: frames 2\n14: expect-text Play\n"), std::string::npos) << s.printed.str();
 }
 
 TEST(ScriptRunner, StepsThatCannotBeDoneOrExpectationsThatFailStopWithTheirLine) {
@@ -159,10 +168,10 @@ TEST(ScriptRunner, StepsThatCannotBeDoneOrExpectationsThatFailStopWithTheirLine)
     twin->AddComponent<engine::RectTransform>();
     twin->AddComponent<engine::Button>();
     s.engine.RequestFrame();
-    EXPECT_EQ(s.Run("press Play"), "1: 2 buttons have a path ending in Play: Menu/Play, Menu/Extra/Play");
+    EXPECT_EQ(s.Run("press Play"), "1: 2 buttons have a path ending in Play: Menu/BottomBar/Play, Menu/Extra/Play");
     engine::Destroy(extra);
     // A button under something else that takes the tap is not pressed through it.
-    engine::GameObject* play = engine::FindObject("Menu/Play");
+    engine::GameObject* play = engine::FindObject("Menu/BottomBar/Play");
     ASSERT_NE(play, nullptr);
     engine::GameObject* cover = engine::GameObject::Create("Cover", &play->transform());
     cover->AddComponent<engine::RectTransform>()->Stretch();
@@ -171,7 +180,8 @@ TEST(ScriptRunner, StepsThatCannotBeDoneOrExpectationsThatFailStopWithTheirLine)
     over->AddComponent<engine::RectTransform>()->Stretch();
     over->AddComponent<engine::Image>();
     s.engine.RequestFrame();
-    EXPECT_EQ(s.Run("press Play"), "1: Menu/Play is covered by Menu/Sheet");
+    // (once the bar has slid in)
+    EXPECT_EQ(s.Run("wait 1.5\npress Play"), "2: Menu/BottomBar/Play is covered by Menu/Sheet");
 }
 
 TEST(ScriptRunner, TheGameRunsAScriptHeadlessAndEndsWithStatusOneAtAFailingLine) {

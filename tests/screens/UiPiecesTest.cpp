@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -84,4 +85,7 @@ TEST(UiPieces, AnAmountChangeRetakesThePictureBehindTheOpenWindow) {
     const int before = h.renderer.Captures();
     EventManager::TriggerEvent(Variables::E_UpdateAmount);
     EXPECT_EQ(h.renderer.Captures(), before + 1);
+    // The dim behind the window is not in the picture, so the screen is not dimmed twice.
+    for (const auto& command : h.renderer.LastCapture().commands) EXPECT_NE(command.source, "BackBlock");
+    EXPECT_FLOAT_EQ(h.layer.windows->backBlock->GetComponent<engine::CanvasGroup>()->alpha, 1);
 }

@@ -146,6 +146,15 @@ TEST_F(Windows, ClosingOneOfTwoWindowsDropsTheBackBlockAndTheLastOfATypeWins) {
     EXPECT_EQ(h.spy->Count(Variables::E_UnblockWindow), 2);
 }
 
+TEST_F(Windows, AWindowOpenedOverAnotherIsDrawnOverItWhicheverWasMadeFirst) {
+    TestWindow* prize = h.AddWindow(Type::Reward, "Prize");
+    TestWindow* boxes = h.AddWindow(Type::Lootbox, "Boxes");
+    manager().OpenWindow(Type::Lootbox, false);
+    h.Seconds(0.15f);
+    manager().OpenWindow(Type::Reward, Scripts::LootBox::Reward(Scripts::LootBox::Reward::Prize::Hint, 0, 1), false);
+    EXPECT_GT(prize->transform().GetSiblingIndex(), boxes->transform().GetSiblingIndex());
+}
+
 TEST_F(Windows, TheBundleWindowShowsOnlyWhatTheBundleHolds) {
     WShopBundle* bundle = h.layer.shopBundle.get();
     ASSERT_NE(bundle, nullptr);

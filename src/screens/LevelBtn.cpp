@@ -1,0 +1,62 @@
+#include "screens/LevelBtn.h"
+
+#include <string>
+
+#include "database/GlobalDatabase.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "frame/EventManager.h"
+#include "platform/Palette.h"
+#include "screens/LevelBtnConfigurator.h"
+#include "screens/UIWindow.h"
+#include "shared/Variables.h"
+
+namespace {
+using OpenMethod = void (LevelBtn::*)();
+constexpr OpenMethod Play = &LevelBtn::OpenGame;
+}  // namespace
+
+void LevelBtn::OnEnable() {
+    if (auto* button = clickZone.get()) button->onClick.Connect(this, Play);
+    if (auto* text = tmp.get()) text->text = std::to_string(index + 1);
+    StartRoutine(GiftLater());
+}
+
+void LevelBtn::OnDisable() {
+    if (auto* button = clickZone.get()) button->onClick.Disconnect(this, Play);
+}
+
+engine::Routine LevelBtn::GiftLater() {
+    co_await engine::Wait(GiftDelay);
+    UpdateGiftMarker();
+}
+
+void LevelBtn::UpdateGiftMarker() {
+    auto* marker = giftBoxMarker.get();
+    if (!marker) return;
+    const auto* pack = Scripts::Database::GlobalDatabase::FindPackRecord(Variables::selectedPackId);
+    const bool regular = pack && !pack->IsBonus;
+    marker->SetActive(regular && status != LevelButtonStatusState::Completed && (index + 1) % 5 == 0);
+}
+
+void LevelBtn::SetStatus(LevelButtonStatusState state) {
+    status = state;
+    if (auto* image = statusImg.get())
+        if (auto* looks = LevelBtnConfigurator::Instance()) image->sprite = looks->GetStatusSprite(state);
+    if (auto* button = clickZone.get()) button->interactable = state != LevelButtonStatusState::Closed;
+    // White reads on the raspberry of the level to play, cocoa on the pale others.
+    if (auto* text = tmp.get()) {
+        namespace palette = platform::palette;
+        text->color = state == LevelButtonStatusState::Current  ? engine::Color::White()
+                      : state == LevelButtonStatusState::Closed ? palette::Cocoa.WithAlpha(0.55f)
+                                                                 : palette::Cocoa;
+    }
+}
+
+void LevelBtn::OpenGame() {
+    engine::Debug::Log("Game started");
+    if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::LevelSelector, false);
+    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{Variables::selectedPackId, index, true});
+}
