@@ -131,17 +131,16 @@ engine::Routine AutoPlayer::AnswerOffers(bool prizes) {
     // The offers open a moment after a completion (the next level may have started meanwhile).
     const double due = _completedAt + OfferDelay;
     while (_completed > 0 && engine::Engine::Current().time() < due) co_await engine::NextFrame();
-    // Answered as a player would: collect the prize, claim the gift, decline the advert.
+    // Answered as a player would: collect the prize, claim the gift, decline the
+    // advert; whichever is on top first.
     for (int f = 0; f < 600; ++f) {
-        if (prizes && engine::FindObjectOfType<WReward>()) {
-            co_await PressButtonNamed("Collect");
-        } else if (auto* gift = engine::FindObjectOfType<WHintRewardSimple>(); gift && !gift->isClaimed) {
-            co_await PressButtonNamed("Claim", gift->gameObject());
-        } else if (auto* offer = engine::FindObjectOfType<WHintReward>()) {
-            co_await PressButtonNamed("NoThanks", offer->gameObject());
-        } else if (!engine::FindObjectOfType<WHintRewardSimple>()) {
-            break;
-        }
+        auto* prize = prizes ? engine::FindObjectOfType<WReward>() : nullptr;
+        auto* gift = engine::FindObjectOfType<WHintRewardSimple>();
+        auto* offer = engine::FindObjectOfType<WHintReward>();
+        if (!prize && !gift && !offer) break;
+        if (prize) co_await PressButtonNamed("Collect", prize->gameObject());
+        if (offer) co_await PressButtonNamed("NoThanks", offer->gameObject());
+        if (gift && !gift->isClaimed) co_await PressButtonNamed("Claim", gift->gameObject());
         co_await engine::Wait(0.3f);
     }
 }

@@ -309,8 +309,8 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     Start();
     SetAmount(Bank::Currency::Candies, 99);
     const int pieces = Amount(Bank::Currency::Cake);
-    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_bake") + "\npress MainButton\nframes 2\nexpect-text " +
-                  Text("modals_notEnough") + "\npress InfoModal/Card/Buttons/Ok\nframes 2\n"),
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_bake") + "\npress MainButton\nwait 0.2\nexpect-window CandieOffer\nexpect-text " +
+                  Text("wcandieoffer_zeroCoin") + "\npress CandieOffer/Card/Close\nframes 2\n"),
               "");
     EXPECT_EQ(Amount(Bank::Currency::Candies), 99);
 

@@ -78,19 +78,22 @@ struct NewPlayer {
 TEST(LevelFlowScript, ANewPlayerPlaysLevelsOneToFiveIsPaidForTheFifthAndGoesOn) {
     NewPlayer p;
     const int candies = p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies);
+    const int hints = p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Hint);
     std::string script = "wait 1.6\nexpect-text Level 1\n";
     for (int level = 1; level <= 4; ++level) {
         script += "solve\nexpect-window Rewarded\nwait 1.2\nexpect-text Level " + std::to_string(level) +
                   " complete!\npress Next\nwait 1.5\nexpect-no-window\nexpect-text Level " + std::to_string(level + 1) + "\n";
     }
-    // Level 5 is the first that pays: 25 candies, or 125 for an advert.
+    // Level 5 is the first that pays: 25 candies, or 125 for an advert, and a hint comes as a gift.
     script += "solve\nwait 1.3\nexpect-text Level 5 complete!\nexpect-text 25\nexpect-text 125\nexpect-text x5\n"
+              "expect-window HintRewardSimple\npress HintRewardSimple/Card/Claim\nwait 1.5\n"
               "press Next\nwait 1.5\nexpect-text Level 6\n";
     EXPECT_EQ(p.Run(script), "") << p.printed.str();
     const auto* pack = p.Local().ProgressContainer().GetByID("1");
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->completed, 5);
     EXPECT_EQ(p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), candies + 25);
+    EXPECT_EQ(p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), hints + 1);
     // Each level's end went to analytics with what it paid.
     std::ifstream in(p.data.path() / "analytics.jsonl");
     std::string line, fifth;

@@ -472,9 +472,10 @@ TEST(LevelFlow, TheRatingOfferOpensAfterLevel24AndAtTheStartOfLevel40OnlyWhenItE
             EXPECT_EQ(rating->calls, std::vector<std::string>{"Open"});
         } else {
             EXPECT_FALSE(UIWindow::Instance()->HasWindow(Type::RateUsOffer));
-            // Only the level-completed window is up, and its back block.
+            // Only the level-completed window is up (beside a hint offer the draw may bring).
             int open = 0;
-            for (const auto& e : UIWindow::Instance()->windows) open += e.entity && e.entity->activeSelf();
+            for (const auto& e : UIWindow::Instance()->windows)
+                open += e.entity && e.entity->activeSelf() && e.type != Type::HintReward;
             EXPECT_EQ(open, 1);
         }
     }

@@ -224,6 +224,7 @@ TEST(Selection, FromTheMenuThroughThePacksAndLevelsToLevelFiveItsRewardAndOn) {
                     "press Play\nwait 0.5\nexpect-text 4/40\npress Pack1\nwait 0.5\nexpect-text 4 of 40 done\n"
                     "press Level5\nwait 1.6\nexpect-no-window\nexpect-text Level 5\n"
                     "solve\nwait 1.3\nexpect-window Rewarded\nexpect-text Level 5 complete!\nexpect-text 25\n"
+                    "expect-window HintRewardSimple\npress HintRewardSimple/Card/Claim\nwait 1.5\n"
                     "press Next\nwait 1.5\nexpect-no-window\nexpect-text Level 6\n"),
               "")
         << h.printed.str();

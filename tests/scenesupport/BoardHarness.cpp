@@ -8,6 +8,7 @@
 #include "app/PointerDriver.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
+#include "engine/Random.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -55,6 +56,8 @@ BoardHarness::PrefsGuard::PrefsGuard() { platform::PlayerPrefs::Install(std::mak
 BoardHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
 
 BoardHarness::BoardHarness(bool shippedLevels) {
+    // The game's draws (the hint offer among them) come out the same every run.
+    engine::Random::Shared().Seed(1);
     StaticData::isHintActive = false;
     StaticData::moonwalkerBlocker = false;
     Variables::isTutorial = false;
