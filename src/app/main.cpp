@@ -1,7 +1,6 @@
 // The game: options, the platform, the engine, its scenes and its frame loop.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,7 +22,6 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
-#include "engine/Random.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
@@ -37,6 +35,7 @@
 #include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/RandomSeedSetting.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
@@ -100,12 +99,7 @@ int main(int argc, char** argv) {
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
     platform::ContrastSetting::ApplySetting(settings);
-    if (auto seed = settings.Find(platform::Settings::RandomSeed); seed && !seed->empty()) {
-        char* end = nullptr;
-        const unsigned long long value = std::strtoull(seed->c_str(), &end, 10);
-        if (*end != '\0') return Fail(2, "randomSeed needs a whole number, not '" + *seed + "'");
-        engine::Random::Shared().Seed(value);
-    }
+    if (Status seeded = platform::RandomSeedSetting::ApplySetting(settings); !seeded) return Fail(2, seeded.Reason());
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);

@@ -4,10 +4,14 @@
 // and the progress, the wallet and the analytics follow.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/IndexScene.h"
 #include "app/Script.h"
@@ -17,20 +21,29 @@
 #include "database/UserDataContainer.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
+
 #include "platform/Application.h"
+#include "platform/DeviceClock.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Localization.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/RandomSeedSetting.h"
 #include "platform/Resources.h"
 #include "platform/ScriptedConnectivityChecker.h"
+#include "platform/Settings.h"
 #include "shared/ServiceLocator.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 struct NewPlayer {
-    NewPlayer() {
+    // `seed`: the randomSeed setting the game starts with (none: its own).
+    explicit NewPlayer(const std::string& seed = "") {
+        if (!seed.empty()) {
+            platform::Settings::Current().Set(platform::Settings::RandomSeed, seed);
+            EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
+        }
         platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
         platform::Application::SetPersistentDataPath(data.path());
         platform::Resources::SetAssetsFolder(testsupport::AssetsDir());
@@ -47,6 +60,7 @@ struct NewPlayer {
         engine.scenes().LoadScene("index");
     }
     ~NewPlayer() {
+        platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
         platform::Application::OverrideSystemLanguage("");
         platform::Resources::SetAssetsFolder({});
         platform::Application::SetPersistentDataPath({});
@@ -106,4 +120,48 @@ TEST(LevelFlowScript, ANewPlayerPlaysLevelsOneToFiveIsPaidForTheFifthAndGoesOn) 
     EXPECT_EQ(finished, 5);
     EXPECT_NE(fifth.find("\"QUENBY_end_lvl\":\"win\""), std::string::npos) << fifth;
     EXPECT_NE(fifth.find("\"QUENBY_candy_change\":25"), std::string::npos) << fifth;
+}
+
+TEST(LevelFlowScript, ANewPlayersLevelAndAVisitToTheShopLeaveTheLevelsEventsInTheAnalyticsFile) {
+    platform::ManualClock clock(platform::DeviceClock::Clock::now());
+    NewPlayer p;
+    ASSERT_EQ(p.Run("wait 3\nexpect-text Level 1\n"), "") << p.printed.str();  // its ropes have landed
+    clock.Advance(std::chrono::seconds(42));  // the player thinks it over
+    // Completed, then to the menu's shop and out of it empty-handed (past the candy offer too).
+    EXPECT_EQ(p.Run("solve\nwait 1.3\nexpect-window Rewarded\npress Back\nwait 1\nback\nwait 0.5\n"
+                    "press BottomBar/Shop\nwait 0.3\nexpect-window Shop\npress Shop/Card/Close\nwait 0.3\n"
+                    "expect-window CandieOffer\npress CandieOffer/Card/Close\nwait 0.3\nexpect-no-window\n"),
+              "")
+        << p.printed.str();
+    std::ifstream in(p.data.path() / "analytics.jsonl");
+    std::vector<nlohmann::ordered_json> events;
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (json.contains("event")) events.push_back(json);
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event"], "QUENBY_START");
+    EXPECT_EQ(events[0]["parameters"].dump(), R"({"QUENBY_lvl":"1_0","QUENBY_days":"0"})");
+    EXPECT_EQ(events[1]["event"], "QUENBY_FINISH");
+    EXPECT_EQ(events[1]["parameters"].dump(),
+              R"({"QUENBY_lvl":"1_0","QUENBY_end_lvl":"win","QUENBY_hint":"0","QUENBY_max_lvl":"1_1","QUENBY_drop":"0",)"
+              R"("QUENBY_candy_change":0,"QUENBY_days":"0","QUENBY_hint_balance":"3","QUENBY_time":"42"})");
+}
+
+TEST(LevelFlowScript, WithASeededDrawTheHintOfferComesAtTheFirstLevelThatCountsAndItsAnswerIsKept) {
+    // With this seed the first draw that counts (level 6 of a new player) comes out under 20 %.
+    NewPlayer p("16");
+    std::string script = "wait 1.6\n";
+    for (int level = 1; level <= 5; ++level) {
+        script += "solve\nwait 1.3\nexpect-window Rewarded\n";
+        if (level == 5) script += "expect-window HintRewardSimple\npress HintRewardSimple/Card/Claim\nwait 1.5\n";
+        script += "press Next\nwait 1.5\n";
+    }
+    script += "expect-text Level 6\nsolve\nwait 1.3\nexpect-window HintReward\nexpect-text " +
+              platform::Localization::Instance().Get("whintreward_text") +
+              "\npress HintReward/Card/NoThanks\nwait 0.3\nexpect-window Rewarded\npress Next\nwait 1.5\nexpect-text Level 7\n";
+    EXPECT_EQ(p.Run(script), "") << p.printed.str();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("HintPossibilityCounter", -1), 0);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("hint_reward_weight", -1), 1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("levels_before_hint_reward", -1), 7);
 }
