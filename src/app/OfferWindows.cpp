@@ -177,7 +177,14 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     GameObject* name = flowui::Box(tile, "Name", {0, 1}, {370, -60}, {380, 80});
     flowui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
     flowui::Localized(name, "wshop_freeHints");
-    GameObject* amount = flowui::Box(tile, "Amount", {0, 1}, {370, -150}, {380, 110});
+    // "+" and the number the button writes: the hints one advert gives.
+    GameObject* plus = flowui::Box(tile, "Plus", {0, 1}, {366, -150}, {80, 110});
+    auto* plusText = flowui::Label(plus, 96, true, palette::Raspberry);
+    plusText->outline = true;
+    plusText->outlineColor = Color(1, 1, 1, 0.95f);
+    plusText->outlineWidth = 4;
+    plusText->text = "+";
+    GameObject* amount = flowui::Box(tile, "Amount", {0, 1}, {436, -150}, {300, 110});
     auto* amountText = flowui::Label(amount, 96, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     amountText->outline = true;
     amountText->outlineColor = Color(1, 1, 1, 0.95f);
