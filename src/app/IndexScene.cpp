@@ -1,6 +1,7 @@
 #include "app/IndexScene.h"
 
 #include "app/AdServices.h"
+#include "app/DataNotices.h"
 #include "app/EconomyWindows.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
@@ -34,6 +35,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     // The overlay over both: the window system (the game screen's windows and
     // the pack and level lists go in it), and the Back key's game screen.
     WindowLayer layer = BuildWindowLayer(scene);
+    ShowDataNoticesInScene();
     BuildSelectionWindows(layer);
     // The menu shows and hides its own parts, the level flow the game screen.
     GameObject* menu = BuildMenuScreen();
