@@ -3,6 +3,7 @@
 #include "app/AdServices.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
+#include "app/TutorialScreen.h"
 #include "app/EconomyWindows.h"
 #include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
@@ -35,7 +36,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     WindowLayer layer = BuildWindowLayer(scene);
     BuildSelectionWindows(layer);
     // The menu shows and hides its own parts, the level flow the game screen.
-    BuildMenuScreen();
+    GameObject* menu = BuildMenuScreen();
     GameObject* game = GameObject::Create("Game");
     engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer);
     game->SetActive(false);
@@ -46,7 +47,8 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     }
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
-    BuildEconomyWindows(layer, economy);
+    EconomyWindows windows = BuildEconomyWindows(layer, economy);
+    TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.
     auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)
