@@ -48,7 +48,8 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
     EconomyWindows windows = BuildEconomyWindows(layer, economy);
-    TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
+    // The built-in player plays the levels, not the lessons.
+    if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.
     auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)

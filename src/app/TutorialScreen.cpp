@@ -127,7 +127,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
             step2->blockPanel = Lock(screen, "HintLock", Step2::RaisedOrder - 10);
             GameObject* over = LayerOver(screen, "HintLesson", Step2::RaisedOrder + 10);
             step2->hand = UiHand(over, "Hand");
-            step2->caption = Words(over, "Words", "tutorial_hint", 330);
+            step2->caption = Words(over, "Words", "tutorial_hint", 226, 112);
             manager->tutorialSteps.push_back({MapNumbers{"1", 1}, step2, false});
         }
     }

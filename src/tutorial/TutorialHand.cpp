@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/TweenShortcuts.h"
 
 engine::Transform& TutorialHand::Part() { return hand ? hand->transform() : transform(); }
@@ -63,7 +64,12 @@ void TutorialHand::StopTween() {
 void TutorialHand::Follow() {
     engine::GameObject* aim = _aim.get();
     if (!aim) return;
-    const engine::Vec3 at = aim->transform().position();
+    // The middle of an interface element, whatever its pivot; a board object's own place.
+    engine::Vec3 at = aim->transform().position();
+    if (const auto* rect = aim->GetComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->rect();
+        at = aim->transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    }
     const engine::Vec3 now = Part().position();
     if (at.x != now.x || at.y != now.y) Part().SetPosition({at.x, at.y, now.z});
 }
