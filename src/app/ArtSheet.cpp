@@ -11,6 +11,7 @@
 #include "economy/RewardArt.h"
 #include "economy/SkinArt.h"
 #include "screens/MenuArt.h"
+#include "screens/SettingsArt.h"
 #include "screens/PackArt.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CairoFont.h"
@@ -265,6 +266,36 @@ ArtSheet::Section MenuSection() {
     return s;
 }
 
+ArtSheet::Section SettingsSection() {
+    SettingsArt& art = SettingsArt::Get();
+    ArtSheet::Section s{"Settings: switch, badges, flags, arrows, language panels, stars", {}};
+    const float w = SettingsArt::TrackWidth, h = SettingsArt::TrackHeight, k = SettingsArt::KnobSize / w;
+    for (bool on : {true, false}) {
+        ArtSheet::Entry e = ArtSheet::Entry::Stack(on ? "switch on" : "switch off",
+                                                   {{on ? art.TrackOn() : art.TrackOff(), {0, 0, 1, 1}},
+                                                    {art.Knob(), {on ? 1 - k : 0, 0, k, 1}}},
+                                                   {w, h});
+        e.words.push_back({on ? "ON" : "OFF", {on ? 0.28f : 0.74f, 0.52f}, 34, on ? engine::Color::White() : platform::palette::Cocoa});
+        s.entries.push_back(std::move(e));
+    }
+    const char* badges[] = {"sound", "music", "vibration", "contrast", "language", "mail", "rate", "sign in", "signed in"};
+    for (int i = 0; i < SettingsArt::BadgeCount; ++i)
+        s.entries.push_back(ArtSheet::Entry::Of(badges[i], art.BadgeOf(static_cast<SettingsArt::Badge>(i)),
+                                                {SettingsArt::BadgeSize, SettingsArt::BadgeSize}));
+    for (const char* lang : {"English", "Russian", "Spanish", "French", "German", "another"})
+        s.entries.push_back(ArtSheet::Entry::Of(lang, art.Flag(lang), {SettingsArt::FlagWidth, SettingsArt::FlagHeight}));
+    s.entries.push_back(ArtSheet::Entry::Of("back", art.Arrow(false), {SettingsArt::ArrowSize, SettingsArt::ArrowSize}));
+    s.entries.push_back(ArtSheet::Entry::Of("forward", art.Arrow(true), {SettingsArt::ArrowSize, SettingsArt::ArrowSize}));
+    s.entries.push_back(ArtSheet::Entry::Of("chosen language", art.PanelSelected(), {520, 132}));
+    s.entries.push_back(ArtSheet::Entry::Of("another language", art.PanelDefault(), {520, 132}));
+    ArtSheet::Entry chip = ArtSheet::Entry::Of("language name", art.NameChip(), {220, 84});
+    chip.words.push_back({"English", {0.5f, 0.5f}, 42, platform::palette::Raspberry});
+    s.entries.push_back(std::move(chip));
+    s.entries.push_back(ArtSheet::Entry::Of("tick", art.Tick(), {80, 80}));
+    s.entries.push_back(ArtSheet::Entry::Of("stars", art.Stars(), {SettingsArt::StarsWidth, SettingsArt::StarsHeight}));
+    return s;
+}
+
 ArtSheet::Section LootboxSection() {
     LootboxArt& art = LootboxArt::Get();
     ArtSheet::Section s{"Lootbox: a box closed, opened and rare; the advert badge; a box claimed", {}};
@@ -344,10 +375,12 @@ std::vector<ArtSheet::Section> ArtSheet::Sections(const std::string& only) {
     platform::PictureBook::Batch rewards(RewardArt::Get().book());
     platform::PictureBook::Batch packs(PackArt::Get().book());
     platform::PictureBook::Batch menu(MenuArt::Get().book());
+    platform::PictureBook::Batch settings(SettingsArt::Get().book());
     platform::PictureBook::Batch lootbox(LootboxArt::Get().book());
     platform::PictureBook::Batch furnace(FurnaceArt::Get().book());
     platform::PictureBook::Batch cakes(CakeArt::Get().book());
     add(MenuSection());
+    add(SettingsSection());
     add(RewardSection());
     add(LootboxSection());
     add(FurnaceSection());

@@ -7,6 +7,7 @@
 #include "board/TemplateView.h"
 #include "board/WCompleted.h"
 #include "economy/WReward.h"
+#include "screens/WRateOffer.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
@@ -40,7 +41,16 @@ engine::Routine AutoPlayer::Play() {
     const auto& moves = hints->data;
     _movesMade = 0;
     _movesTotal = static_cast<int>(moves.MoveCount());
+    // A window asked for as the ropes land shows a moment later.
+    co_await engine::Wait(0.25f);
     for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
+        // The rating offer (after level 24, or at the start of level 40) is closed as a player closes it.
+        for (int f = 0; f < 600; ++f) {
+            WRateOffer* offer = engine::FindObjectOfType<WRateOffer>();
+            if (!offer) break;
+            co_await PressButtonNamed("Close", offer->gameObject());
+            co_await engine::Wait(0.3f);
+        }
         Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
         // The rope must lie still and be grabbable: its wobble has ended.
         Vec2 press;
@@ -116,10 +126,15 @@ engine::Routine AutoPlayer::Play() {
     if (onPackDone) onPackDone();
 }
 
-engine::Routine AutoPlayer::PressButtonNamed(std::string name) {
+engine::Routine AutoPlayer::PressButtonNamed(std::string name, engine::GameObject* within) {
+    auto inside = [within](engine::Button& b) {
+        for (const engine::Transform* t = &b.transform(); t; t = t->parent())
+            if (t == &within->transform()) return true;
+        return false;
+    };
     for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
         Vec2 at;
-        if (b->gameObject()->name() != name || !ButtonPressPoint(*b, at)) continue;
+        if (b->gameObject()->name() != name || (within && !inside(*b)) || !ButtonPressPoint(*b, at)) continue;
         PushPointerOnScreen(engine::InputEvent::Kind::PointerDown, at);
         co_await engine::NextFrame();
         PushPointerOnScreen(engine::InputEvent::Kind::PointerUp, at);

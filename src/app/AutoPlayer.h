@@ -49,7 +49,7 @@ protected:
 
 private:
     engine::Routine Play();
-    engine::Routine PressButtonNamed(std::string name);
+    engine::Routine PressButtonNamed(std::string name, engine::GameObject* within = nullptr);
 
     SubscriptionList _subscriptions;
     int _completed = 0;

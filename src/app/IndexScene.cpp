@@ -1,10 +1,11 @@
 #include "app/IndexScene.h"
 
 #include "app/AdServices.h"
+#include "app/EconomyWindows.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
+#include "app/SoundLayer.h"
 #include "app/TutorialScreen.h"
-#include "app/EconomyWindows.h"
 #include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -48,6 +49,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
     EconomyWindows windows = BuildEconomyWindows(layer, economy);
+    BuildSoundLayer({menu, game});
     // The built-in player plays the levels, not the lessons.
     if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.

@@ -22,6 +22,7 @@
 #include "services/AnalyticsAccessor.h"
 #include "services/NotificationService.h"
 #include "services/ads/AdsProvider.h"
+#include "screens/SoundBank.h"
 #include "screens/UIWindow.h"
 #include "services/StatsBootstrapper.h"
 
@@ -61,6 +62,8 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
 
     Kept("EventManager")->AddComponent<EventManager>();
     AddPlayerData();
+    // Made (or loaded) while the loading screen shows.
+    if (options.makeSounds) Kept("SoundBank")->AddComponent<SoundBank>();
 
     auto* analytics = Kept("AnalyticsAccessor")->AddComponent<AnalyticsAccessor>();
     analytics->backend = options.makeAnalyticsBackend

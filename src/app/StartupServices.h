@@ -25,6 +25,7 @@ struct StartupOptions {
 
     bool keepLog = false;                // --log: the start settings leave the log on
     bool firstLaunchSettings = true;     // off when the command line names the level to play
+    bool makeSounds = false;             // the game's sounds go into the sound player (a game with a window)
     // The desktop's notifications: the one the game was started from
     // (--notification), and whether scheduled ones are shown (a watcher is
     // started); a headless run keeps them in the file only.

@@ -1,6 +1,7 @@
 #include "app/WindowLayer.h"
 
 #include "app/Palette.h"
+#include "app/SettingsWindows.h"
 #include "app/WindowArt.h"
 #include "engine/BlurredImage.h"
 #include "engine/Button.h"
@@ -352,6 +353,7 @@ WindowLayer BuildWindowLayer(engine::Scene&) {
     layer.windows = manager;
     layer.windowParent = parent;
     layer.shopBundle = BuildShopBundle(layer);
+    BuildSettingsWindows(layer);
 
     layer.modals = BuildModals();
     layer.blocker = BuildBlocker();

@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
 
     app::IndexOptions indexOptions;
     indexOptions.startup.keepLog = options->log;
+    // A headless run plays nothing, so it makes no sounds either.
+    indexOptions.startup.makeSounds = !options->headless;
     indexOptions.startup.launchNotification = options->notification;
     // A check shows nothing on the desktop either.
     indexOptions.startup.showNotifications = !options->headless;

@@ -60,6 +60,9 @@ public:
     static constexpr const char* LootboxDebug = "lootboxDebug";
     // The index scene names the next solution move's rope and peg for UI automation.
     static constexpr const char* AutomationNames = "automationNames";
+    // The game's store page (rating) and the address feedback mail goes to.
+    static constexpr const char* StorePage = "storePage";
+    static constexpr const char* FeedbackMail = "feedbackMail";
 
 private:
     std::map<std::string, std::string> _values;

@@ -5,6 +5,8 @@
 #include "app/AutoPlayer.h"
 #include "database/GlobalDatabase.h"
 #include "engine/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "screens/WRateOffer.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/Variables.h"
 
@@ -18,6 +20,9 @@ TEST_P(ShippedPack, EveryLevelIsSolvedByItsStoredSolution) {
     const std::string pack = GetParam();
     const auto& record = Scripts::Database::GlobalDatabase::GetPackRecordById(pack);
     BoardHarness h(true);
+    // Levels follow each other at once here, with no completed window between:
+    // a player who has rated the game gets no rating offer over the next board.
+    platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
     auto* player = engine::GameObject::Create("player")->AddComponent<app::AutoPlayer>();
     player->field = h.field;
     player->hints = h.hints;

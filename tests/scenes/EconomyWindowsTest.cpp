@@ -54,6 +54,7 @@
 #include "screens/PackInfo.h"
 #include "screens/TypedWindows.h"
 #include "screens/UIWindow.h"
+#include "screens/WRateOffer.h"
 #include "screens/Window.h"
 #include "shared/IFurnaceTimer.h"
 #include "shared/Bundle.h"
@@ -228,6 +229,8 @@ TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMo
     ASSERT_TRUE(Until([&] { return AdsReady(); }));
     SetAmount(Bank::Currency::Candies, 99);
     const int hints = Amount(Bank::Currency::Hint), cakes = Amount(Bank::Currency::Cake);
+    // A player who has rated the game: a skin won does not bring the rating offer over the boxes.
+    platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
 
     // Each prize shows in the prize window over the lootbox; Back closes it first.
     const std::string closePrize = "expect-window Reward\nback\nwait 0.6\nexpect-window Lootbox\n";

@@ -29,6 +29,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/LocalizedText.h"
 #include "platform/NetworkReachability.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ScriptedAdsSdk.h"
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
@@ -37,6 +38,7 @@
 #include "screens/Modal.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
+#include "screens/WRateOffer.h"
 #include "services/ads/AdsProvider.h"
 #include "shared/ServiceLocator.h"
 #include "shared/StaticData.h"
@@ -53,6 +55,8 @@ struct Flow {
 
     Flow() {
         for (const char* e : {"StartGame", "MenuUiSetActive", "BoardReset"}) h.spy->Listen(e);
+        // A player who has rated the game: the real rating offer stays away (its rule has its own test).
+        platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
         firstly = engine::Signal<int>::Handler::Anonymous([this](int i) { firstlyCompleted.push_back(i); });
         UIGame::OnFirstlyComplete.Connect(firstly);
     }
@@ -446,6 +450,9 @@ TEST(LevelFlow, TheRatingOfferOpensAfterLevel24AndAtTheStartOfLevel40OnlyWhenItE
         SCOPED_TRACE(c.name);
         Flow f;
         testsupport::TestWindow* rating = nullptr;
+        // The test's own window stands in for the real one, or none is there.
+        auto& list = UIWindow::Instance()->windows;
+        std::erase_if(list, [](const auto& w) { return w.type == Type::RateUsOffer; });
         if (c.registered) {
             engine::GameObject* go = engine::GameObject::Create("RateUs");
             rating = go->AddComponent<testsupport::TestWindow>();
