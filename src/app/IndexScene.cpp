@@ -6,6 +6,7 @@
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
 #include "app/SoundLayer.h"
+#include "app/TutorialScreen.h"
 #include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -49,8 +50,10 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     }
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
-    BuildEconomyWindows(layer, economy);
+    EconomyWindows windows = BuildEconomyWindows(layer, economy);
     BuildSoundLayer({menu, game});
+    // The built-in player plays the levels, not the lessons.
+    if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.
     auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)
