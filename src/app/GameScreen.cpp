@@ -1,6 +1,7 @@
 #include "app/GameScreen.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "app/CompletedWindow.h"
 #include "app/GameScreenArt.h"
@@ -13,6 +14,7 @@
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
 #include "board/UIGame.h"
+#include "screens/PackPanelConfigurator.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
@@ -115,6 +117,13 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     game->HintSystem = board.hints;
     game->navBar = bar;
     game->packLocalization = packLocalization;
+    game->packTitle = [](const std::string& id) {
+        try {
+            return PackPanelConfigurator::GetTitle(id);
+        } catch (const std::out_of_range&) {
+            return std::string();  // a pack the lists do not know has no caption
+        }
+    };
     game->levelLocalization = levelLocalization;
     game->levelTmp = levelText;
 
