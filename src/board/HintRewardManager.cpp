@@ -7,9 +7,17 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "platform/RandomSeedSetting.h"
 #include "screens/UIWindow.h"
 
 namespace Scripts::Tools {
+
+void HintRewardManager::Awake() {
+    if (auto seed = platform::RandomSeedSetting::Applied()) {
+        _seeded.Seed(*seed);
+        SetRandom(&_seeded);
+    }
+}
 
 void HintRewardManager::OnEnable() { _subscriptions.Connect(WCompleted::Opened, this, &HintRewardManager::OnCompletedOpened); }
 

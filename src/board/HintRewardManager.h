@@ -4,29 +4,29 @@
 // both runs both offers (a 5th level's first completion may open two windows).
 #include "economy/RewardPossibility.h"
 #include "engine/Component.h"
+#include "engine/Random.h"
 #include "frame/SubscriptionList.h"
-
-namespace engine {
-class Random;
-}
 
 namespace Scripts::Tools {
 
 // The hint-reward draw, run half a second after the level-completed window
-// opens (a replay passes level index -1 and draws nothing).
+// opens (a replay passes level index -1 and draws nothing). It draws from a
+// source of its own when the game was started with a seed, else from the
+// game's shared one.
 class HintRewardManager : public engine::Component {
 public:
-    // `random` stays the game's shared source unless a test gives its own.
     void SetRandom(engine::Random* random) { _possibility = RewardPossibility(random); }
     RewardPossibility& possibility() { return _possibility; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnCompletedOpened(int levelIndex);
     RewardPossibility _possibility;
+    engine::Random _seeded;
     SubscriptionList _subscriptions;
 };
 

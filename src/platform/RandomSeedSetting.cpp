@@ -10,6 +10,7 @@
 namespace platform {
 
 Status RandomSeedSetting::ApplySetting(const Settings& settings) {
+    s_applied.reset();
     auto seed = settings.Find(Settings::RandomSeed);
     if (!seed || seed->empty()) return Ok{};
     char* end = nullptr;
@@ -18,6 +19,7 @@ Status RandomSeedSetting::ApplySetting(const Settings& settings) {
     if (*end != '\0' || errno == ERANGE || (*seed)[0] == '-')
         return Error("randomSeed needs a whole number, not '" + *seed + "'");
     engine::Random::Shared().Seed(value);
+    s_applied = value;
     return Ok{};
 }
 

@@ -42,7 +42,9 @@ TEST(AdvertRun, TheX5AdvertIsWatchedClosedEarlyOrRefusedInTheRunningGame) {
     const std::string network = listening->substr(prefix.size());
 
     // Level 5 pays 25 candies; the advert makes it 125. A new player has 100.
-    const std::string level5 = "wait 6\nsolve\nwait 1.5\nexpect-text x5\npress AdSector\nwait 1\n";
+    // Its gift of a hint comes first, over the window.
+    const std::string level5 =
+        "wait 6\nsolve\nwait 1.5\nexpect-text x5\npress HintRewardSimple/Card/Claim\nwait 1.5\npress AdSector\nwait 1\n";
     struct Case {
         const char* name;
         std::string timeServer;

@@ -61,6 +61,7 @@ struct NewPlayer {
     }
     ~NewPlayer() {
         platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
+        EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
         platform::Application::OverrideSystemLanguage("");
         platform::Resources::SetAssetsFolder({});
         platform::Application::SetPersistentDataPath({});
@@ -152,9 +153,10 @@ TEST(LevelFlowScript, ANewPlayersLevelAndAVisitToTheShopLeaveTheLevelsEventsInTh
 
 TEST(LevelFlowScript, WithASeededDrawTheHintOfferComesAtTheFirstLevelThatCountsAndItsAnswerIsKept) {
     // With this seed the first draw that counts (level 6 of a new player) comes out under 20 %.
-    NewPlayer p("16");
+    NewPlayer p("11");
     std::string script = "wait 1.6\n";
     for (int level = 1; level <= 5; ++level) {
+        if (level == 2) script += "press Hint\n";  // the hint lesson waits for it
         script += "solve\nwait 1.3\nexpect-window Rewarded\n";
         if (level == 5) script += "expect-window HintRewardSimple\npress HintRewardSimple/Card/Claim\nwait 1.5\n";
         script += "press Next\nwait 1.5\n";
