@@ -116,7 +116,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step1->_field = field;
         step1->_hintSystem = hints;
         step1->hand = hand;
-        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 226, 112);
+        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 232, 128);
         manager->tutorialSteps.push_back({MapNumbers{"1", 0}, step1, false});
 
         if (screen && bar && hints->hintButton) {
@@ -127,7 +127,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
             step2->blockPanel = Lock(screen, "HintLock", Step2::RaisedOrder - 10);
             GameObject* over = LayerOver(screen, "HintLesson", Step2::RaisedOrder + 10);
             step2->hand = UiHand(over, "Hand");
-            step2->caption = Words(over, "Words", "tutorial_hint", 226, 112);
+            step2->caption = Words(over, "Words", "tutorial_hint", 232, 128);
             manager->tutorialSteps.push_back({MapNumbers{"1", 1}, step2, false});
         }
     }
