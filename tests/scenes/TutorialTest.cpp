@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -22,8 +23,10 @@
 #include "platform/Application.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/RandomSeedSetting.h"
 #include "platform/Resources.h"
 #include "platform/ScriptedConnectivityChecker.h"
+#include "platform/Settings.h"
 #include "platform/SqlitePreferences.h"
 #include "screens/UIMenu.h"
 #include "shared/ServiceLocator.h"
@@ -201,13 +204,24 @@ TEST(Tutorial, TheCakeLessonWaitsForAPieceHoldsTheCollectionOpenAndEndsWhenALaye
 
 TEST(Tutorial, AFirstTimePlayerEarnsAPieceOnLevel20AndIsLedFromTheMenuToTheCakes) {
     testsupport::TempDir data;
+    // The hint offers come by a seeded draw: with this seed after levels 8, 10, 12, 15 and 18.
+    platform::Settings::Current().Set(platform::Settings::RandomSeed, "8");
+    ASSERT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
+    const std::set<int> offers = {8, 10, 12, 15, 18};
     Start s(data);
     std::string script = "wait 1.8\n";
     for (int level = 1; level <= 20; ++level) {
         if (level == 2) script += "press Hint\nwait 0.3\n";  // the hint lesson lets nothing else through
-        script += "solve\nwait 1.3\nexpect-window Rewarded\npress Next\nwait 1.8\n";
+        script += "solve\nwait 1.3\nexpect-window Rewarded\n";
+        // The offer opens over the gift of a 5th level; each is answered as a player would.
+        if (offers.count(level)) script += "press HintReward/Card/NoThanks\nwait 0.3\n";
+        if (level % 5 == 0) script += "press HintRewardSimple/Card/Claim\nwait 1.6\n";
+        script += "press Next\nwait 1.8\n";
     }
-    ASSERT_EQ(s.Run(script + "expect-text Level 21\n", 60000), "") << s.printed.str();
+    const std::string played = s.Run(script + "expect-text Level 21\n", 60000);
+    platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
+    EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
+    ASSERT_EQ(played, "") << s.printed.str();
     EXPECT_EQ(s.Wallet(Bank::Currency::Cake), 1);
     ASSERT_EQ(s.Run("press ToMenu\nwait 2\nexpect-text You have a cake piece! Tap the cakes to spend it\npress Menu/Cakes\nwait 0.5\n"
                     "expect-window RabbitShop\npress MainButton\nwait 1.2\nback\nwait 0.5\nexpect-no-window"),
