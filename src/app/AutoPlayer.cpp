@@ -114,6 +114,9 @@ engine::Routine AutoPlayer::Play() {
             co_await engine::NextFrame();
             PushPointerOnScreen(engine::InputEvent::Kind::PointerUp, at);
             pressed = true;
+        } else {
+            // Something came over it meanwhile (the rating offer comes a second after a completion).
+            co_await AnswerOffers(true);
         }
         co_await engine::NextFrame();
     }
@@ -131,13 +134,15 @@ engine::Routine AutoPlayer::AnswerOffers(bool prizes) {
     // The offers open a moment after a completion (the next level may have started meanwhile).
     const double due = _completedAt + OfferDelay;
     while (_completed > 0 && engine::Engine::Current().time() < due) co_await engine::NextFrame();
-    // Answered as a player would: collect the prize, claim the gift, decline the
-    // advert; whichever is on top first.
+    // Answered as a player would: close the rating offer, collect the prize,
+    // claim the gift, decline the advert; whichever is on top first.
     for (int f = 0; f < 600; ++f) {
         auto* prize = prizes ? engine::FindObjectOfType<WReward>() : nullptr;
         auto* gift = engine::FindObjectOfType<WHintRewardSimple>();
         auto* offer = engine::FindObjectOfType<WHintReward>();
-        if (!prize && !gift && !offer) break;
+        auto* rating = engine::FindObjectOfType<WRateOffer>();
+        if (!prize && !gift && !offer && !rating) break;
+        if (rating) co_await PressButtonNamed("Close", rating->gameObject());
         if (prize) co_await PressButtonNamed("Collect", prize->gameObject());
         if (offer) co_await PressButtonNamed("NoThanks", offer->gameObject());
         if (gift && !gift->isClaimed) co_await PressButtonNamed("Claim", gift->gameObject());

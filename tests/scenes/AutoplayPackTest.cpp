@@ -50,7 +50,9 @@ const nlohmann::json* Pack(const nlohmann::json& progress, const std::string& id
 TEST(AutoplayPack, ThePacksEveryLevelIsBookedAndPaidAndTheNextPackOpensForGood) {
     testsupport::TempDir data;
     int status = 0;
-    std::string printed = Output({Build + "/quenby", "--headless", "--autoplay", "--level", "1:1", "--data-dir", data.path().string()}, status);
+    // A seeded run: the hint offers come after the same levels every time.
+    std::string printed = Output({Build + "/quenby", "--headless", "--autoplay", "--level", "1:1", "--data-dir", data.path().string(),
+                                 "--set", "randomSeed=1"}, status);
     ASSERT_EQ(status, 0) << printed;
     EXPECT_NE(printed.find("LevelCompleted 1 39 "), std::string::npos) << printed;
 
