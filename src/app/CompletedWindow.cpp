@@ -341,7 +341,7 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
 
     BuildFigurePreview(card, window);
     IAdsProvider* ads = nullptr;
-    if (auto* installer = engine::FindObjectOfType<MainInstaller>())
+    if (auto* installer = engine::FindObjectOfType<MainInstaller>(true))  // not enabled yet while the scene is built
         ads = dynamic_cast<IAdsProvider*>(installer->adsProvider().get());
     BuildRewardStrip(card, window, ads);
     BuildCakeProgress(card, window);

@@ -1,6 +1,7 @@
 #include "app/GameScreen.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "app/CompletedWindow.h"
 #include "app/GameScreenArt.h"
@@ -12,6 +13,7 @@
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
 #include "board/UIGame.h"
+#include "screens/PackPanelConfigurator.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
@@ -114,6 +116,13 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     game->HintSystem = board.hints;
     game->navBar = bar;
     game->packLocalization = packLocalization;
+    game->packTitle = [](const std::string& id) {
+        try {
+            return PackPanelConfigurator::GetTitle(id);
+        } catch (const std::out_of_range&) {
+            return std::string();  // a pack the lists do not know has no caption
+        }
+    };
     game->levelLocalization = levelLocalization;
     game->levelTmp = levelText;
 

@@ -1,10 +1,12 @@
 #include "app/IndexScene.h"
 
 #include "app/AdServices.h"
+#include "app/DataNotices.h"
 #include "app/EconomyWindows.h"
 #include "app/MenuScreen.h"
 #include "app/SelectionWindows.h"
 #include "app/SoundLayer.h"
+#include "app/TutorialScreen.h"
 #include "app/WindowLayer.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -34,6 +36,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     // The overlay over both: the window system (the game screen's windows and
     // the pack and level lists go in it), and the Back key's game screen.
     WindowLayer layer = BuildWindowLayer(scene);
+    ShowDataNoticesInScene();
     BuildSelectionWindows(layer);
     // The menu shows and hides its own parts, the level flow the game screen.
     GameObject* menu = BuildMenuScreen();
@@ -47,8 +50,10 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     }
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
-    BuildEconomyWindows(layer, economy);
+    EconomyWindows windows = BuildEconomyWindows(layer, economy);
     BuildSoundLayer({menu, game});
+    // The built-in player plays the levels, not the lessons.
+    if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.
     auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
     if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)

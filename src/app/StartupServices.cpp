@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AdServices.h"
+#include "app/DataNotices.h"
 #include "app/PlayerDataScene.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -61,6 +62,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     const platform::Settings& settings = platform::Settings::Current();
 
     Kept("EventManager")->AddComponent<EventManager>();
+    InstallDataNotices();
     AddPlayerData();
     // Made (or loaded) while the loading screen shows.
     if (options.makeSounds) Kept("SoundBank")->AddComponent<SoundBank>();

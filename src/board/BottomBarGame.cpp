@@ -51,6 +51,7 @@ void BottomBarGame::ToMenu() {
 }
 
 bool BottomBarGame::IsHintFree() const {
+    if (_lessonHint) return true;
     return field && field->templateView && field->templateView->mapNumbers == hintTutor;
 }
 
@@ -115,8 +116,17 @@ void BottomBarGame::Update() {
 
 void BottomBarGame::ShowHintAmount(MessageParams&) { RefreshHintAmount(); }
 
+void BottomBarGame::SetLessonHint(bool on) {
+    _lessonHint = on;
+    RefreshHintAmount();
+}
+
 void BottomBarGame::RefreshHintAmount() {
     if (!hintAmountTmp) return;
+    if (_lessonHint) {
+        hintAmountTmp->text = "\u221e";
+        return;
+    }
     if (IsHintFree()) {
         hintAmountTmp->text = platform::Localization::Instance().Get("game_hintFree");
         return;

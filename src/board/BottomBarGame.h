@@ -54,6 +54,8 @@ public:
     bool CanUndo() const;
     // The hints left (or the free level's word) on the hint button.
     void RefreshHintAmount();
+    // While a lesson shows the hint button, the hint is free and the counter reads "∞".
+    void SetLessonHint(bool on);
 
     bool OnKeyDown(engine::Key key) override;
 
@@ -72,4 +74,5 @@ private:
     SubscriptionList _subscriptions;
     Scripts::Database::DatabaseBridge _database;
     bool _undoShown = true;
+    bool _lessonHint = false;
 };

@@ -17,6 +17,15 @@ void LocalizedText::OnAttached() {
 
 void LocalizedText::SetKey(std::string key) {
     _key = std::move(key);
+    _isLiteral = false;
+    _literal.clear();
+    Localize();
+}
+
+void LocalizedText::SetLiteral(std::string text) {
+    _key.clear();
+    _literal = std::move(text);
+    _isLiteral = true;
     Localize();
 }
 
@@ -24,7 +33,7 @@ void LocalizedText::Localize() {
     auto* label = gameObject() ? gameObject()->GetComponent<engine::Text>() : nullptr;
     if (!label) return;
     Localization& l = Localization::Instance();
-    label->text = l.Get(_key);
+    label->text = _isLiteral ? _literal : l.Get(_key);
     _localizedIn = l.CurrentLanguage();
 }
 

@@ -20,6 +20,9 @@ public:
 
     const std::string& Key() const { return _key; }
     void SetKey(std::string key);
+    // Shows words that have no key (already in the player's language, or none
+    // to have) as they are, until a key is set again.
+    void SetLiteral(std::string text);
     // Writes the key's text into the label now.
     void Localize();
 
@@ -29,6 +32,8 @@ protected:
 
 private:
     std::string _key;
+    std::string _literal;
+    bool _isLiteral = false;
     std::string _localizedIn;  // the language of the last text written
     bool _bound = false;
 };

@@ -12,6 +12,8 @@ public:
     static inline engine::Signal<> onOkClick;
 
     void OpenModal(std::function<void()> okAction, const std::string& localizationKey);
+    // The same with words that have no key (the saved game's notices).
+    void OpenModalText(std::function<void()> okAction, const std::string& text);
     // As if OK were pressed, when the modal is shown.
     void Close();
 

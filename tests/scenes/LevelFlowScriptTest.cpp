@@ -80,6 +80,8 @@ TEST(LevelFlowScript, ANewPlayerPlaysLevelsOneToFiveIsPaidForTheFifthAndGoesOn) 
     const int candies = p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies);
     std::string script = "wait 1.6\nexpect-text Level 1\n";
     for (int level = 1; level <= 4; ++level) {
+        // Level 2 holds the hint lesson: the board waits under its dim until the (free) hint starts.
+        if (level == 2) script += "press Hint\n";
         script += "solve\nexpect-window Rewarded\nwait 1.2\nexpect-text Level " + std::to_string(level) +
                   " complete!\npress Next\nwait 1.5\nexpect-no-window\nexpect-text Level " + std::to_string(level + 1) + "\n";
     }

@@ -28,6 +28,8 @@ namespace testsupport {
 MenuHarness::MenuHarness() {
     platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
     platform::PlayerPrefs::SetInt(Config::FirstLaunchKey, 1);
+    // A returning player has had the lessons.
+    for (const char* lesson : {"Step1", "Step2", "Step3"}) platform::PlayerPrefs::SetInt(lesson, 1);
     platform::Application::SetPersistentDataPath(data.path());
     platform::Resources::SetAssetsFolder(AssetsDir());
     platform::Localization::Instance().SetLanguage("English");

@@ -1,0 +1,251 @@
+// The lessons on the real main scene through the scripted player: a new
+// player's first move and hint, the cake collection once there is a piece to
+// spend, the furnace on the second start after the menu's logo; each shown
+// once, remembered in the preferences file across starts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/IndexScene.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "database/CakesContainer.h"
+#include "database/LocalDatabase.h"
+#include "database/UserDataContainer.h"
+#include "engine/Engine.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Render.h"
+#include "platform/Application.h"
+#include "platform/Localization.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/ScriptedConnectivityChecker.h"
+#include "platform/SqlitePreferences.h"
+#include "screens/UIMenu.h"
+#include "shared/ServiceLocator.h"
+#include "shared/StaticData.h"
+#include "shared/Variables.h"
+#include "support/TestPaths.h"
+#include "tutorial/TutorialEntity.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+// One start of the game over a data folder and a preferences file that outlive it.
+struct Start {
+    explicit Start(const testsupport::TempDir& data) {
+        platform::PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
+        platform::Application::SetPersistentDataPath(data.path());
+        platform::Resources::SetAssetsFolder(testsupport::AssetsDir());
+        platform::Application::OverrideSystemLanguage("en");
+        EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
+        engine.SetScreenSize(540, 960);
+        engine.SetRenderer(&renderer);
+        app::IndexOptions options;
+        options.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
+        engine.scenes().RegisterScene("index", [options](engine::Scene& s) { app::BuildIndexScene(s, options); });
+        engine.scenes().LoadScene("index");
+    }
+    ~Start() {
+        platform::Application::OverrideSystemLanguage("");
+        platform::Resources::SetAssetsFolder({});
+        platform::Application::SetPersistentDataPath({});
+        platform::PlayerPrefs::Uninstall();
+    }
+    std::string Run(const std::string& text, int maxFrames = 20000) {
+        auto script = app::Script::Parse(text);
+        if (!script) return "parse " + script.Reason();
+        app::ScriptRunner runner(std::move(*script), engine, printed);
+        for (int frame = 0; frame < maxFrames && !runner.finished(); ++frame) {
+            Status step = runner.BeforeFrame();
+            if (!step) return step.Reason();
+            engine.Step(1.0f / 60);
+        }
+        return runner.finished() ? "" : "did not finish";
+    }
+    Scripts::Database::LocalDatabase& Local() {
+        return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
+    }
+    int Wallet(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
+    void SetWallet(Bank::Currency c, int amount) { Local().UserDataContainer().SetCurrencyValue(c, amount); }
+    static bool Shown(const std::string& path) { return engine::FindObject(path) != nullptr; }
+
+    engine::Engine engine;
+    engine::NullRenderer renderer;
+    std::ostringstream printed;
+};
+
+constexpr const char* MoveHand = "Game/Lessons/MoveHand";
+constexpr const char* HintLock = "Game/Canvas/HintLock";
+constexpr const char* HintHand = "Game/Canvas/HintLesson/Hand";
+constexpr const char* MenuLock = "Menu/LessonLock";
+constexpr const char* CakesHand = "Menu/Lesson/CakesHand";
+constexpr const char* FurnaceHand = "Menu/Lesson/FurnaceHand";
+
+int Stored(const std::string& key) { return platform::PlayerPrefs::GetInt(key, 0); }
+
+}  // namespace
+
+TEST(Tutorial, ANewPlayerIsLedThroughTheFirstMoveAndAFreeHintWithNoHintsLeft) {
+    testsupport::TempDir data;
+    Start s(data);
+    // Level 1 comes by itself; its ropes land, and the first move is shown.
+    ASSERT_EQ(s.Run("wait 1.8\nexpect-text Level 1\nexpect-text Drag the rope onto the peg the hand shows"), "") << s.printed.str();
+    EXPECT_TRUE(Start::Shown(MoveHand));
+    EXPECT_TRUE(Variables::isTutorial);
+    EXPECT_TRUE(StaticData::isHintActive);
+    // Only the solution's first move is taken: the hint mode's rule, on rope (3,3)-(1,3).
+    EXPECT_TRUE(StaticData::mustBeRope1.start == Vec2(3, 3) || StaticData::mustBeRope2.end == Vec2(1, 3));
+    EXPECT_EQ(StaticData::mustBeRope1.end, StaticData::mustBePoint);
+    EXPECT_FALSE(Start::Shown("Game/Canvas/BottomBar/Hint"));
+    EXPECT_EQ(Stored("Step1"), 1);  // marked when it starts
+
+    // Moving the hand follows the moves; the level's end ends the lesson.
+    ASSERT_EQ(s.Run("solve\nwait 0.5\nexpect-window Rewarded"), "") << s.printed.str();
+    EXPECT_FALSE(Variables::isTutorial);
+    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(Start::Shown(MoveHand));
+    EXPECT_TRUE(Start::Shown("Game/Canvas/BottomBar/Hint"));
+
+    // Level 2: everything but the hint button is dimmed, and the counter reads "∞".
+    s.SetWallet(Bank::Currency::Hint, 0);
+    ASSERT_EQ(s.Run("wait 1.2\npress Next\nwait 1.8\nexpect-text Level 2\nexpect-text \u221e"), "") << s.printed.str();
+    EXPECT_TRUE(Start::Shown(HintLock));
+    EXPECT_TRUE(Start::Shown(HintHand));
+    EXPECT_TRUE(Variables::isBlockRopeInput);
+    // With no hints at all, the press still starts the hint: the lesson's hint is free.
+    ASSERT_EQ(s.Run("press Hint\nwait 0.3\nexpect-text +"), "") << s.printed.str();
+    EXPECT_FALSE(Start::Shown(HintLock));
+    EXPECT_FALSE(Start::Shown(HintHand));
+    EXPECT_FALSE(Variables::isBlockRopeInput);
+    EXPECT_TRUE(StaticData::isHintActive);
+    EXPECT_EQ(s.Wallet(Bank::Currency::Hint), 0);
+    EXPECT_EQ(Stored("Step2"), 1);
+    ASSERT_EQ(s.Run("solve\nwait 0.5\nexpect-window Rewarded"), "") << s.printed.str();
+}
+
+TEST(Tutorial, LessonsAreShownOnceAcrossStartsAndTheFurnaceOneComesAfterTheLogoOnTheSecond) {
+    testsupport::TempDir data;
+    {
+        Start first(data);
+        // Leaving level 1 half-way through its lesson.
+        ASSERT_EQ(first.Run("wait 1.8\nexpect-text Level 1\npress ToMenu\nwait 2"), "") << first.printed.str();
+        EXPECT_FALSE(Variables::isTutorial);
+        EXPECT_FALSE(StaticData::isHintActive);
+        // Not the first start's: no furnace lesson although the logo came in.
+        EXPECT_FALSE(Start::Shown(FurnaceHand));
+    }
+    Start second(data);
+    // The second start: once the menu's logo is in, the furnace button is shown.
+    bool logo = false;
+    struct Heard {
+        bool* flag;
+        void On() { *flag = true; }
+    } heard{&logo};
+    UIMenu::logoFinished.Connect(&heard, &Heard::On);
+    ASSERT_EQ(second.Run("wait 2.5\nexpect-text The furnace bakes cake pieces. Take a look!"), "") << second.printed.str();
+    UIMenu::logoFinished.Disconnect(&heard, &Heard::On);
+    EXPECT_TRUE(logo);
+    EXPECT_TRUE(Start::Shown(MenuLock));
+    EXPECT_TRUE(Start::Shown(FurnaceHand));
+    // Only the furnace button takes the press under the lock.
+    EXPECT_NE(second.Run("press Play"), "");
+    ASSERT_EQ(second.Run("press BottomBar/Furnace\nwait 0.5\nexpect-window Furnace"), "") << second.printed.str();
+    EXPECT_FALSE(Start::Shown(MenuLock));
+    EXPECT_FALSE(Start::Shown(FurnaceHand));
+
+    // Level 1 again: the lesson it had is not repeated.
+    ASSERT_EQ(second.Run("back\nwait 0.5\npress Play\nwait 0.5\npress Pack1\nwait 0.5\npress Level1\nwait 1.8\nexpect-text Level 1"), "")
+        << second.printed.str();
+    EXPECT_FALSE(Start::Shown(MoveHand));
+    EXPECT_FALSE(Variables::isTutorial);
+    EXPECT_TRUE(Start::Shown("Game/Canvas/BottomBar/Hint"));
+}
+
+TEST(Tutorial, TheCakeLessonWaitsForAPieceHoldsTheCollectionOpenAndEndsWhenALayerOpens) {
+    testsupport::TempDir data;
+    Start s(data);
+    s.SetWallet(Bank::Currency::Cake, 0);
+    // A new player back on the menu with no piece: no cake lesson.
+    ASSERT_EQ(s.Run("wait 1.8\npress ToMenu\nwait 2"), "") << s.printed.str();
+    EXPECT_FALSE(Start::Shown(CakesHand));
+    EXPECT_EQ(Stored("Step3"), 0);
+
+    // A piece, and the menu coming back from a window: the cakes button is shown.
+    s.SetWallet(Bank::Currency::Cake, 1);
+    ASSERT_EQ(s.Run("press Play\nwait 0.5\nback\nwait 0.5\nexpect-no-window"), "") << s.printed.str();
+    EXPECT_TRUE(Start::Shown(MenuLock));
+    EXPECT_TRUE(Start::Shown(CakesHand));
+    EXPECT_EQ(Stored("Step3"), 1);
+    EXPECT_NE(s.Run("press Play"), "");  // under the lock
+
+    // In the collection the Back key cannot close it until the layer opens.
+    ASSERT_EQ(s.Run("press Menu/Cakes\nwait 0.5\nexpect-window RabbitShop\nexpect-text Open the cake's first layer with your piece\n"
+                    "back\nwait 0.3\nexpect-window RabbitShop"),
+              "")
+        << s.printed.str();
+    EXPECT_FALSE(Start::Shown(MenuLock));
+    EXPECT_TRUE(Start::Shown("UIWindow/Windows/Cakes/Lesson/Hand"));
+    ASSERT_EQ(s.Run("press MainButton\nwait 1.2"), "") << s.printed.str();
+    EXPECT_EQ(s.Local().CakesContainer().GetCake("0").openedLayers, 1);
+    EXPECT_FALSE(Start::Shown("UIWindow/Windows/Cakes/Lesson/Hand"));
+    EXPECT_FALSE(Start::Shown("UIWindow/Windows/Cakes/LessonLock"));
+    EXPECT_FALSE(Variables::isBlockRopeInput);
+    ASSERT_EQ(s.Run("back\nwait 0.5\nexpect-no-window"), "") << s.printed.str();
+    EXPECT_FALSE(Start::Shown(CakesHand));
+}
+
+namespace {
+// A lesson that only counts its starts.
+class Counted : public TutorialEntity {
+public:
+    int starts = 0;
+    bool check = true;
+    bool AdditionalCheck() override { return check; }
+    void Init() override { ++starts; }
+    std::string Key() const override { return "CountedLesson"; }
+};
+}  // namespace
+
+TEST(Tutorial, TheManagerRunsTheFirstFittingLessonOnceAndSkipsItsExceptedLevels) {
+    testsupport::TempDir data;
+    platform::PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
+    engine::Engine engine;
+    auto* go = engine::GameObject::Create("Lessons");
+    auto* lesson = go->AddComponent<Counted>();
+    auto* manager = go->AddComponent<TutorialManager>();
+    manager->tutorialSteps.push_back({MapNumbers{"1", 0}, lesson, false});
+    struct Case {
+        const char* what;
+        MapNumbers level;
+        bool anywhere, check, excepted;
+        int starts;
+    } cases[] = {
+        {"another level", {"1", 3}, false, true, false, 0},
+        {"the additional check fails", {"1", 0}, false, false, false, 0},
+        {"an excepted level, anywhere", {"2", 5}, true, true, true, 0},
+        {"its level", {"1", 0}, false, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::PlayerPrefs::DeleteKey(lesson->Key());
+        lesson->starts = 0;
+        lesson->check = c.check;
+        lesson->CanbeRunedAnywhere = c.anywhere;
+        lesson->exceptLevels = c.excepted ? std::vector<MapNumbers>{c.level} : std::vector<MapNumbers>{};
+        manager->_selected = c.level;
+        manager->Run();
+        EXPECT_EQ(lesson->starts, c.starts);
+        EXPECT_EQ(lesson->IsCompleted(), c.starts == 1);
+        EXPECT_EQ(manager->IsTutorialLevel(), c.starts == 1);
+        EXPECT_EQ(manager->IsTopBarEnabled(), c.starts != 1);  // this lesson keeps the top bar shut
+        // Never twice.
+        manager->Run();
+        EXPECT_EQ(lesson->starts, c.starts);
+    }
+    platform::PlayerPrefs::Uninstall();
+}
