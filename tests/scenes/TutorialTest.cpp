@@ -199,6 +199,24 @@ TEST(Tutorial, TheCakeLessonWaitsForAPieceHoldsTheCollectionOpenAndEndsWhenALaye
     EXPECT_FALSE(Start::Shown(CakesHand));
 }
 
+TEST(Tutorial, AFirstTimePlayerEarnsAPieceOnLevel20AndIsLedFromTheMenuToTheCakes) {
+    testsupport::TempDir data;
+    Start s(data);
+    std::string script = "wait 1.8\n";
+    for (int level = 1; level <= 20; ++level) {
+        if (level == 2) script += "press Hint\nwait 0.3\n";  // the hint lesson lets nothing else through
+        script += "solve\nwait 1.3\nexpect-window Rewarded\npress Next\nwait 1.8\n";
+    }
+    ASSERT_EQ(s.Run(script + "expect-text Level 21\n", 60000), "") << s.printed.str();
+    EXPECT_EQ(s.Wallet(Bank::Currency::Cake), 1);
+    ASSERT_EQ(s.Run("press ToMenu\nwait 2\nexpect-text You have a cake piece! Tap the cakes to spend it\npress Menu/Cakes\nwait 0.5\n"
+                    "expect-window RabbitShop\npress MainButton\nwait 1.2\nback\nwait 0.5\nexpect-no-window"),
+              "")
+        << s.printed.str();
+    EXPECT_EQ(s.Local().CakesContainer().GetCake("0").openedLayers, 1);
+    EXPECT_EQ(s.Wallet(Bank::Currency::Cake), 0);
+}
+
 namespace {
 // A lesson that only counts its starts.
 class Counted : public TutorialEntity {
