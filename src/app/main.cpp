@@ -31,6 +31,7 @@
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
+#include "platform/LanguageSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
     platform::ContrastSetting::ApplySetting(settings);
+    platform::LanguageSetting::ApplySetting(settings);
 
     engine::Engine engine;
     engine.SetScreenSize(options->windowWidth, options->windowHeight);
