@@ -48,7 +48,7 @@ GameObject* Chip(GameObject* parent, const std::string& name, std::function<engi
     }
     GameObject* text = Node(chip, "Text");
     Rt(text)->Stretch(left, 4, 18, 4);
-    Label(text, 38, true, textColor);
+    Label(text, 38, true, textColor)->minSize = 26;
     if (!key.empty()) Localized(text, key);
     else text->GetComponent<engine::Text>()->text = plain;
     return chip;
@@ -95,7 +95,7 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     lootbox->to = 7.0f;
 
     // What the next opening costs.
-    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, 160, nullptr, "wlootbox_free", "", palette::Cocoa);
+    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, 200, nullptr, "wlootbox_free", "", palette::Cocoa);
     GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, 200, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch", "",
                               palette::Cocoa);
     GameObject* price = Chip(cell, "Price", &WindowArt::Chip, 176,

@@ -65,10 +65,13 @@ GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, V
     return go;
 }
 
-// The word under a button, with a light rim so it reads on the sprinkles.
-void Caption(GameObject* button, const std::string& key) {
-    GameObject* label = Anchored(button, "Label", {0.5f, 0}, {0.5f, 1}, {0, -2}, {230, 46});
+// The word under a button, with a light rim so it reads on the sprinkles. It
+// keeps to `width` (the bar's buttons are closer than their longest words) and
+// shrinks to fit there.
+void Caption(GameObject* button, const std::string& key, float width) {
+    GameObject* label = Anchored(button, "Label", {0.5f, 0}, {0.5f, 1}, {0, -2}, {width, 46});
     engine::Text* t = Words(label, key, 34, true, palette::Cocoa);
+    t->minSize = 22;
     t->outline = true;
     t->outlineColor = Color(1, 1, 1, 0.85f);
     t->outlineWidth = 3;
@@ -95,17 +98,18 @@ BottomBar* BuildBottomBar(GameObject* menu) {
         float x;
         engine::Handle<engine::Button> BottomBar::*slot;
     } buttons[] = {
-        {"Settings", MenuArt::BarButton::Settings, "menu_settings", -402, &BottomBar::settingsBtn},
-        {"Lootbox", MenuArt::BarButton::Lootbox, "menu_lootbox", -236, &BottomBar::lootboxBtn},
+        {"Settings", MenuArt::BarButton::Settings, "menu_settings", -416, &BottomBar::settingsBtn},
+        {"Lootbox", MenuArt::BarButton::Lootbox, "menu_lootbox", -244, &BottomBar::lootboxBtn},
         {"Play", MenuArt::BarButton::Play, "menu_play", 0, &BottomBar::playBtn},
-        {"Furnace", MenuArt::BarButton::Furnace, "menu_furnace", 236, &BottomBar::furnaceBtn},
-        {"Shop", MenuArt::BarButton::Shop, "menu_shop", 402, &BottomBar::shopBtn},
+        {"Furnace", MenuArt::BarButton::Furnace, "menu_furnace", 244, &BottomBar::furnaceBtn},
+        {"Shop", MenuArt::BarButton::Shop, "menu_shop", 416, &BottomBar::shopBtn},
     };
     for (const auto& b : buttons) {
         const float width = b.look == MenuArt::BarButton::Play ? 2 * ButtonSize : ButtonSize;
         GameObject* button = Box(go, b.name, {b.x, ButtonY}, {width, ButtonSize});
         bar->*(b.slot) = PictureButton(button, art.Button(b.look));
-        Caption(button, b.key);
+        // Neighbours stand 172 apart: a caption keeps a gap of 8 to the next one's.
+        Caption(button, b.key, b.look == MenuArt::BarButton::Play ? width : 164);
     }
     return bar;
 }
@@ -276,7 +280,7 @@ GameObject* BuildBonusShortcut(GameObject* menu) {
     GameObject* go = Box(menu, "Bonus", {-SideX, SideY}, {SideSize, SideSize});
     auto* shortcut = go->AddComponent<Scripts::Windows::DirectBonusPackButton>();
     shortcut->view.button = PictureButton(go, MenuArt::Get().Button(MenuArt::BarButton::Bonus));
-    Caption(go, "menu_bonus");
+    Caption(go, "menu_bonus", 230);
     GameObject* alert = Box(go, "Alert", {58, 58}, {64, 64});
     Picture(alert, WindowArt::Get().badge)->raycastTarget = false;
     alert->AddComponent<HaldenTools::UI::BouncyAlert>();
@@ -308,10 +312,10 @@ PopsController* BuildPops(GameObject* menu, engine::GameObject*& cakesPop) {
     Rt(go)->Stretch();
     auto* pops = go->AddComponent<PopsController>();
     const float barTop = BarBottom + BarHeight / 2 + ButtonY + ButtonSize / 2;
-    pops->settingsPopUp = Bubble(go, "SettingsSoon", "soon_settings", {0.5f, 0}, {-402, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->giftPopUp = Bubble(go, "LootboxSoon", "soon_lootbox", {0.5f, 0}, {-236, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->furnacePopUp = Bubble(go, "FurnaceSoon", "soon_furnace", {0.5f, 0}, {236, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->shopPopUp = Bubble(go, "ShopSoon", "soon_shop", {0.5f, 0}, {402, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->settingsPopUp = Bubble(go, "SettingsSoon", "soon_settings", {0.5f, 0}, {-416, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->giftPopUp = Bubble(go, "LootboxSoon", "soon_lootbox", {0.5f, 0}, {-244, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->furnacePopUp = Bubble(go, "FurnaceSoon", "soon_furnace", {0.5f, 0}, {244, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->shopPopUp = Bubble(go, "ShopSoon", "soon_shop", {0.5f, 0}, {416, barTop - ButtonSize / 2}, ButtonSize / 2);
     cakesPop = Bubble(go, "CakesSoon", "soon_cakes", {0.5f, 0.5f}, {SideX, SideY}, SideSize / 2);
     return pops;
 }
@@ -339,7 +343,7 @@ GameObject* BuildMenuScreen() {
     GameObject* bonus = BuildBonusShortcut(menu);
     GameObject* cakes = Box(menu, "Cakes", {SideX, SideY}, {SideSize, SideSize});
     engine::Button* cakesButton = PictureButton(cakes, MenuArt::Get().Button(MenuArt::BarButton::Cakes));
-    Caption(cakes, "menu_cakes");
+    Caption(cakes, "menu_cakes", 230);
     BottomBar* bottom = BuildBottomBar(menu);
     TopBar* top = BuildTopBar(menu, bottom);
     GameObject* cakesPop = nullptr;

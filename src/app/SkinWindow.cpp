@@ -134,8 +134,9 @@ WSkinSelector* BuildSkinWindow(const WindowLayer& layer) {
     BuildPage(pages, "RopePage", SkinArt::RopeCount, window->ropeTab);
     BuildPage(pages, "PegPage", SkinArt::PegCount, window->pointTab)->SetActive(false);
 
-    GameObject* hint = Fixed(frame.card, "Hint", {864, 64});
-    Label(hint, 40, false, palette::Cocoa);
+    // Two lines' room: the longer languages wrap rather than shrink.
+    GameObject* hint = Fixed(frame.card, "Hint", {864, 104});
+    Label(hint, 40, false, palette::Cocoa)->wrap = true;
     Localized(hint, "wskins_hint");
 
     AddWindow(layer, UIWindow::WindowType::SkinSelector, frame, *window);

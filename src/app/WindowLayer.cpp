@@ -309,7 +309,8 @@ WindowFrame BuildWindowFrame(const WindowLayer& layer, const std::string& name, 
     Column(frame.card, 48);
     frame.blur = Blur(frame.root, frame.card);
 
-    GameObject* title = Fixed(frame.card, "Title", {cardSize.x - 2 * 180, 96});
+    // Centred, clear of the close button (132 wide, 20 in from the corner).
+    GameObject* title = Fixed(frame.card, "Title", {cardSize.x - 2 * 160, 96});
     Label(title, 64, true, palette::Cocoa);
     Localized(title, titleKey);
 

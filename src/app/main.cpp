@@ -31,6 +31,7 @@
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
+#include "platform/LanguageSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
 #include "platform/NullSoundPlayer.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     platform::PlayerPrefs::Install(
         std::make_unique<platform::SqlitePreferences>(std::string(platform::Application::persistentDataPath()) + "/prefs.sqlite"));
     platform::ContrastSetting::ApplySetting(settings);
+    platform::LanguageSetting::ApplySetting(settings);
     if (Status seeded = platform::RandomSeedSetting::ApplySetting(settings); !seeded) return Fail(2, seeded.Reason());
 
     engine::Engine engine;

@@ -17,21 +17,6 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
-                                   static_cast<float>(r));
-}
-
-void Sparkle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + r * 0.18, y - r * 0.18, x + r * 0.18, y - r * 0.18, x + r, y);
-    cairo_curve_to(cr, x + r * 0.18, y + r * 0.18, x + r * 0.18, y + r * 0.18, x, y + r);
-    cairo_curve_to(cr, x - r * 0.18, y + r * 0.18, x - r * 0.18, y + r * 0.18, x - r, y);
-    cairo_curve_to(cr, x - r * 0.18, y - r * 0.18, x - r * 0.18, y - r * 0.18, x, y - r);
-    cairo_close_path(cr);
-}
-
 // A little round cake on a dish, for the oven's window (grid units, centred on x).
 void TrayCake(Grid& g, double x, double y, double w, bool iced) {
     cairo_t* cr = g.c.cr();

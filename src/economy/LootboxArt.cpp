@@ -16,21 +16,6 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
-                                   static_cast<float>(r));
-}
-
-void Sparkle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + r * 0.18, y - r * 0.18, x + r * 0.18, y - r * 0.18, x + r, y);
-    cairo_curve_to(cr, x + r * 0.18, y + r * 0.18, x + r * 0.18, y + r * 0.18, x, y + r);
-    cairo_curve_to(cr, x - r * 0.18, y + r * 0.18, x - r * 0.18, y + r * 0.18, x - r, y);
-    cairo_curve_to(cr, x - r * 0.18, y - r * 0.18, x - r * 0.18, y - r * 0.18, x, y - r);
-    cairo_close_path(cr);
-}
-
 struct Wrapping {
     Color paper, paperDark, ribbon, ribbonDark, pattern;
     bool stars;

@@ -46,17 +46,6 @@ void Wrapped(F&& mark) {
     for (double dx : {-static_cast<double>(RopeW), 0.0, static_cast<double>(RopeW)}) mark(dx);
 }
 
-// A small four-pointed sparkle.
-void Sparkle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + r * 0.15, y - r * 0.15, x + r * 0.15, y - r * 0.15, x + r, y);
-    cairo_curve_to(cr, x + r * 0.15, y + r * 0.15, x + r * 0.15, y + r * 0.15, x, y + r);
-    cairo_curve_to(cr, x - r * 0.15, y + r * 0.15, x - r * 0.15, y + r * 0.15, x - r, y);
-    cairo_curve_to(cr, x - r * 0.15, y - r * 0.15, x - r * 0.15, y - r * 0.15, x, y - r);
-    cairo_close_path(cr);
-}
-
 // A fixed scatter: the same sprinkles every time the texture is drawn.
 struct Scatter {
     unsigned seed;
@@ -113,7 +102,7 @@ void PaintRope(CairoCanvas& c, int id) {
                 double x = s.Next() * RopeW, y = 8 + s.Next() * (RopeH - 16), r = 1.6 + s.Next() * 2.6;
                 bool star = k % 3 == 0;
                 Wrapped([&](double dx) {
-                    if (star) Sparkle(cr, x + dx, y, r * 2.4);
+                    if (star) Sparkle(cr, x + dx, y, r * 2.4, 0.15);
                     else Circle(cr, x + dx, y, r * 0.8);
                 });
                 c.SetColor(star ? Color::White() : Color::Hex(0xfff6d6, 0.9f));
@@ -384,7 +373,7 @@ void PaintPeg(CairoCanvas& c, int id, double x, double y, double r) {
             for (int k = 0; k < 16; ++k) {
                 double a = s.Next() * 2 * Pi, d = std::sqrt(s.Next()) * 46;
                 bool star = k % 4 == 0;
-                if (star) Sparkle(cr, std::cos(a) * d, std::sin(a) * d, 8);
+                if (star) Sparkle(cr, std::cos(a) * d, std::sin(a) * d, 8, 0.15);
                 else Circle(cr, std::cos(a) * d, std::sin(a) * d, 2.2);
                 Fill(c, Color(1, 1, 1, star ? 0.95f : 0.7f));
             }
@@ -535,7 +524,7 @@ void PaintPeg(CairoCanvas& c, int id, double x, double y, double r) {
                 cairo_close_path(cr);
             }
             Fill(c, Color(0.05f, 0.3f, 0.45f, 0.18f));
-            Sparkle(cr, -22, -26, 13);
+            Sparkle(cr, -22, -26, 13, 0.15);
             Fill(c, Color::White());
             break;
         }

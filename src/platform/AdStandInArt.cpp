@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 
 namespace platform {
 
@@ -53,15 +54,6 @@ engine::SpritePtr Chip() {
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
     return ToSprite(c, "adChip", 40);
-}
-
-void Sparkle(cairo_t* cr, double x, double y, double r) {
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + r * 0.15, y - r * 0.15, x + r * 0.15, y - r * 0.15, x + r, y);
-    cairo_curve_to(cr, x + r * 0.15, y + r * 0.15, x + r * 0.15, y + r * 0.15, x, y + r);
-    cairo_curve_to(cr, x - r * 0.15, y + r * 0.15, x - r * 0.15, y + r * 0.15, x - r, y);
-    cairo_curve_to(cr, x - r * 0.15, y - r * 0.15, x - r * 0.15, y - r * 0.15, x, y - r);
-    cairo_close_path(cr);
 }
 
 void Cloud(CairoCanvas& c, double x, double y, double s, float alpha) {
@@ -206,7 +198,7 @@ engine::SpritePtr Picture() {
         cairo_restore(cr);
     }
     for (auto [x, y, r] : {std::tuple{88.0, 70.0, 22.0}, {430.0, 300.0, 16.0}, {760.0, 260.0, 24.0}, {330.0, 40.0, 14.0}}) {
-        Sparkle(cr, x, y, r);
+        brush::Sparkle(cr, x, y, r, 0.15);
         c.SetColor(Color(1, 1, 1, 0.9f));
         cairo_fill(cr);
     }

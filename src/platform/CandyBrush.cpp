@@ -60,6 +60,22 @@ void SoftStarPath(cairo_t* cr, double x, double y, double outer, double inner, i
     cairo_close_path(cr);
 }
 
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+                         static_cast<float>(r));
+}
+
+void Sparkle(cairo_t* cr, double x, double y, double r, double pinch) {
+    const double p = r * pinch;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x, y - r);
+    cairo_curve_to(cr, x + p, y - p, x + p, y - p, x + r, y);
+    cairo_curve_to(cr, x + p, y + p, x + p, y + p, x, y + r);
+    cairo_curve_to(cr, x - p, y + p, x - p, y + p, x - r, y);
+    cairo_curve_to(cr, x - p, y - p, x - p, y - p, x, y - r);
+    cairo_close_path(cr);
+}
+
 void HeartPath(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x, y + r * 0.95);

@@ -23,6 +23,10 @@ void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int p
 void SoftStarPath(cairo_t* cr, double x, double y, double outer, double inner, int points = 5, double turn = 0);
 // A heart filling about 2r by 2r around (x, y).
 void HeartPath(cairo_t* cr, double x, double y, double r);
+// A rectangle with corners rounded to radius r.
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A four-pointed sparkle of reach r; `pinch` is how far from the centre its sides bend.
+void Sparkle(cairo_t* cr, double x, double y, double r, double pinch = 0.18);
 
 // Pictures are designed on a 100 x 100 grid; a Grid puts that grid on a box
 // of the canvas for its lifetime (shadows keep their size in grid units).

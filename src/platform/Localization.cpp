@@ -136,6 +136,15 @@ bool Localization::HasKey(const std::string& key) const {
     return _texts.count(key) > 0;
 }
 
+std::vector<std::string> Localization::Keys() const {
+    EnsureLoaded();
+    std::vector<std::string> keys;
+    keys.reserve(_texts.size());
+    for (const auto& [key, texts] : _texts) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 std::string Localization::Get(const std::string& key) const { return Get(key, CurrentLanguage()); }
 
 std::string Localization::Get(const std::string& key, const std::string& language) const {

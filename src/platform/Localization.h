@@ -49,6 +49,8 @@ public:
     // The text in a given language (a language the tables lack reads as empty).
     std::string Get(const std::string& key, const std::string& language) const;
     bool HasKey(const std::string& key) const;
+    // Every key of the tables, sorted.
+    std::vector<std::string> Keys() const;
     // Every LocalizedText reads its key again.
     void LocalizeAll();
 

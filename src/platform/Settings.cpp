@@ -115,7 +115,7 @@ bool Settings::GetBool(const std::string& key, bool defaultValue) const {
 
 const std::vector<std::string>& Settings::KnownKeys() {
     static const std::vector<std::string> keys = {TimeServer, ConnectivityProbe, ConnectivityInterval, AdLength, AdAvailable,
-                                                  AdLoadDelay, AdInitDelay, Analytics, Notifier, HighContrast,
+                                                  AdLoadDelay, AdInitDelay, Analytics, Notifier, HighContrast, Language,
                                                   Maps, AutomationNames, LootboxDebug, StorePage, FeedbackMail,
                                                   RandomSeed};
     return keys;

@@ -54,6 +54,8 @@ public:
     static constexpr const char* Analytics = "analytics";
     static constexpr const char* Notifier = "notifier";
     static constexpr const char* HighContrast = "highContrast";
+    // One of the game's languages, by name or code (LanguageSetting).
+    static constexpr const char* Language = "language";
     // A folder of level and solution maps read before the game's own (and where the level tools write).
     static constexpr const char* Maps = "maps";
     // When given, stored as the lootbox's developer view ("LootboxDebug": the hidden prize on each box).

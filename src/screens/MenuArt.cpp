@@ -23,11 +23,6 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
-                                   static_cast<float>(r));
-}
-
 struct ButtonLook {
     Color top, bottom, base;
 };

@@ -2,6 +2,7 @@
 // language with every bound label following, and the shipped table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,30 +128,64 @@ TEST(Localization, SettingALanguageRelocalizesEveryLabelThenTellsAndIsKept) {
     platform::PlayerPrefs::Uninstall();
 }
 
-TEST(Localization, TheShippedTableHasEveryKeyTheScreensUseInEveryLanguage) {
+namespace {
+
+// What a text must keep of its English one: the placeholders the game fills in
+// ("{0}", the level's "#") and its line breaks.
+std::string Marks(const std::string& text) {
+    std::string marks;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '#' || text[i] == '\n') marks += text[i];
+        else if (text[i] == '{') {
+            std::size_t close = text.find('}', i);
+            if (close == std::string::npos) return marks + "{unclosed";
+            marks += text.substr(i, close - i + 1);
+            i = close;
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    return marks;
+}
+
+}  // namespace
+
+TEST(Localization, TheShippedTableHasEveryKeyInTheGamesFiveLanguages) {
     Localization loc;
     auto file = platform::Resources::Find(Localization::TablePath);
     ASSERT_TRUE(file);
     Status loaded = loc.LoadFile(*file);
     ASSERT_TRUE(loaded) << loaded.Reason();
     EXPECT_EQ(loc.CurrentLanguage(), "English");
-    std::vector<std::string> keys = {"modals_exit",  "modals_noInet",         "modals_login",
+    const std::vector<std::string> five = {"English", "Russian", "Spanish", "French", "German"};
+    ASSERT_EQ(loc.Languages(), five);
+
+    // The keys the code asks for by name; the screens' own labels are in the table with them.
+    std::vector<std::string> used = {"modals_exit",  "modals_noInet",         "modals_login",
                                      "modals_logout", "modals_redirectToStore", "modals_redirectToMail",
                                      "modals_toMenu", "modals_notEnough",       "wsettings_connect",
                                      "wsettings_disconnect", "push_furnace_title", "push_furnace_body",
-                                     "push_daily_box_title", "push_daily_box_body"};
+                                     "push_daily_box_title", "push_daily_box_body", "language_name"};
     for (const char* candy : {"CaramelCaneForest", "CaramelKingdom", "CherryPeak", "ChocolateShores", "CreamCave",
                               "GrassIsland", "HoneyWaterfall", "LicoriceValley", "MarshmallowHighlands", "MilkyWay",
                               "MintGardens", "SugarMountains", "CoconutBeach", "CupcakeCity", "MentholVillage",
                               "VanillaLowlands", "PurpleMacaroon", "GreenDottedCandie", "MandMs", "MilkChocolate",
                               "MilkDonut", "PinkStripedCandie", "SpiralPinkBlue", "RedBear", "StarCandie",
                               "StrawberryDonut", "StrawberryMacaroon"})
-        keys.push_back(std::string("Pack_") + candy);
-    for (const std::string& language : loc.Languages()) {
-        ASSERT_TRUE(loc.SetLanguage(language));
-        for (const auto& key : keys) {
-            std::string text = loc.Get(key);
-            EXPECT_TRUE(text.rfind("[", 0) != 0) << language << " " << key << ": " << text;
+        used.push_back(std::string("Pack_") + candy);
+    for (const auto& key : used) EXPECT_TRUE(loc.HasKey(key)) << key;
+
+    // Every key, in every language: a key added in English alone fails here until it is translated.
+    for (const std::string& key : loc.Keys()) {
+        const std::string english = loc.Get(key, "English");
+        for (const std::string& language : five) {
+            const std::string text = loc.Get(key, language);
+            if (text == Localization::EmptyText) ADD_FAILURE() << language << " has no text for " << key;
+            else EXPECT_EQ(Marks(text), Marks(english)) << language << " " << key << ": " << text;
         }
     }
+    // Each language names itself differently, so the language window tells them apart.
+    std::vector<std::string> names;
+    for (const std::string& language : five) names.push_back(loc.Get("language_name", language));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }

@@ -231,7 +231,6 @@ TEST(Startup, TheFirstLaunchChoosesTheLanguageAndStartsTheFirstLevelOnlyForANewP
         Startup s;
         s.options.startup.firstLaunchSettings = c.settings;
         platform::PlayerPrefs::SetInt(Config::FirstLaunchKey, c.firstLaunch);
-        // Spanish is not in the tables yet: the choice is refused and logged, English stays.
         platform::Application::OverrideSystemLanguage("es");
         s.Load("index");
         if (c.progressed)
@@ -255,7 +254,9 @@ TEST(Startup, TheFirstLaunchChoosesTheLanguageAndStartsTheFirstLevelOnlyForANewP
             EXPECT_TRUE(engine::FindObject("Game")) << "the game screen shows the level";
         }
         EXPECT_EQ(platform::PlayerPrefs::GetInt(Config::FirstLaunchKey, 0), c.chooses || c.firstLaunch ? 1 : 0);
-        EXPECT_EQ(s.log.ContainsPart("Spanish"), c.chooses);
+        EXPECT_EQ(platform::Localization::Instance().CurrentLanguage(), c.chooses ? "Spanish" : "English");
+        EXPECT_EQ(platform::PlayerPrefs::GetString(platform::Localization::LanguageKey, ""),
+                  c.chooses ? "Spanish" : "English");
         EventManager::StopListening(Variables::E_StartGame, counter);
     }
 }

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,12 +20,35 @@ namespace {
 std::atomic<bool> g_exists{false};
 constexpr int Voices = 32;
 
+// On a Linux desktop with no sound server and no sound card, SDL's last try,
+// ALSA, fills standard error with the library's complaints; asking nothing is
+// the same silence without them. A driver named in SDL_AUDIODRIVER is always tried.
+bool MayHaveSoundOutput() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec)) return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(SoundPlays::Clamp(volume) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() {
     if (g_exists.exchange(true)) throw std::logic_error("SdlSoundPlayer: only one can exist at a time");
+    if (!MayHaveSoundOutput()) {
+        engine::Debug::LogWarning("Sound: no sound server or sound card; playing silently");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Debug::LogWarning(std::string("Sound: no audio device (") + SDL_GetError() + "); playing silently");
         return;
