@@ -1,5 +1,7 @@
 #include "screens/UIWindow.h"
 
+#include <utility>
+
 #include "engine/BlurredImage.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -89,7 +91,16 @@ void UIWindow::Unblock() {
 bool UIWindow::IsBackBlockShown() const { return backBlock && backBlock->activeSelf(); }
 
 void UIWindow::CaptureBlur(engine::GameObject* root) {
-    if (auto* w = root->GetComponent<Window>(); w && w->blur) w->blur->Capture();
+    if (auto* w = root ? root->GetComponent<Window>() : nullptr; w && w->blur) CaptureWithoutBackBlock(*w->blur);
+}
+
+void UIWindow::CaptureWithoutBackBlock(engine::BlurredImage& image) {
+    engine::CanvasGroup* dim = nullptr;
+    float alpha = 0;
+    if (UIWindow* windows = Instance(); windows && windows->backBlock)
+        if ((dim = windows->backBlock->GetComponent<engine::CanvasGroup>())) alpha = std::exchange(dim->alpha, 0.0f);
+    image.Capture();
+    if (dim) dim->alpha = alpha;
 }
 
 namespace {

@@ -16,6 +16,9 @@ class Bundle;
 class LevelReward;
 class PackInfo;
 class Window;
+namespace engine {
+class BlurredImage;
+}
 namespace Scripts::LootBox {
 class Reward;
 }
@@ -89,6 +92,11 @@ public:
 
     void Unblock();
     bool IsBackBlockShown() const;
+
+    // Takes the picture behind a window without the back block: the block is
+    // under the window, not part of the screen behind it, and a picture taken
+    // with it (a window opened as another closes) would dim the screen twice.
+    static void CaptureWithoutBackBlock(engine::BlurredImage& image);
 
 protected:
     void Awake() override;

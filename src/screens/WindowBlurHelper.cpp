@@ -17,18 +17,11 @@ void WindowBlurHelper::OnEnable() {
 void WindowBlurHelper::OnDisable() { _subscriptions.StopAll(); }
 
 void WindowBlurHelper::OnUpdateAmount(MessageParams&) {
-    // The back block is under the window, not part of the screen behind it:
-    // a picture taken with it would dim the screen twice.
-    engine::CanvasGroup* dim = nullptr;
-    float alpha = 0;
-    if (UIWindow* windows = UIWindow::Instance(); windows && windows->backBlock)
-        if ((dim = windows->backBlock->GetComponent<engine::CanvasGroup>())) alpha = std::exchange(dim->alpha, 0.0f);
     try {
         if (auto* image = engine::FindObjectOfType<engine::BlurredImage>()) {
             image->Release();
-            image->Capture();
+            UIWindow::CaptureWithoutBackBlock(*image);
         }
     } catch (const std::exception&) {
     }
-    if (dim) dim->alpha = alpha;
 }

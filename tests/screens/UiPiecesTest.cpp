@@ -89,3 +89,17 @@ TEST(UiPieces, AnAmountChangeRetakesThePictureBehindTheOpenWindow) {
     for (const auto& command : h.renderer.LastCapture().commands) EXPECT_NE(command.source, "BackBlock");
     EXPECT_FLOAT_EQ(h.layer.windows->backBlock->GetComponent<engine::CanvasGroup>()->alpha, 1);
 }
+
+TEST(UiPieces, AWindowOpenedOverAnotherLeavesTheDimOutOfItsPicture) {
+    WindowHarness h;
+    h.AddWindow(UIWindow::WindowType::Shop, "Shop");
+    h.AddWindow(UIWindow::WindowType::CandieOffer, "CandieOffer");
+    h.layer.windows->OpenWindow(UIWindow::WindowType::Shop, true);
+    h.Seconds(0.5f);  // the dim has faded in
+    const int before = h.renderer.Captures();
+    h.layer.windows->OpenWindow(UIWindow::WindowType::CandieOffer, true);
+    h.Seconds(0.2f);
+    ASSERT_GT(h.renderer.Captures(), before);
+    for (const auto& command : h.renderer.LastCapture().commands) EXPECT_NE(command.source, "BackBlock");
+    EXPECT_FLOAT_EQ(h.layer.windows->backBlock->GetComponent<engine::CanvasGroup>()->alpha, 1);
+}
