@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "platform/Localization.h"
 #include "screens/InfoModal.h"
 #include "screens/UIModal.h"
 
@@ -15,8 +16,10 @@ namespace app {
 
 namespace {
 
-std::deque<std::string>& Waiting() {
-    static std::deque<std::string> waiting;
+using Scripts::Database::PlayerDataNotice;
+
+std::deque<PlayerDataNotice::Sentences>& Waiting() {
+    static std::deque<PlayerDataNotice::Sentences> waiting;
     return waiting;
 }
 
@@ -25,9 +28,9 @@ void ShowNext() {
     UIModal* modals = UIModal::Instance();
     InfoModal* info = modals ? modals->infoModal.get() : nullptr;
     if (!info || info->IsOpened() || Waiting().empty()) return;
-    std::string text = std::move(Waiting().front());
+    const std::string words = PlayerDataNotice::Words(Waiting().front(), platform::Localization::Instance().CurrentLanguage());
     Waiting().pop_front();
-    info->OpenModalText([] { ShowNext(); }, text);
+    info->OpenModalText([] { ShowNext(); }, words);
 }
 
 // Waits a moment after the scene starts, so the modal's picture behind it is the screen.
@@ -45,9 +48,9 @@ private:
 }  // namespace
 
 void InstallDataNotices() {
-    Scripts::Database::PlayerDataNotice::SetShow([](const std::string& text) {
-        std::fprintf(stderr, "Quenby: %s\n", text.c_str());
-        Waiting().push_back(text);
+    PlayerDataNotice::SetShow([](const PlayerDataNotice::Sentences& notice) {
+        std::fprintf(stderr, "Quenby: %s\n", PlayerDataNotice::Words(notice, "English").c_str());
+        Waiting().push_back(notice);
         ShowNext();
     });
 }

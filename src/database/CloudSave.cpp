@@ -92,7 +92,7 @@ bool CloudSave::RecoverDamaged(std::span<const std::uint8_t> data) {
     }
     if (!cloud) return false;
     if (database->RecoverFromCloud(*cloud)) {
-        Scripts::Database::PlayerDataNotice::Tell("What could not be read was restored from your cloud save.");
+        Scripts::Database::PlayerDataNotice::Tell({{"data_cloudRestored", {}}});
         EventManager::TriggerEvent(Variables::E_UpdateAmount);
     }
     return true;

@@ -21,15 +21,15 @@ const char* kPendingCloudRecovery = "RecoverFromCloud";
 
 int Bit(LocalDatabase::Part part) { return 1 << static_cast<int>(part); }
 
-// Each container as the player knows it.
+// Each container as the player knows it (a text key).
 const char* PlainName(LocalDatabase::Part part) {
     switch (part) {
-        case LocalDatabase::Part::Progress: return "Your level progress";
-        case LocalDatabase::Part::UserData: return "Your candies, hints and timers";
-        case LocalDatabase::Part::Skins: return "Your skins";
-        case LocalDatabase::Part::Cakes: return "Your cake collection";
+        case LocalDatabase::Part::Progress: return "data_progress";
+        case LocalDatabase::Part::UserData: return "data_wallet";
+        case LocalDatabase::Part::Skins: return "data_skins";
+        case LocalDatabase::Part::Cakes: return "data_cakes";
     }
-    return "Your saved game";
+    return "data_saved";
 }
 
 bool WasRead(FileSerializer::LoadState state) {
@@ -53,7 +53,7 @@ void LocalDatabase::Awake() {
 }
 
 void LocalDatabase::Load() {
-    std::string told;
+    PlayerDataNotice::Sentences told;
     bool kept = false;
     int startedAnew = 0;
     auto load = [&](auto& container, Part part) {
@@ -62,9 +62,9 @@ void LocalDatabase::Load() {
         container = loaded.value ? std::move(*loaded.value) : std::remove_reference_t<decltype(container)>();
         kept = kept || !loaded.setAside.empty();
         if (loaded.state == FileSerializer::LoadState::Recovered) {
-            told += std::string(told.empty() ? "" : " ") + PlainName(part) + " could not be read, so the save before it was used.";
+            told.push_back({"data_recovered", PlainName(part)});
         } else if (loaded.state == FileSerializer::LoadState::Damaged) {
-            told += std::string(told.empty() ? "" : " ") + PlainName(part) + " could not be read and starts over.";
+            told.push_back({"data_startsOver", PlainName(part)});
             startedAnew |= Bit(part);
         }
     };
@@ -77,9 +77,9 @@ void LocalDatabase::Load() {
     const bool cloud = Tools::CloudSave::AndroidAccountPreferences::IsUserLogged();
     if (startedAnew && cloud) {
         SetPendingCloudRecovery(PendingCloudRecovery() | startedAnew);
-        told += " It comes back from your cloud save when the game next reaches it.";
+        told.push_back({"data_cloudLater", {}});
     }
-    if (kept) told += " The files that could not be read were kept.";
+    if (kept) told.push_back({"data_kept", {}});
     PlayerDataNotice::Tell(told);
 }
 

@@ -36,7 +36,9 @@ void EventCounter::OnDisable() {
 }
 
 Notices::Notices() {
-    Scripts::Database::PlayerDataNotice::SetShow([this](const std::string& text) { told.push_back(text); });
+    Scripts::Database::PlayerDataNotice::SetShow([this](const Scripts::Database::PlayerDataNotice::Sentences& notice) {
+        told.push_back(Scripts::Database::PlayerDataNotice::Words(notice, "English"));
+    });
 }
 
 Notices::~Notices() { Scripts::Database::PlayerDataNotice::SetShow(nullptr); }
