@@ -11,6 +11,7 @@
 #include "app/SceneHelpers.h"
 #include "app/ShowcaseArt.h"
 #include "app/ShowcaseWindow.h"
+#include "app/UiBuild.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -45,52 +46,21 @@ namespace {
 
 // ---- small builders ---------------------------------------------------------
 
-GameObject* Node(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->AddComponent<RectTransform>();
-    return go;
-}
-
-RectTransform* Rt(GameObject* go) { return go->GetComponent<RectTransform>(); }
-
-engine::Image* Picture(GameObject* go, engine::SpritePtr sprite, bool sliced = false, Color color = Color::White()) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    if (sliced) {
-        img->type = engine::Image::Type::Sliced;
-        img->pixelsPerUnitMultiplier = 0.5f;  // the art is drawn at twice the size
-    }
-    return img;
-}
+using ui::Fixed;
+using ui::Node;
+using ui::Rt;
+using ui::TapPicture;
 
 engine::Text* Label(GameObject* go, const std::string& text, float size, bool bold, Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-    auto* t = go->AddComponent<engine::Text>();
+    engine::Text* t = ui::Label(go, size, bold, color, align);
     t->text = text;
-    t->fontSize = size;
-    t->bold = bold;
-    t->color = color;
-    t->alignment = align;
-    t->bestFit = true;
-    t->minSize = 32;
     return t;
 }
 
 // A card's picture with its shadow margin, behind the card's own content.
 void CardBackground(GameObject* card, engine::SpritePtr sprite, Color color = Color::White()) {
-    GameObject* bg = Node(card, "Background");
-    float m = ShowcaseArt::CardMargin;
-    Rt(bg)->Stretch(-m, -m, -m, -m);
-    bg->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    Picture(bg, std::move(sprite), true, color)->raycastTarget = false;
-    bg->transform().SetAsFirstSibling();
-}
-
-GameObject* Fixed(GameObject* parent, const char* name, Vec2 size) {
-    GameObject* go = Node(parent, name);
-    Rt(go)->sizeDelta = size;
-    return go;
+    ui::Background(card, std::move(sprite), ShowcaseArt::CardMargin, color);
 }
 
 // ---- the screen behind the window ------------------------------------------
@@ -118,7 +88,7 @@ engine::ScrollSnap* BuildCarousel(GameObject* canvas) {
     vr->pivot = {0.5f, 1};
     vr->sizeDelta = {0, page.y + 40};
     vr->anchoredPosition = {0, -196};
-    Picture(view, nullptr, false, Color::Clear());  // takes the drag across the whole strip
+    TapPicture(view, nullptr, false, Color::Clear());  // takes the drag across the whole strip
 
     GameObject* content = Node(view, "Content");
     auto* cr = Rt(content);
@@ -137,7 +107,7 @@ engine::ScrollSnap* BuildCarousel(GameObject* canvas) {
         CardBackground(card, art.page, Packs[i].tint);
         GameObject* icon = Node(card, "Candy");
         Rt(icon)->Place({0.5f, 1}, {0, -24}, {230, 230});
-        Picture(icon, art.candies[i])->raycastTarget = false;
+        ui::Picture(icon, art.candies[i]);
         GameObject* name = Node(card, "Name");
         Rt(name)->Place({0.5f, 0}, {0, 30}, {page.x - 56, 70});
         auto* t = Label(name, Packs[i].name, 46, true, Color::White());
@@ -165,7 +135,7 @@ engine::ScrollSnap* BuildCarousel(GameObject* canvas) {
     paging->unlit = palette::Pink.WithAlpha(0.45f);
     for (std::size_t i = 0; i < Packs.size(); ++i) {
         GameObject* d = Fixed(dots, "Dot", {22, 22});
-        paging->dots.emplace_back(Picture(d, art.dot));
+        paging->dots.emplace_back(TapPicture(d, art.dot));
     }
     return snap;
 }
@@ -195,13 +165,13 @@ GameObject* BuildGrid(GameObject* canvas, ShowcaseWindow* window) {
         GameObject* face = Node(tile, "Face");
         float m = ShowcaseArt::CardMargin;
         Rt(face)->Stretch(-m, -m, -m, -m);
-        auto* img = Picture(face, i == 1 ? art.tileSelected : art.tile, true);
+        auto* img = TapPicture(face, i == 1 ? art.tileSelected : art.tile, true);
         GameObject* icon = Node(tile, "Candy");
         Rt(icon)->Place({0.5f, 0.5f}, {0, 4}, {150, 150});
-        Picture(icon, art.candies[static_cast<std::size_t>(order[i])])->raycastTarget = false;
+        ui::Picture(icon, art.candies[static_cast<std::size_t>(order[i])]);
         GameObject* tick = Node(tile, "Tick");
         Rt(tick)->Place({1, 1}, {6, 6}, {64, 64});
-        Picture(tick, art.check)->raycastTarget = false;
+        ui::Picture(tick, art.check);
         tick->SetActive(i == 1);
         auto* button = face->AddComponent<engine::Button>();
         button->pressedScale = 0.95f;
@@ -239,7 +209,7 @@ void BuildFigurePreview(GameObject* parent) {
             GameObject* h = Node(holes, "Hole");
             Vec2 p = at(static_cast<float>(x), static_cast<float>(y));
             Rt(h)->Place({0.5f, 0.5f}, p, {22, 22});
-            Picture(h, board.hole)->raycastTarget = false;
+            ui::Picture(h, board.hole);
         }
     const std::array<std::array<Vec2, 2>, 5> ropes = {{
         {{{0, 0}, {4, 0}}}, {{{4, 0}, {4, 2}}}, {{{4, 2}, {2, 4}}}, {{{2, 4}, {0, 2}}}, {{{0, 2}, {0, 0}}},
@@ -260,7 +230,7 @@ void BuildFigurePreview(GameObject* parent) {
         for (Vec2 e : r) {
             GameObject* dot = Node(ends, "Dot");
             Rt(dot)->Place({0.5f, 0.5f}, at(e.x, e.y), {34, 34});
-            Picture(dot, board.pegSkin0)->raycastTarget = false;
+            ui::Picture(dot, board.pegSkin0);
         }
     }
 }
@@ -296,7 +266,7 @@ engine::Animator* BuildRewardPanel(GameObject* parent) {
     CardBackground(panel, art.tile, Color::Hex(0xfff0f5));
     GameObject* coin = Node(panel, "Candy");
     Rt(coin)->Place({0.5f, 0.5f}, {-120, 16}, {150, 150});
-    Picture(coin, art.coin)->raycastTarget = false;
+    ui::Picture(coin, art.coin);
     GameObject* amount = Node(panel, "Amount");
     Rt(amount)->Place({0.5f, 0.5f}, {76, 26}, {230, 110});
     auto* t = Label(amount, "+25", 84, true, Color::White());
@@ -313,7 +283,7 @@ engine::InputField* BuildNameField(GameObject* parent) {
     const ShowcaseArt& art = ShowcaseArt::Get();
     GameObject* go = Fixed(parent, "NameField", {864, 120});
     CardBackground(go, art.field);
-    Picture(go, nullptr, false, Color::Clear());  // the whole field takes the tap
+    TapPicture(go, nullptr, false, Color::Clear());  // the whole field takes the tap
     GameObject* text = Node(go, "Text");
     Rt(text)->Stretch(40, 0, 40, 0);
     auto* t = Label(text, "", 44, false, palette::Cocoa, engine::TextAlign::MiddleLeft);
@@ -324,7 +294,7 @@ engine::InputField* BuildNameField(GameObject* parent) {
     p->bestFit = false;
     GameObject* caret = Node(text, "Caret");
     Rt(caret)->sizeDelta = {5, 58};
-    auto* bar = Picture(caret, nullptr, false, palette::Raspberry);
+    auto* bar = TapPicture(caret, nullptr, false, palette::Raspberry);
     bar->raycastTarget = false;
     bar->SetEnabled(false);
     auto* field = go->AddComponent<engine::InputField>();
@@ -354,7 +324,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     blur->color = Color(0.97f, 0.95f, 0.99f, 1);
     GameObject* frost = Node(blurGo, "Frost");
     Rt(frost)->Stretch();
-    Picture(frost, nullptr, false, Color::White().WithAlpha(0.28f))->raycastTarget = false;
+    ui::Picture(frost, nullptr, false, Color::White().WithAlpha(0.28f));
     GameObject* rim = Node(blurGo, "Rim");
     auto* rr = Rt(rim);
     rr->anchorMin = {0, 1};
@@ -362,7 +332,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     rr->pivot = {0.5f, 0};
     rr->sizeDelta = {0, 48};
     rr->anchoredPosition = {0, -8};
-    Picture(rim, art.frostRim)->raycastTarget = false;
+    ui::Picture(rim, art.frostRim);
 
     // The card, its rows laid out top to bottom.
     GameObject* card = Node(root, "Card");
@@ -393,7 +363,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
 
     GameObject* next = Fixed(card, "Next", {864, 136});
     CardBackground(next, art.primary);
-    Picture(next, nullptr, false, Color::Clear());
+    TapPicture(next, nullptr, false, Color::Clear());
     auto* nextButton = next->AddComponent<engine::Button>();
     nextButton->pressedScale = 0.95f;
     nextButton->tintWhenNotInteractable = false;
@@ -408,7 +378,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     GameObject* close = Node(card, "Close");
     Rt(close)->Place({1, 1}, {-20, -20}, {132, 132});
     close->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    Picture(close, art.close);
+    TapPicture(close, art.close);
     close->AddComponent<engine::Button>()->AddListener([w] {
         if (w) w->Close();
     });
@@ -492,7 +462,7 @@ void BuildShowcaseScene(engine::Scene&) {
     GameObject* reopen = Node(screen, "OpenWindow");
     Rt(reopen)->Place({0.5f, 0}, {0, 120}, {560, 136});
     CardBackground(reopen, ShowcaseArt::Get().primary);
-    Picture(reopen, nullptr, false, Color::Clear());
+    TapPicture(reopen, nullptr, false, Color::Clear());
     GameObject* reopenLabel = Node(reopen, "Label");
     Rt(reopenLabel)->Stretch(0, 6, 0, 0);
     Label(reopenLabel, "Open the window", 48, true, Color::White());
@@ -515,7 +485,7 @@ void BuildShowcaseScene(engine::Scene&) {
     GameObject* hand = Node(handLayer, "Hand");
     Rt(hand)->sizeDelta = {150, 150};
     Rt(hand)->pivot = board.hintHand->pivot;
-    auto* handImage = Picture(hand, board.hintHand);
+    auto* handImage = TapPicture(hand, board.hintHand);
     handImage->raycastTarget = false;
     auto* follow = hand->AddComponent<FollowTarget>();
     follow->target = next;

@@ -3,6 +3,7 @@
 #include "app/Palette.h"
 #include "app/ToolArt.h"
 #include "app/ToolLooks.h"
+#include "app/UiBuild.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "platform/PlayerPrefs.h"
@@ -20,34 +21,14 @@ constexpr const char* LevelKey = "Generator.level";
 // The dark raspberry of the board's own title.
 const Color TitleColor = Color::Hex(0xb2406b);
 
-GameObject* Node(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->AddComponent<RectTransform>();
-    return go;
-}
-
-RectTransform* Rt(GameObject* go) { return go->GetComponent<RectTransform>(); }
-
-engine::Image* Picture(GameObject* go, engine::SpritePtr sprite, bool sliced) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->sprite = std::move(sprite);
-    if (sliced) {
-        img->type = engine::Image::Type::Sliced;
-        img->pixelsPerUnitMultiplier = 0.5f;  // the art is drawn at twice the size
-    }
-    return img;
-}
+using ui::Node;
+using ui::Rt;
+using ui::TapPicture;
 
 engine::Text* Label(GameObject* go, const std::string& text, float size, bool bold, Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-    auto* t = go->AddComponent<engine::Text>();
+    engine::Text* t = ui::Label(go, size, bold, color, align);
     t->text = text;
-    t->fontSize = size;
-    t->bold = bold;
-    t->color = color;
-    t->alignment = align;
-    t->bestFit = true;
-    t->minSize = 32;
     return t;
 }
 
@@ -56,8 +37,7 @@ engine::Image* Backing(GameObject* go, engine::SpritePtr sprite) {
     GameObject* bg = Node(go, "Background");
     float m = ToolArt::CardMargin;
     Rt(bg)->Stretch(-m, -m, -m, -m);
-    auto* img = Picture(bg, std::move(sprite), true);
-    img->raycastTarget = false;
+    auto* img = ui::Picture(bg, std::move(sprite), true);
     bg->transform().SetAsFirstSibling();
     return img;
 }
@@ -142,7 +122,7 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
     Backing(messageGo, art.card);
     GameObject* badge = Node(messageGo, "Badge");
     Rt(badge)->Place({0, 1}, {28, -28}, {100, 100});
-    auto* badgeImage = Picture(badge, art.saved, false);
+    auto* badgeImage = TapPicture(badge, art.saved, false);
     badgeImage->raycastTarget = false;
     GameObject* text = Node(messageGo, "Text");
     Rt(text)->Place({0, 1}, {150, -16}, {784, 104});

@@ -31,15 +31,20 @@ GameObject* Placed(GameObject* parent, const std::string& name, engine::Vec2 anc
     return go;
 }
 
-engine::Image* Picture(GameObject* go, engine::SpritePtr sprite, bool sliced, engine::Color color) {
+engine::Image* TapPicture(GameObject* go, engine::SpritePtr sprite, bool sliced, engine::Color color) {
     auto* img = go->AddComponent<engine::Image>();
     img->sprite = std::move(sprite);
     img->color = color;
-    img->raycastTarget = false;
     if (sliced) {
         img->type = engine::Image::Type::Sliced;
-        img->pixelsPerUnitMultiplier = 0.5f;
+        img->pixelsPerUnitMultiplier = 0.5f;  // the art is drawn at twice the size
     }
+    return img;
+}
+
+engine::Image* Picture(GameObject* go, engine::SpritePtr sprite, bool sliced, engine::Color color) {
+    engine::Image* img = TapPicture(go, std::move(sprite), sliced, color);
+    img->raycastTarget = false;
     return img;
 }
 
@@ -52,8 +57,8 @@ engine::Image* LazyPicture(GameObject* go, std::function<engine::SpritePtr()> pa
     return img;
 }
 
-engine::Image* Background(GameObject* node, engine::SpritePtr sprite, float margin, engine::Color color) {
-    GameObject* bg = Node(node, "Background");
+engine::Image* Background(GameObject* node, engine::SpritePtr sprite, float margin, engine::Color color, const std::string& name) {
+    GameObject* bg = Node(node, name);
     Rt(bg)->Stretch(-margin, -margin, -margin, -margin);
     bg->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     engine::Image* img = Picture(bg, std::move(sprite), true, color);

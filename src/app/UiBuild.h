@@ -30,10 +30,14 @@ engine::GameObject* Placed(engine::GameObject* parent, const std::string& name, 
 // A picture that takes no taps; nine-sliced ones are the art at twice the size.
 engine::Image* Picture(engine::GameObject* go, engine::SpritePtr sprite, bool sliced = false,
                        engine::Color color = engine::Color::White());
+// The same picture taking taps: a button's face, a dim that stops every touch.
+engine::Image* TapPicture(engine::GameObject* go, engine::SpritePtr sprite, bool sliced = false,
+                          engine::Color color = engine::Color::White());
 // A picture painted the first time its object shows, so a start paints nothing for a closed window.
 engine::Image* LazyPicture(engine::GameObject* go, std::function<engine::SpritePtr()> paint);
 // A nine-sliced background behind the node's own content, `margin` beyond its edges (the shadow's room).
-engine::Image* Background(engine::GameObject* node, engine::SpritePtr sprite, float margin, engine::Color color = engine::Color::White());
+engine::Image* Background(engine::GameObject* node, engine::SpritePtr sprite, float margin, engine::Color color = engine::Color::White(),
+                          const std::string& name = "Background");
 
 // The same, painted the first time it shows.
 engine::Image* LazyBackground(engine::GameObject* node, std::function<engine::SpritePtr()> paint, float margin);

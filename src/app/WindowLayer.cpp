@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/SettingsWindows.h"
+#include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "engine/BlurredImage.h"
 #include "engine/Button.h"
@@ -37,63 +38,23 @@ namespace {
 
 // ---- small builders ---------------------------------------------------------
 
-GameObject* Node(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
-    go->AddComponent<RectTransform>();
-    return go;
-}
-
-RectTransform* Rt(GameObject* go) { return go->GetComponent<RectTransform>(); }
-
-GameObject* Fixed(GameObject* parent, const std::string& name, Vec2 size) {
-    GameObject* go = Node(parent, name);
-    Rt(go)->sizeDelta = size;
-    return go;
-}
-
-engine::Image* Picture(GameObject* go, engine::SpritePtr sprite, bool sliced = false, Color color = Color::White()) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->sprite = std::move(sprite);
-    img->color = color;
-    if (sliced) {
-        img->type = engine::Image::Type::Sliced;
-        img->pixelsPerUnitMultiplier = 0.5f;  // the art is drawn at twice the size
-    }
-    return img;
-}
-
-engine::Text* Label(GameObject* go, float size, bool bold, Color color, engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-    auto* t = go->AddComponent<engine::Text>();
-    t->fontSize = size;
-    t->bold = bold;
-    t->color = color;
-    t->alignment = align;
-    t->bestFit = true;
-    t->minSize = 32;
-    return t;
-}
-
-platform::LocalizedText* Localized(GameObject* go, const std::string& key) {
-    auto* l = go->AddComponent<platform::LocalizedText>();
-    l->SetKey(key);
-    return l;
-}
+using ui::Fixed;
+using ui::Label;
+using ui::Localized;
+using ui::Node;
+using ui::Rt;
+using ui::TapPicture;
 
 // A card's picture with its shadow margin, behind the card's own content and out of its layout.
 void Background(GameObject* card, engine::SpritePtr sprite, Color color = Color::White()) {
-    GameObject* bg = Node(card, "Background");
-    const float m = WindowArt::CardMargin;
-    Rt(bg)->Stretch(-m, -m, -m, -m);
-    bg->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    Picture(bg, std::move(sprite), true, color)->raycastTarget = false;
-    bg->transform().SetAsFirstSibling();
+    ui::Background(card, std::move(sprite), WindowArt::CardMargin, color);
 }
 
 // Full screen, dim, takes every touch; its alpha fades it in.
 GameObject* Dim(GameObject* parent, const std::string& name) {
     GameObject* go = Node(parent, name);
     Rt(go)->Stretch();
-    Picture(go, WindowArt::Get().white, false, palette::Dim);
+    TapPicture(go, WindowArt::Get().white, false, palette::Dim);
     go->AddComponent<engine::CanvasGroup>();
     go->SetActive(false);
     return go;
@@ -149,7 +110,7 @@ M* BuildModal(GameObject* layer, const std::string& name, engine::SpritePtr icon
     GameObject* badge = Node(card, "Icon");
     Rt(badge)->Place({0.5f, 1}, {0, 92}, {200, 200});
     badge->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    Picture(badge, std::move(icon))->raycastTarget = false;
+    ui::Picture(badge, std::move(icon));
 
     GameObject* text = Fixed(card, "Text", {784, 240});
     auto* label = Label(text, 44, false, palette::Cocoa);
@@ -209,7 +170,7 @@ UIBlocker* BuildBlocker() {
     for (int i = 0; i < 3; ++i) {
         GameObject* dot = Node(dots, "Dot" + std::to_string(i));
         Rt(dot)->Place({0.5f, 0.5f}, {(i - 1) * 72.0f, -8}, {44, 44});
-        Picture(dot, art.dot, false, tints[i])->raycastTarget = false;
+        ui::Picture(dot, art.dot, false, tints[i]);
         effect->dots.emplace_back(dot);
     }
     view->loadingEffect = effect;
@@ -221,7 +182,7 @@ UIBlocker* BuildBlocker() {
     // The way out, shown only after the lock's button delay.
     GameObject* close = Node(fade, "Close");
     Rt(close)->Place({1, 1}, {-48, -48}, {132, 132});
-    Picture(close, art.close);
+    TapPicture(close, art.close);
     auto* button = close->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     auto* custom = close->AddComponent<HaldenTools::UI::CustomButton>();
@@ -246,7 +207,7 @@ GameObject* BundleLine(GameObject* card, const std::string& name, engine::Sprite
     GameObject* picture = Node(line, "Icon");
     Rt(picture)->Place({0, 0.5f}, {28, 0}, {140, 140});
     Rt(picture)->pivot = {0, 0.5f};
-    Picture(picture, std::move(icon))->raycastTarget = false;
+    ui::Picture(picture, std::move(icon));
     GameObject* title = Node(line, "Name");
     Rt(title)->Place({0, 0.5f}, {196, 0}, {360, 80});
     Rt(title)->pivot = {0, 0.5f};
@@ -285,7 +246,7 @@ engine::Button* BuildButton(GameObject* parent, const std::string& name, const s
     const WindowArt& art = WindowArt::Get();
     GameObject* go = Fixed(parent, name, size);
     Background(go, primary ? art.primary : art.secondary);
-    Picture(go, nullptr, false, Color::Clear());  // the whole button takes the tap
+    TapPicture(go, nullptr, false, Color::Clear());  // the whole button takes the tap
     auto* button = go->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
@@ -317,7 +278,7 @@ WindowFrame BuildWindowFrame(const WindowLayer& layer, const std::string& name, 
     GameObject* close = Node(frame.card, "Close");
     Rt(close)->Place({1, 1}, {-20, -20}, {132, 132});
     close->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    Picture(close, art.close);
+    TapPicture(close, art.close);
     frame.close = close->AddComponent<engine::Button>();
     frame.close->pressedScale = 0.95f;
 

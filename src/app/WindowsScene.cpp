@@ -8,6 +8,7 @@
 #include "app/FurnacePanel.h"
 #include "app/Palette.h"
 #include "app/SceneHelpers.h"
+#include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
 #include "app/WindowsDemo.h"
@@ -36,38 +37,17 @@ using engine::Vec2;
 
 namespace {
 
-GameObject* Node(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->AddComponent<RectTransform>();
-    return go;
-}
-
-RectTransform* Rt(GameObject* go) { return go->GetComponent<RectTransform>(); }
+using ui::Node;
+using ui::Rt;
 
 engine::Text* Label(GameObject* go, const std::string& text, float size, bool bold, Color color) {
-    auto* t = go->AddComponent<engine::Text>();
+    engine::Text* t = ui::Label(go, size, bold, color);
     t->text = text;
-    t->fontSize = size;
-    t->bold = bold;
-    t->color = color;
-    t->bestFit = true;
-    t->minSize = 32;
     t->wrap = true;
     return t;
 }
 
-void Background(GameObject* card, engine::SpritePtr sprite) {
-    GameObject* bg = Node(card, "Background");
-    const float m = WindowArt::CardMargin;
-    Rt(bg)->Stretch(-m, -m, -m, -m);
-    bg->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    auto* img = bg->AddComponent<engine::Image>();
-    img->sprite = std::move(sprite);
-    img->type = engine::Image::Type::Sliced;
-    img->pixelsPerUnitMultiplier = 0.5f;
-    img->raycastTarget = false;
-    bg->transform().SetAsFirstSibling();
-}
+void Background(GameObject* card, engine::SpritePtr sprite) { ui::Background(card, std::move(sprite), WindowArt::CardMargin); }
 
 GameObject* DemoButton(GameObject* parent, const std::string& name, const std::string& text, bool primary,
                        std::function<void()> action) {
