@@ -49,16 +49,6 @@ using engine::Vec2;
 
 constexpr Vec2 Centre{0.5f, 0.5f};
 
-// The window of that type built before (by an earlier main scene) goes.
-void Replace(const WindowLayer& layer, UIWindow::WindowType type) {
-    UIWindow* manager = layer.windows.get();
-    if (!manager) return;
-    std::erase_if(manager->windows, [type](const UIWindow::WindowEntity& e) {
-        if (e.type != type) return false;
-        if (e.entity) engine::Destroy(e.entity.get());
-        return true;
-    });
-}
 
 // A frame whose card holds its parts where they are placed, with no title and no cross.
 WindowFrame PlacedFrame(const WindowLayer& layer, const std::string& name, Vec2 size) {
@@ -102,13 +92,6 @@ engine::Text* Amount(GameObject* parent, const char* name, Vec2 at, Vec2 size) {
     return text;
 }
 
-engine::Image* Icon(GameObject* parent, const char* name, engine::SpritePtr sprite, Vec2 at, float size) {
-    GameObject* go = flowui::Box(parent, name, Centre, at, {size, size});
-    auto* image = flowui::Picture(go, std::move(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 RewardScreen* Screen(GameObject* strip, const char* name, RewardScreenType type) {
     GameObject* go = flowui::Fill(strip, name);
@@ -119,17 +102,17 @@ RewardScreen* Screen(GameObject* strip, const char* name, RewardScreenType type)
     auto cake = prizes.Prize(Reward::Prize::Cake, RewardArt::Size::Window);
     switch (type) {
         case RewardScreenType::soloCandie:
-            Icon(go, "Candy", candy, {-90, 0}, 170);
+            flowui::Icon(go, "Candy", candy, {-90, 0}, 170);
             screen->candieAmountTmp = Amount(go, "Amount", {90, 0}, {200, 140});
             break;
         case RewardScreenType::soloCake:
-            Icon(go, "Cake", cake, {-90, 0}, 170);
+            flowui::Icon(go, "Cake", cake, {-90, 0}, 170);
             screen->cakeAmountTmp = Amount(go, "Amount", {90, 0}, {200, 140});
             break;
         case RewardScreenType::both:
-            Icon(go, "Candy", candy, {-290, 0}, 170);
+            flowui::Icon(go, "Candy", candy, {-290, 0}, 170);
             screen->candieAmountTmp = Amount(go, "CandyAmount", {-110, 0}, {200, 140});
-            Icon(go, "Cake", cake, {110, 0}, 170);
+            flowui::Icon(go, "Cake", cake, {110, 0}, 170);
             screen->cakeAmountTmp = Amount(go, "CakeAmount", {290, 0}, {160, 140});
             break;
     }
@@ -175,7 +158,7 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
     auto* button = sector->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
-    Icon(sector, "AdIcon", LootboxArt::Get().AdBadge(), {-205, 4}, 92);
+    flowui::Icon(sector, "AdIcon", LootboxArt::Get().AdBadge(), {-205, 4}, 92);
     GameObject* mult = flowui::Box(sector, "Multiplier", Centre, {-80, 6}, {150, 100});
     auto* multText = flowui::Label(mult, 72, true, palette::Cocoa);
     GameObject* amount = flowui::Box(sector, "Amount", Centre, {105, 6}, {180, 90});
@@ -183,7 +166,7 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
     amountText->outline = true;
     amountText->outlineColor = Color::Hex(0xc27a16, 0.9f);
     amountText->outlineWidth = 4;
-    Icon(sector, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {232, 6}, 78);
+    flowui::Icon(sector, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {232, 6}, 78);
     GameObject* dark = flowui::Fill(sector, "Dark");
     flowui::Picture(dark, GameScreenArt::Get().Veil(), true)->raycastTarget = false;
     dark->SetActive(false);
@@ -215,7 +198,7 @@ void BuildCakeProgress(GameObject* card, WCompleted* window) {
         image->raycastTarget = false;
         progress->dots.emplace_back(image);
     }
-    Icon(row, "Goal", RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter), {first + 19 * Step + 66, -24}, 76);
+    flowui::Icon(row, "Goal", RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter), {first + 19 * Step + 66, -24}, 76);
     progress->container = row;
     progress->sprites = {{CakeProgress::DotStatus::Enabled, cakes.ProgressDot(true)}, {CakeProgress::DotStatus::Disabled, cakes.ProgressDot(false)}};
     progress->positionPresets = {{{0, 20}, CakeProgress::PositionPresetType::Top}, {{0, -370}, CakeProgress::PositionPresetType::Bottom}};
@@ -309,7 +292,7 @@ void RegisterFireworksSound(const std::string& clip) {
 }  // namespace
 
 WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& board) {
-    Replace(layer, UIWindow::WindowType::Rewarded);
+    ReplaceWindow(layer, UIWindow::WindowType::Rewarded);
     WindowFrame frame = PlacedFrame(layer, "Completed", {960, 1420});
     auto* window = frame.root->AddComponent<WCompleted>();
     window->board = board.field;
@@ -330,8 +313,8 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     // The last level of a pack says so above the figure.
     GameObject* packLine = flowui::Box(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
     flowui::Picture(packLine, WindowArt::Get().line, true)->raycastTarget = false;
-    Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
-    Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
+    flowui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
+    flowui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
     GameObject* packText = flowui::Box(packLine, "Text", Centre, {50, 0}, {620, 90});
     flowui::Label(packText, 54, true, palette::Raspberry);
     flowui::Localized(packText, "wcompleted_packDone");
@@ -410,7 +393,7 @@ engine::AnimatorControllerPtr PrizeAnimations() {
 }  // namespace
 
 WReward* BuildRewardWindow(const WindowLayer& layer) {
-    Replace(layer, UIWindow::WindowType::Reward);
+    ReplaceWindow(layer, UIWindow::WindowType::Reward);
     WindowFrame frame = BuildWindowFrame(layer, "Reward", "wreward_title", {800, 0});
     auto* window = frame.root->AddComponent<WReward>();
     GameObject* show = flowui::Box(frame.card, "Show", Centre, {0, 0}, {704, 420});
@@ -418,12 +401,12 @@ WReward* BuildRewardWindow(const WindowLayer& layer) {
     animator->SetController(PrizeAnimations());
     GameObject* parts = flowui::Fill(show, "Parts");
     parts->AddComponent<engine::CanvasGroup>();
-    Icon(parts, "Rays", RewardArt::Get().Rays(), {0, 0}, 520);
-    Icon(parts, "Sparkle", GameScreenArt::Get().ConfettiStar(), {200, 150}, 56)->color = palette::Lemon;
-    Icon(parts, "Sparkle2", GameScreenArt::Get().ConfettiStar(), {-210, -120}, 40)->color = palette::Pink;
+    flowui::Icon(parts, "Rays", RewardArt::Get().Rays(), {0, 0}, 520);
+    flowui::Icon(parts, "Sparkle", GameScreenArt::Get().ConfettiStar(), {200, 150}, 56)->color = palette::Lemon;
+    flowui::Icon(parts, "Sparkle2", GameScreenArt::Get().ConfettiStar(), {-210, -120}, 40)->color = palette::Pink;
     GameObject* prize = flowui::Fill(show, "Prize");
     prize->AddComponent<engine::CanvasGroup>();
-    engine::Image* picture = Icon(prize, "Picture", nullptr, {0, 10}, 280);
+    engine::Image* picture = flowui::Icon(prize, "Picture", nullptr, {0, 10}, 280);
     GameObject* amountRow = flowui::Box(frame.card, "Amount", Centre, {0, 0}, {704, 96});
     auto* amountText = flowui::Label(amountRow, 72, true, palette::Raspberry);
     auto* display = show->AddComponent<RewardDisplay>();

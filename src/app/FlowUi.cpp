@@ -29,4 +29,11 @@ engine::Text* Label(engine::GameObject* go, float size, bool bold, engine::Color
 
 platform::LocalizedText* Localized(engine::GameObject* go, const std::string& key) { return ui::Localized(go, key); }
 
+engine::Image* Icon(engine::GameObject* parent, const char* name, engine::SpritePtr sprite, engine::Vec2 at, float size) {
+    engine::GameObject* go = Box(parent, name, {0.5f, 0.5f}, at, {size, size});
+    engine::Image* image = ui::Picture(go, std::move(sprite));
+    image->preserveAspect = true;
+    return image;
+}
+
 }  // namespace app::flowui

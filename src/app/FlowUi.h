@@ -29,5 +29,7 @@ engine::Image* Picture(engine::GameObject* go, engine::SpritePtr sprite, bool sl
 engine::Text* Label(engine::GameObject* go, float size, bool bold, engine::Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter);
 platform::LocalizedText* Localized(engine::GameObject* go, const std::string& key);
+// A square picture of `size` centred `at` from its parent's middle, kept in proportion, taking no taps.
+engine::Image* Icon(engine::GameObject* parent, const char* name, engine::SpritePtr sprite, engine::Vec2 at, float size);
 
 }  // namespace app::flowui

@@ -41,26 +41,10 @@ constexpr Vec2 Centre{0.5f, 0.5f};
 constexpr float CardWidth = 880;
 constexpr float RowWidth = 784;
 
-void Replace(const WindowLayer& layer, UIWindow::WindowType type) {
-    UIWindow* manager = layer.windows.get();
-    if (!manager) return;
-    std::erase_if(manager->windows, [type](const UIWindow::WindowEntity& e) {
-        if (e.type != type) return false;
-        if (e.entity) engine::Destroy(e.entity.get());
-        return true;
-    });
-}
 
 // A row of the card's column.
 GameObject* Row(GameObject* card, const std::string& name, Vec2 size) { return flowui::Box(card, name, Centre, {0, 0}, size); }
 
-engine::Image* Icon(GameObject* parent, const char* name, engine::SpritePtr sprite, Vec2 at, float size) {
-    GameObject* go = flowui::Box(parent, name, Centre, at, {size, size});
-    auto* image = flowui::Picture(go, std::move(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
 
 // A sentence or two in body type, wrapping inside the card.
 GameObject* Caption(GameObject* card, const std::string& name, const std::string& key, float height = 150) {
@@ -74,7 +58,7 @@ GameObject* Caption(GameObject* card, const std::string& name, const std::string
 // A primary button with the advert's badge before its label.
 engine::Button* AdvertButton(GameObject* card, const std::string& name, const std::string& key) {
     engine::Button* button = BuildButton(card, name, key, true, {RowWidth, 136});
-    Icon(button->gameObject(), "Advert", LootboxArt::Get().AdBadge(), {-RowWidth / 2 + 92, 2}, 96);
+    flowui::Icon(button->gameObject(), "Advert", LootboxArt::Get().AdBadge(), {-RowWidth / 2 + 92, 2}, 96);
     if (engine::Transform* label = button->transform().Find("Label"))
         label->gameObject()->GetComponent<engine::RectTransform>()->Stretch(150, 8, 60, 0);
     return button;
@@ -105,12 +89,12 @@ struct PrizeShow {
 PrizeShow Prize(GameObject* card, Reward::Prize prize, const std::string& amount) {
     RewardArt& art = RewardArt::Get();
     GameObject* show = Row(card, "Show", {RowWidth, 360});
-    Icon(show, "Rays", art.Rays(), {0, 10}, 440);
+    flowui::Icon(show, "Rays", art.Rays(), {0, 10}, 440);
     GameObject* sparkles = flowui::Fill(show, "Sparkles");
     sparkles->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    Icon(sparkles, "Star", GameScreenArt::Get().ConfettiStar(), {190, 120}, 60)->color = palette::Lemon;
-    Icon(sparkles, "Star2", GameScreenArt::Get().ConfettiStar(), {-200, -90}, 44)->color = palette::Pink;
-    Icon(sparkles, "Star3", GameScreenArt::Get().ConfettiStar(), {-150, 140}, 36)->color = palette::Mint;
+    flowui::Icon(sparkles, "Star", GameScreenArt::Get().ConfettiStar(), {190, 120}, 60)->color = palette::Lemon;
+    flowui::Icon(sparkles, "Star2", GameScreenArt::Get().ConfettiStar(), {-200, -90}, 44)->color = palette::Pink;
+    flowui::Icon(sparkles, "Star3", GameScreenArt::Get().ConfettiStar(), {-150, 140}, 36)->color = palette::Mint;
     GameObject* picture = flowui::Box(show, "Prize", Centre, {0, 20}, {260, 260});
     flowui::Picture(picture, art.Prize(prize, RewardArt::Size::Window))->raycastTarget = false;
     GameObject* count = flowui::Box(show, "Amount", Centre, {150, -120}, {240, 110});
@@ -125,7 +109,7 @@ PrizeShow Prize(GameObject* card, Reward::Prize prize, const std::string& amount
 }
 
 WHintReward* BuildHintReward(const WindowLayer& layer, IAdsProvider* ads) {
-    Replace(layer, UIWindow::WindowType::HintReward);
+    ReplaceWindow(layer, UIWindow::WindowType::HintReward);
     WindowFrame frame = BuildWindowFrame(layer, "HintReward", "whintreward_title", {CardWidth, 0});
     auto* window = frame.root->AddComponent<WHintReward>();
     window->animator = Prize(frame.card, Reward::Prize::Hint, "+" + std::to_string(WHintReward::HintBundle.hint)).animator;
@@ -138,7 +122,7 @@ WHintReward* BuildHintReward(const WindowLayer& layer, IAdsProvider* ads) {
 }
 
 WHintRewardSimple* BuildHintRewardSimple(const WindowLayer& layer) {
-    Replace(layer, UIWindow::WindowType::HintRewardSimple);
+    ReplaceWindow(layer, UIWindow::WindowType::HintRewardSimple);
     WindowFrame frame = BuildWindowFrame(layer, "HintRewardSimple", "whintrewardsimple_title", {CardWidth, 0});
     auto* window = frame.root->AddComponent<WHintRewardSimple>();
     window->animator = Prize(frame.card, Reward::Prize::Hint, "+" + std::to_string(WHintRewardSimple::HintBundle.hint)).animator;
@@ -149,7 +133,7 @@ WHintRewardSimple* BuildHintRewardSimple(const WindowLayer& layer) {
 }
 
 WCandieOffer* BuildCandieOffer(const WindowLayer& layer, IAdsProvider* ads) {
-    Replace(layer, UIWindow::WindowType::CandieOffer);
+    ReplaceWindow(layer, UIWindow::WindowType::CandieOffer);
     WindowFrame frame = BuildWindowFrame(layer, "CandieOffer", "wcandieoffer_title", {CardWidth, 0});
     auto* window = frame.root->AddComponent<WCandieOffer>();
     Prize(frame.card, Reward::Prize::Candie, "+" + std::to_string(window->reward().amount));
@@ -163,7 +147,7 @@ WCandieOffer* BuildCandieOffer(const WindowLayer& layer, IAdsProvider* ads) {
 }
 
 WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& button) {
-    Replace(layer, UIWindow::WindowType::Shop);
+    ReplaceWindow(layer, UIWindow::WindowType::Shop);
     const WindowArt& look = WindowArt::Get();
     WindowFrame frame = BuildWindowFrame(layer, "Shop", "wshop_title", {CardWidth, 0});
     auto* window = frame.root->AddComponent<WShop>();
@@ -172,8 +156,8 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     GameObject* tile = Row(frame.card, "FreeHints", {RowWidth, 420});
     GameObject* plate = flowui::Fill(tile, "Plate");
     flowui::Picture(plate, look.line, true)->raycastTarget = false;
-    Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
-    Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
+    flowui::Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
+    flowui::Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
     GameObject* name = flowui::Box(tile, "Name", {0, 1}, {370, -60}, {380, 80});
     flowui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
     flowui::Localized(name, "wshop_freeHints");

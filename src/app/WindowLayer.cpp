@@ -286,6 +286,16 @@ WindowFrame BuildWindowFrame(const WindowLayer& layer, const std::string& name, 
     return frame;
 }
 
+void ReplaceWindow(const WindowLayer& layer, UIWindow::WindowType type) {
+    UIWindow* manager = layer.windows.get();
+    if (!manager) return;
+    std::erase_if(manager->windows, [type](const UIWindow::WindowEntity& e) {
+        if (e.type != type) return false;
+        if (e.entity) engine::Destroy(e.entity.get());
+        return true;
+    });
+}
+
 void AddWindow(const WindowLayer& layer, UIWindow::WindowType type, const WindowFrame& frame, Window& window) {
     window.closeButton = frame.close;
     window.blur = frame.blur;

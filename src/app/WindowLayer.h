@@ -62,6 +62,9 @@ WindowFrame BuildWindowFrame(const WindowLayer& layer, const std::string& name, 
 // button and blurred picture.
 void AddWindow(const WindowLayer& layer, UIWindow::WindowType type, const WindowFrame& frame, Window& window);
 
+// The window of that type built before (by an earlier main scene) goes, so a builder can make it again.
+void ReplaceWindow(const WindowLayer& layer, UIWindow::WindowType type);
+
 // A button in the look: raspberry (primary) or cream (secondary), its label by key.
 engine::Button* BuildButton(engine::GameObject* parent, const std::string& name, const std::string& labelKey,
                             bool primary, engine::Vec2 size);
