@@ -13,79 +13,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/IndexScene.h"
 #include "app/Script.h"
-#include "app/ScriptRunner.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
 #include "database/UserDataContainer.h"
 #include "engine/Engine.h"
-#include "engine/Render.h"
 
-#include "platform/Application.h"
 #include "platform/DeviceClock.h"
-#include "platform/JsonLinesAnalytics.h"
 #include "platform/Localization.h"
-#include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/RandomSeedSetting.h"
-#include "platform/Resources.h"
-#include "platform/ScriptedConnectivityChecker.h"
-#include "platform/Settings.h"
 #include "shared/ServiceLocator.h"
+#include "scenesupport/MainScene.h"
 #include "support/TestPaths.h"
 
 namespace {
 
-struct NewPlayer {
-    // `seed`: the randomSeed setting the game starts with (none: its own).
-    explicit NewPlayer(const std::string& seed = "") {
-        if (!seed.empty()) {
-            platform::Settings::Current().Set(platform::Settings::RandomSeed, seed);
-            EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
-        }
-        platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
-        platform::Application::SetPersistentDataPath(data.path());
-        platform::Resources::SetAssetsFolder(testsupport::AssetsDir());
-        platform::Application::OverrideSystemLanguage("en");
-        EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
-        engine.SetScreenSize(540, 960);
-        engine.SetRenderer(&renderer);
-        app::IndexOptions options;
-        options.startup.makeAnalyticsBackend = [this] {
-            return std::make_shared<platform::JsonLinesAnalytics>(data.path() / "analytics.jsonl");
-        };
-        options.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
-        engine.scenes().RegisterScene("index", [options](engine::Scene& s) { app::BuildIndexScene(s, options); });
-        engine.scenes().LoadScene("index");
-    }
-    ~NewPlayer() {
-        platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
-        EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
-        platform::Application::OverrideSystemLanguage("");
-        platform::Resources::SetAssetsFolder({});
-        platform::Application::SetPersistentDataPath({});
-        platform::PlayerPrefs::Uninstall();
-    }
-    std::string Run(const std::string& text) {
-        auto script = app::Script::Parse(text);
-        if (!script) return "parse " + script.Reason();
-        app::ScriptRunner runner(std::move(*script), engine, printed);
-        for (int frame = 0; frame < 20000 && !runner.finished(); ++frame) {
-            Status step = runner.BeforeFrame();
-            if (!step) return step.Reason();
-            engine.Step(1.0f / 60);
-        }
-        return runner.finished() ? "" : "did not finish";
-    }
-    Scripts::Database::LocalDatabase& Local() {
-        return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
-    }
-
-    testsupport::TempDir data;
-    engine::Engine engine;
-    engine::NullRenderer renderer;
-    std::ostringstream printed;
+// A new player's first start; `seed`: the randomSeed setting the game starts with (none: its own).
+struct NewPlayer : testsupport::OwnDataFolder, testsupport::MainScene {
+    explicit NewPlayer(const std::string& seed = "") : MainScene(data.path(), {.seed = seed}) {}
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/IndexScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/Button.h"
@@ -17,61 +16,20 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
-#include "engine/Render.h"
-#include "frame/Config.h"
-#include "platform/Application.h"
-#include "platform/JsonLinesAnalytics.h"
 #include "platform/Localization.h"
-#include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
-#include "platform/ScriptedConnectivityChecker.h"
 #include "screens/UIWindow.h"
 #include "support/ChildProcess.h"
+#include "scenesupport/MainScene.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 // The main scene on the headless engine, a returning player's, and a runner for a script.
-struct Scripted {
-    Scripted() {
-        platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
-        platform::PlayerPrefs::SetInt(Config::FirstLaunchKey, 1);
-        platform::Application::SetPersistentDataPath(data.path());
-        platform::Resources::SetAssetsFolder(testsupport::AssetsDir());
-        EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
-        engine.SetRenderer(&renderer);
-        app::IndexOptions options;
-        options.startup.makeAnalyticsBackend = [this] {
-            return std::make_shared<platform::JsonLinesAnalytics>(data.path() / "analytics.jsonl");
-        };
-        options.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
-        engine.scenes().RegisterScene("index", [options](engine::Scene& s) { app::BuildIndexScene(s, options); });
-        engine.scenes().LoadScene("index");
-    }
-    ~Scripted() {
-        platform::Resources::SetAssetsFolder({});
-        platform::Application::SetPersistentDataPath({});
-        platform::PlayerPrefs::Uninstall();
-    }
-
+struct Scripted : testsupport::OwnDataFolder, testsupport::MainScene {
+    Scripted() : MainScene(data.path(), {.returningPlayer = true}) {}
     // Runs the script to its end or its first failure: "" or "LINE: why".
-    std::string Run(const std::string& text) {
-        auto script = app::Script::Parse(text);
-        if (!script) return "parse " + script.Reason();
-        app::ScriptRunner runner(std::move(*script), engine, printed);
-        for (int frame = 0; frame < 3000 && !runner.finished(); ++frame) {
-            Status step = runner.BeforeFrame();
-            if (!step) return step.Reason();
-            engine.Step(1.0f / 60);
-        }
-        return runner.finished() ? "" : "did not finish";
-    }
-
-    testsupport::TempDir data;
-    engine::Engine engine;
-    engine::NullRenderer renderer;
-    std::ostringstream printed;
+    std::string Run(const std::string& text) { return MainScene::Run(text, 3000); }
 };
 
 }  // namespace

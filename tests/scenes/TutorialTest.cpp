@@ -10,28 +10,23 @@
 #include <sstream>
 #include <string>
 
-#include "app/IndexScene.h"
 #include "app/Script.h"
-#include "app/ScriptRunner.h"
 #include "database/CakesContainer.h"
 #include "database/LocalDatabase.h"
 #include "database/UserDataContainer.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
-#include "engine/Render.h"
-#include "platform/Application.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RandomSeedSetting.h"
-#include "platform/Resources.h"
-#include "platform/ScriptedConnectivityChecker.h"
 #include "platform/Settings.h"
 #include "platform/SqlitePreferences.h"
 #include "screens/UIMenu.h"
 #include "shared/ServiceLocator.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
+#include "scenesupport/MainScene.h"
 #include "support/TestPaths.h"
 #include "tutorial/TutorialEntity.h"
 #include "tutorial/TutorialManager.h"
@@ -39,47 +34,11 @@
 namespace {
 
 // One start of the game over a data folder and a preferences file that outlive it.
-struct Start {
-    explicit Start(const testsupport::TempDir& data) {
-        platform::PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
-        platform::Application::SetPersistentDataPath(data.path());
-        platform::Resources::SetAssetsFolder(testsupport::AssetsDir());
-        platform::Application::OverrideSystemLanguage("en");
-        EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
-        engine.SetScreenSize(540, 960);
-        engine.SetRenderer(&renderer);
-        app::IndexOptions options;
-        options.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
-        engine.scenes().RegisterScene("index", [options](engine::Scene& s) { app::BuildIndexScene(s, options); });
-        engine.scenes().LoadScene("index");
-    }
-    ~Start() {
-        platform::Application::OverrideSystemLanguage("");
-        platform::Resources::SetAssetsFolder({});
-        platform::Application::SetPersistentDataPath({});
-        platform::PlayerPrefs::Uninstall();
-    }
-    std::string Run(const std::string& text, int maxFrames = 20000) {
-        auto script = app::Script::Parse(text);
-        if (!script) return "parse " + script.Reason();
-        app::ScriptRunner runner(std::move(*script), engine, printed);
-        for (int frame = 0; frame < maxFrames && !runner.finished(); ++frame) {
-            Status step = runner.BeforeFrame();
-            if (!step) return step.Reason();
-            engine.Step(1.0f / 60);
-        }
-        return runner.finished() ? "" : "did not finish";
-    }
-    Scripts::Database::LocalDatabase& Local() {
-        return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
-    }
+struct Start : testsupport::MainScene {
+    explicit Start(const testsupport::TempDir& data) : MainScene(data.path(), {.prefsFile = data / "prefs.sqlite"}) {}
     int Wallet(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
     void SetWallet(Bank::Currency c, int amount) { Local().UserDataContainer().SetCurrencyValue(c, amount); }
     static bool Shown(const std::string& path) { return engine::FindObject(path) != nullptr; }
-
-    engine::Engine engine;
-    engine::NullRenderer renderer;
-    std::ostringstream printed;
 };
 
 constexpr const char* MoveHand = "Game/Lessons/MoveHand";

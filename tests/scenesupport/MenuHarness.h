@@ -2,13 +2,10 @@
 // The main scene on the headless engine for a returning player: a fresh data
 // folder with the starting values, stored preferences in memory, English, and
 // the steps of the scripted player to press buttons as a finger would.
-#include <sstream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Render.h"
+#include "scenesupport/MainScene.h"
 #include "screens/UIWindow.h"
-#include "support/TestPaths.h"
 
 class Window;
 namespace engine {
@@ -20,17 +17,15 @@ class LocalDatabase;
 
 namespace testsupport {
 
-class MenuHarness {
+class MenuHarness : public OwnDataFolder, public MainScene {
 public:
     MenuHarness();
-    ~MenuHarness();
 
     // Plays script steps ("press Play\nwait 0.5"); "" when all held, else "LINE: why".
-    std::string Run(const std::string& steps);
+    std::string Run(const std::string& steps) { return MainScene::Run(steps, 6000); }
     void Seconds(float seconds) { engine.RunSeconds(seconds); }
     void Frames(int n) { engine.Steps(n); }
 
-    Scripts::Database::LocalDatabase& Local() const;
     // Packs in catalog order up to `id` completed, `id` open at `completed` levels.
     void Progress(const std::string& id, int completed) const;
     void SetCakes(int amount) const;
@@ -42,11 +37,6 @@ public:
     bool IsOpen(UIWindow::WindowType type) const;
     // The object at that path is shown (active in the hierarchy).
     static bool Shown(const std::string& path);
-
-    TempDir data;
-    engine::Engine engine;
-    engine::NullRenderer renderer;
-    std::ostringstream printed;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,81 @@
+#include "scenesupport/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/IndexScene.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "database/LocalDatabase.h"
+#include "frame/Config.h"
+#include "platform/Application.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/Localization.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RandomSeedSetting.h"
+#include "platform/Resources.h"
+#include "platform/ScriptedConnectivityChecker.h"
+#include "platform/Settings.h"
+#include "platform/SqlitePreferences.h"
+#include "shared/ServiceLocator.h"
+
+namespace testsupport {
+
+std::string RunScript(engine::Engine& engine, std::ostringstream& printed, const std::string& steps, int maxFrames) {
+    auto script = app::Script::Parse(steps);
+    if (!script) return "parse " + script.Reason();
+    app::ScriptRunner runner(std::move(*script), engine, printed);
+    for (int frame = 0; frame < maxFrames && !runner.finished(); ++frame) {
+        Status step = runner.BeforeFrame();
+        if (!step) return step.Reason();
+        engine.Step(1.0f / 60);
+    }
+    return runner.finished() ? "" : "did not finish";
+}
+
+MainScene::MainScene(const std::filesystem::path& dataFolder, Options options) {
+    if (!options.seed.empty()) {
+        platform::Settings::Current().Set(platform::Settings::RandomSeed, options.seed);
+        EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
+        _seeded = true;
+    }
+    if (options.prefsFile.empty()) platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+    else platform::PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(options.prefsFile));
+    if (options.returningPlayer) {
+        platform::PlayerPrefs::SetInt(Config::FirstLaunchKey, 1);
+        for (const char* lesson : {"Step1", "Step2", "Step3"}) platform::PlayerPrefs::SetInt(lesson, 1);
+    }
+    platform::Application::SetPersistentDataPath(dataFolder);
+    platform::Resources::SetAssetsFolder(AssetsDir());
+    platform::Application::OverrideSystemLanguage("en");
+    EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
+    engine.SetScreenSize(540, 960);
+    engine.SetRenderer(&renderer);
+    app::IndexOptions index;
+    index.startup.keepLog = options.keepLog;
+    index.startup.makeAnalyticsBackend = [dataFolder] {
+        return std::make_shared<platform::JsonLinesAnalytics>(dataFolder / "analytics.jsonl");
+    };
+    index.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
+    engine.scenes().RegisterScene("index", [index](engine::Scene& s) { app::BuildIndexScene(s, index); });
+    engine.scenes().LoadScene("index");
+}
+
+MainScene::~MainScene() {
+    if (_seeded) {
+        platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
+        EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
+    }
+    platform::Application::OverrideSystemLanguage("");
+    platform::Resources::SetAssetsFolder({});
+    platform::Application::SetPersistentDataPath({});
+    platform::PlayerPrefs::Uninstall();
+}
+
+Scripts::Database::LocalDatabase& MainScene::Local() const {
+    return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
+}
+
+}  // namespace testsupport
