@@ -364,6 +364,9 @@ TEST_F(Offers, WithoutANetworkTheShopSaysSoAndItsAdvertButtonDoesNothingMore) {
     checker->AnswerCheck();
     InfoModal& info = *UIModal::Instance()->infoModal;
     Open(Type::Shop);
+    // The notice comes once the shop is up, so its picture holds the shop.
+    EXPECT_FALSE(info.gameObject()->activeSelf());
+    h.engine.RunSeconds(WShop::NoticeDelay);
     ASSERT_TRUE(info.gameObject()->activeSelf());
     EXPECT_EQ(info.tmpLocalization->Key(), "modals_noInet");
     Press(info.okButton);

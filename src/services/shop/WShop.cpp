@@ -5,6 +5,7 @@
 #include "screens/UIBlocker.h"
 #include "screens/UIWindow.h"
 #include "screens/Utilities.h"
+#include "shared/Extention.h"
 #include "shared/Variables.h"
 
 void WShop::ShowModal() {
@@ -13,7 +14,10 @@ void WShop::ShowModal() {
 
 void WShop::Open() {
     Window::Open();
-    ShowModal();
+    // Once the shop is up, so the notice's picture behind it holds the shop.
+    Extention::DoLateAction(this, [this] {
+        if (gameObject()->activeInHierarchy()) ShowModal();
+    }, NoticeDelay);
 }
 
 void WShop::OnEnable() {

@@ -5,6 +5,9 @@
 
 class WShop : public Window {
 public:
+    // How long after opening the no-network notice comes (the shop shows 0.1 s after its open).
+    static constexpr float NoticeDelay = 0.3f;
+
     // Without a network, tells the player so (the advert cannot come).
     void ShowModal();
 
