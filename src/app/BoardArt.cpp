@@ -53,15 +53,10 @@ engine::TexturePtr Picture(PictureCache& cache, const std::string& name, int w, 
 }
 
 std::shared_ptr<engine::Sprite> ToSprite(engine::TexturePtr texture, const std::string& name, float ppu, float border = 0) {
-    auto s = engine::Sprite::Create(name, std::move(texture), ppu);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, std::move(texture), ppu, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
+using platform::brush::Circle;
 
 // The high-contrast look keeps the gradient and drops the sprinkles: nothing
 // behind the board to read as a rope or a peg.

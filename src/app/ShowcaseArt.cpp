@@ -6,6 +6,7 @@
 
 #include "app/Palette.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 
 namespace app {
 
@@ -18,15 +19,10 @@ constexpr float kScale = 2;  // texture pixels per canvas unit
 const float kMargin = ShowcaseArt::CardMargin * kScale;
 
 std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name, float border = 0) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), 100);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, c.ToTexture(name), 100, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
+using platform::brush::Circle;
 
 platform::Shadow CardShadow() { return {{0, 6 * kScale}, 10 * kScale, palette::Shadow}; }
 

@@ -11,6 +11,7 @@
 #include "app/Palette.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 #include "platform/PictureCache.h"
 
 namespace app {
@@ -33,15 +34,10 @@ engine::TexturePtr Picture(PictureCache& cache, const char* name, int w, int h, 
 }
 
 std::shared_ptr<engine::Sprite> ToSprite(engine::TexturePtr texture, const char* name, float border = 0) {
-    auto s = engine::Sprite::Create(name, std::move(texture), 100);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, std::move(texture), 100, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * Pi);
-}
+using platform::brush::Circle;
 
 // A glossy candy ball: lighter centre-top, darker rim, a white gloss ellipse.
 void CandyBall(CairoCanvas& c, double x, double y, double r, Color base, Color rim) {

@@ -6,6 +6,7 @@
 
 #include "app/Palette.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 
 namespace app {
 
@@ -18,15 +19,10 @@ constexpr float kScale = 2;  // texture pixels per canvas unit
 const float kMargin = ToolArt::CardMargin * kScale;
 
 engine::SpritePtr ToSprite(const CairoCanvas& c, const char* name, float border = 0, float ppu = 100) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), ppu);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, c.ToTexture(name), ppu, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
+using platform::brush::Circle;
 
 // A rounded shape with its soft shadow, a top-to-bottom fill, the lighter rim
 // on its top edge and, when given, a coloured rim; nine-sliced at the corners.

@@ -8,6 +8,7 @@
 #include "app/Palette.h"
 #include "economy/RewardArt.h"
 #include "platform/CairoCanvas.h"
+#include "platform/CandyBrush.h"
 
 namespace app {
 
@@ -20,15 +21,10 @@ constexpr float kScale = 2;  // texture pixels per canvas unit
 constexpr float kMargin = WindowArt::CardMargin * kScale;
 
 engine::SpritePtr ToSprite(const CairoCanvas& c, const char* name, float border = 0) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), 100);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, c.ToTexture(name), 100, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
+using platform::brush::Circle;
 
 platform::Shadow SoftShadow() { return {{0, 6 * kScale}, 10 * kScale, palette::Shadow}; }
 

@@ -35,6 +35,12 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, TexturePtr texture, flo
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::Sliced(std::string name, TexturePtr texture, float pixelsPerUnit, float border) {
+    auto s = Create(std::move(name), std::move(texture), pixelsPerUnit);
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    return s;
+}
+
 std::shared_ptr<Material> Material::Create(std::string name, TexturePtr texture, Color color) {
     auto m = std::make_shared<Material>();
     m->name = std::move(name);

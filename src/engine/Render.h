@@ -49,6 +49,8 @@ struct Sprite {
 
     Vec2 WorldSize() const;
     static std::shared_ptr<Sprite> Create(std::string name, TexturePtr texture, float pixelsPerUnit = 100.0f);
+    // Nine-sliced with the same border on every side.
+    static std::shared_ptr<Sprite> Sliced(std::string name, TexturePtr texture, float pixelsPerUnit, float border);
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

@@ -25,15 +25,10 @@ const Color kCocoa = Color::Hex(0x6b4a5a);
 const Color kWarmShadow(0.45f, 0.2f, 0.35f, 0.22f);
 
 std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name, float border = 0) {
-    auto s = engine::Sprite::Create(name, c.ToTexture(name), 200);
-    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
-    return s;
+    return engine::Sprite::Sliced(name, c.ToTexture(name), 200, border);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
+using platform::brush::Circle;
 
 engine::SpritePtr Card() {
     CairoCanvas c(256, 256);
