@@ -18,6 +18,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "platform/Localization.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RandomSeedSetting.h"
 #include "platform/Settings.h"
@@ -28,6 +29,7 @@
 #include "shared/Variables.h"
 #include "scenesupport/MainScene.h"
 #include "support/TestPaths.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialEntity.h"
 #include "tutorial/TutorialManager.h"
 
@@ -239,4 +241,58 @@ TEST(Tutorial, TheManagerRunsTheFirstFittingLessonOnceAndSkipsItsExceptedLevels)
         EXPECT_EQ(lesson->starts, c.starts);
     }
     platform::PlayerPrefs::Uninstall();
+}
+
+TEST(Tutorial, TheOlderLessonsShowOnLevelsOneAndTwoOfTheFirstPackUntilStoredAsDone) {
+    struct Case {
+        const char* name;
+        int pack, level;
+        bool doneBefore;
+        bool hand, cover;
+    } cases[] = {
+        {"level 1: the hand", 1, 1, false, true, false},
+        {"level 2: the hint's cover and its hand", 1, 2, false, false, true},
+        {"level 3: nothing", 1, 3, false, false, false},
+        {"another pack: nothing", 2, 1, false, false, false},
+        {"level 1 once done: nothing", 1, 1, true, false, false},
+        {"level 2 once done: nothing", 1, 2, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+        if (c.doneBefore) {
+            platform::PlayerPrefs::SetInt(Tutorial::DoneKey, 1);
+            platform::PlayerPrefs::SetInt(Tutorial::Done2Key, 1);
+        }
+        StaticData::currentPack = c.pack;
+        StaticData::currentLvl = c.level;
+        auto* hand = engine::GameObject::Create("Hand");
+        auto* cover = engine::GameObject::Create("Cover");
+        auto* hand2 = engine::GameObject::Create("Hand2");
+        for (auto* go : {hand, cover, hand2}) go->SetActive(false);
+        auto* lesson = engine::GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+        lesson->hand = hand;
+        lesson->hintCover = cover;
+        lesson->hand2 = hand2;
+        engine.Steps(2);
+        EXPECT_EQ(hand->activeSelf(), c.hand);
+        EXPECT_EQ(cover->activeSelf(), c.cover);
+        EXPECT_EQ(hand2->activeSelf(), c.cover);
+        // Ending each lesson hides its parts and stores it as done.
+        if (c.cover) {
+            lesson->DeactivateCover();
+            EXPECT_FALSE(cover->activeSelf());
+            EXPECT_EQ(Stored(Tutorial::Done2Key), 1);
+        }
+        if (c.hand) {
+            lesson->DeactivateHand();
+            lesson->TotalDeactivation();
+            EXPECT_FALSE(hand->activeSelf());
+            EXPECT_EQ(Stored(Tutorial::DoneKey), 1);
+        }
+        platform::PlayerPrefs::Uninstall();
+    }
+    StaticData::currentPack = 0;
+    StaticData::currentLvl = 0;
 }
