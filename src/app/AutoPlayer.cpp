@@ -48,13 +48,8 @@ engine::Routine AutoPlayer::Play() {
     co_await engine::Wait(0.25f);
     co_await AnswerOffers(false);
     for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
-        // The rating offer (after level 24, or at the start of level 40) is closed as a player closes it.
-        for (int f = 0; f < 600; ++f) {
-            WRateOffer* offer = engine::FindObjectOfType<WRateOffer>();
-            if (!offer) break;
-            co_await PressButtonNamed("Close", offer->gameObject());
-            co_await engine::Wait(0.3f);
-        }
+        // A window that came over the board meanwhile (the rating offer a second after a completion).
+        if (i > 0) co_await AnswerOffers(false);
         Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
         // The rope must lie still and be grabbable: its wobble has ended.
         Vec2 press;
