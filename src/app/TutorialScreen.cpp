@@ -53,6 +53,9 @@ GameObject* Lock(GameObject* parent, const std::string& name, int order) {
     return go;
 }
 
+// The menu's hands point above a button's middle, so the caption under it shows.
+constexpr Vec2 CaptionClear{-8, 34};
+
 // The pointing hand over the interface, its fingertip where it points.
 TutorialHand* UiHand(GameObject* layer, const std::string& name) {
     GameObject* go = flowui::Box(layer, name, {0.5f, 0.5f}, {0, 0}, {HandSize, HandSize});
@@ -147,6 +150,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step3->cakesButton = cakes;
         step3->collection = parts.cakeCollection;
         step3->hand = UiHand(menuOver, "CakesHand");
+        step3->hand->aimOffset = CaptionClear;
         step3->caption = Words(menuOver, "CakesWords", "tutorial_cakes", -560);
         GameObject* window = parts.cakeCollection->gameObject();
         step3->addPiece = Child(window, "Card/MainButton");
@@ -165,6 +169,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         lesson->furnaceBtn = furnace->GetComponent<engine::Button>();
         lesson->pivotForHand = furnace;
         lesson->hand = UiHand(menuOver, "FurnaceHand");
+        lesson->hand->aimOffset = CaptionClear;
         lesson->caption = Words(menuOver, "FurnaceWords", "tutorial_furnace", 420);
         engine::Handle<TutorialManager> lessons(manager);
         lesson->otherLessonShown = [lessons] { return lessons && lessons->IsAnyLessonRunning(); };

@@ -68,7 +68,7 @@ void TutorialHand::Follow() {
     engine::Vec3 at = aim->transform().position();
     if (const auto* rect = aim->GetComponent<engine::RectTransform>()) {
         const engine::Rect r = rect->rect();
-        at = aim->transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+        at = aim->transform().TransformPoint({r.x + r.width / 2 + aimOffset.x, r.y + r.height / 2 + aimOffset.y, 0});
     }
     const engine::Vec3 now = Part().position();
     if (at.x != now.x || at.y != now.y) Part().SetPosition({at.x, at.y, now.z});

@@ -20,6 +20,9 @@ public:
     engine::Vec3 defaultScale{1, 1, 1};
     // The pulse's base scale on the board and on a canvas.
     float globalScale = 1.0f;
+    // Where on an interface element it points, from its middle in the element's units
+    // (above the middle keeps a caption under the button in sight).
+    engine::Vec2 aimOffset{0, 0};
 
     static constexpr float ShowDelay = 0.1f;
     static constexpr float PulseTime = 0.5f;
