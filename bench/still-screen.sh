@@ -4,6 +4,8 @@
 # over a measured span, as a share of one core. Also the same while the
 # pointer moves over the window, to show that frames still come when asked.
 # Usage: bench/still-screen.sh [build folder] [seconds] [settle seconds] [-- game options]
+# Without game options it shows level 3 of pack "1": a board at rest (a new
+# player's first levels and menu carry a lesson whose hand keeps moving).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
@@ -16,6 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
     command -v xvfb-run > /dev/null || { echo "no display and no xvfb-run" >&2; exit 1; }
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds" "$settle" -- "$@"
 fi
+[ $# -gt 0 ] || set -- --level 1:3
 scratch=$(mktemp -d)
 "$game" --window 540x960 --data-dir "$scratch/data" "$@" > "$scratch/out.txt" 2>&1 &
 pid=$!
