@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -98,6 +102,40 @@ TEST(NotificationStore, TakesWhatIsDueSoonestFirstAndMovesRepeatingOnesPastNow) 
     EXPECT_EQ(NotificationStore::FormatTime(c.scheduled[1].notification.fireTime), "2026-05-02T12:30:00.000Z");
     EXPECT_EQ(c.shown.size(), 3u);
     EXPECT_EQ(NotificationStore::NextFireTime(c), now + 1s);
+}
+
+TEST(DesktopNotifications, TheWatcherKeepsNoneOfTheGamesOutputOpen) {
+    notifytest::FakeNotificationServer server;
+    ASSERT_FALSE(server.address().empty()) << "no private D-Bus session (is dbus-daemon installed?)";
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", server.address());
+    testsupport::TempDir dir;
+    // The game's output goes to a pipe while it starts the watcher, as under `./play | tee`.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::fflush(stdout);
+    const int savedOut = ::dup(1);
+    ::dup2(pipeEnds[1], 1);
+    ::close(pipeEnds[1]);
+    DesktopNotifications notifications({dir / "notifications.json", kWatcher, ""});
+    notifications.Initialize();
+    notifications.RegisterChannel({"channel_id", "Notifications Channel", "Generic notifications", NotificationChannel::Importance::High});
+    notifications.SendNotification({"Furnace", "The cake is baked", Clock::now() + 1500ms, std::nullopt, "icon_small", "icon_large"},
+                                   "channel_id", 2);
+    std::fflush(stdout);
+    ::dup2(savedOut, 1);
+    ::close(savedOut);
+    for (int i = 0; i < 40 && !notifications.WatcherRunning(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(notifications.WatcherRunning());
+    // The game's side is closed: the pipe ends at once, though the watcher still runs.
+    pollfd ready{pipeEnds[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 2000), 1);
+    char byte = 0;
+    EXPECT_EQ(::read(pipeEnds[0], &byte, 1), 0);
+    EXPECT_TRUE(notifications.WatcherRunning());
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(server.WaitFor(1));
+    for (int i = 0; i < 200 && notifications.WatcherRunning(); ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(notifications.WatcherRunning());
 }
 
 TEST(DesktopNotifications, TheWatcherShowsEachWhenDueThroughTheDesktopServiceAndEnds) {
