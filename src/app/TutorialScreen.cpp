@@ -119,7 +119,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step1->_field = field;
         step1->_hintSystem = hints;
         step1->hand = hand;
-        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 232, 128);
+        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 226, 112);
         manager->tutorialSteps.push_back({MapNumbers{"1", 0}, step1, false});
 
         if (screen && bar && hints->hintButton) {
