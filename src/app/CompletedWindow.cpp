@@ -8,7 +8,7 @@
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
 #include "app/Palette.h"
-#include "app/FlowUi.h"
+#include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
 #include "board/CakeProgress.h"
@@ -31,6 +31,7 @@
 #include "engine/ContentSizeFitter.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
@@ -62,8 +63,8 @@ WindowFrame PlacedFrame(const WindowLayer& layer, const std::string& name, Vec2 
 }
 
 engine::Button* SquareButton(GameObject* parent, const char* name, GameScreenArt::Glyph glyph, Vec2 at) {
-    GameObject* go = flowui::Box(parent, name, Centre, at, {GameScreenArt::ButtonUnits, GameScreenArt::ButtonUnits});
-    flowui::Picture(go, GameScreenArt::Get().Button(glyph));
+    GameObject* go = ui::Placed(parent, name, Centre, at, {GameScreenArt::ButtonUnits, GameScreenArt::ButtonUnits});
+    ui::TapPicture(go, GameScreenArt::Get().Button(glyph));
     auto* button = go->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
@@ -72,8 +73,8 @@ engine::Button* SquareButton(GameObject* parent, const char* name, GameScreenArt
 
 // Used once: a veil comes over the button after the press that leaves.
 void UsedOnce(engine::Button* button, WCompleted* window) {
-    GameObject* veil = flowui::Fill(button->gameObject(), "Used");
-    flowui::Picture(veil, GameScreenArt::Get().Veil(), true)->raycastTarget = false;
+    GameObject* veil = ui::Fill(button->gameObject(), "Used");
+    ui::Picture(veil, GameScreenArt::Get().Veil(), true);
     veil->SetActive(false);
     auto* once = button->gameObject()->AddComponent<ChildButtonDisabler>();
     once->button = button;
@@ -83,8 +84,8 @@ void UsedOnce(engine::Button* button, WCompleted* window) {
 }
 
 engine::Text* Amount(GameObject* parent, const char* name, Vec2 at, Vec2 size) {
-    GameObject* go = flowui::Box(parent, name, Centre, at, size);
-    auto* text = flowui::Label(go, 104, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    GameObject* go = ui::Placed(parent, name, Centre, at, size);
+    auto* text = ui::Label(go, 104, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     text->outline = true;
     text->outlineColor = Color(1, 1, 1, 0.95f);
     text->outlineWidth = 4;
@@ -94,7 +95,7 @@ engine::Text* Amount(GameObject* parent, const char* name, Vec2 at, Vec2 size) {
 
 
 RewardScreen* Screen(GameObject* strip, const char* name, RewardScreenType type) {
-    GameObject* go = flowui::Fill(strip, name);
+    GameObject* go = ui::Fill(strip, name);
     auto* screen = go->AddComponent<RewardScreen>();
     screen->type = type;
     RewardArt& prizes = RewardArt::Get();
@@ -102,17 +103,17 @@ RewardScreen* Screen(GameObject* strip, const char* name, RewardScreenType type)
     auto cake = prizes.Prize(Reward::Prize::Cake, RewardArt::Size::Window);
     switch (type) {
         case RewardScreenType::soloCandie:
-            flowui::Icon(go, "Candy", candy, {-90, 0}, 170);
+            ui::Icon(go, "Candy", candy, {-90, 0}, 170);
             screen->candieAmountTmp = Amount(go, "Amount", {90, 0}, {200, 140});
             break;
         case RewardScreenType::soloCake:
-            flowui::Icon(go, "Cake", cake, {-90, 0}, 170);
+            ui::Icon(go, "Cake", cake, {-90, 0}, 170);
             screen->cakeAmountTmp = Amount(go, "Amount", {90, 0}, {200, 140});
             break;
         case RewardScreenType::both:
-            flowui::Icon(go, "Candy", candy, {-290, 0}, 170);
+            ui::Icon(go, "Candy", candy, {-290, 0}, 170);
             screen->candieAmountTmp = Amount(go, "CandyAmount", {-110, 0}, {200, 140});
-            flowui::Icon(go, "Cake", cake, {110, 0}, 170);
+            ui::Icon(go, "Cake", cake, {110, 0}, 170);
             screen->cakeAmountTmp = Amount(go, "CakeAmount", {290, 0}, {160, 140});
             break;
     }
@@ -142,9 +143,9 @@ engine::AnimatorControllerPtr StripAnimations() {
 }
 
 void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
-    GameObject* block = flowui::Box(card, "RewardBlock", Centre, WCompleted::rewardDefaultPosition, {900, 200});
+    GameObject* block = ui::Placed(card, "RewardBlock", Centre, WCompleted::rewardDefaultPosition, {900, 200});
     auto* control = block->AddComponent<RewardScreenControl>();
-    GameObject* strip = flowui::Fill(block, "Strip");
+    GameObject* strip = ui::Fill(block, "Strip");
     strip->AddComponent<engine::CanvasGroup>();
     auto* animator = strip->AddComponent<engine::Animator>();
     animator->SetController(StripAnimations());
@@ -153,22 +154,22 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
                         Screen(strip, "Both", RewardScreenType::both)};
 
     // x5 for one advert.
-    GameObject* sector = flowui::Box(card, "AdSector", Centre, {0, -200}, {600, 156});
-    flowui::Picture(sector, GameScreenArt::Get().AdButton(), true);
+    GameObject* sector = ui::Placed(card, "AdSector", Centre, {0, -200}, {600, 156});
+    ui::TapPicture(sector, GameScreenArt::Get().AdButton(), true);
     auto* button = sector->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
-    flowui::Icon(sector, "AdIcon", LootboxArt::Get().AdBadge(), {-205, 4}, 92);
-    GameObject* mult = flowui::Box(sector, "Multiplier", Centre, {-80, 6}, {150, 100});
-    auto* multText = flowui::Label(mult, 72, true, palette::Cocoa);
-    GameObject* amount = flowui::Box(sector, "Amount", Centre, {105, 6}, {180, 90});
-    auto* amountText = flowui::Label(amount, 64, true, Color::White(), engine::TextAlign::MiddleRight);
+    ui::Icon(sector, "AdIcon", LootboxArt::Get().AdBadge(), {-205, 4}, 92);
+    GameObject* mult = ui::Placed(sector, "Multiplier", Centre, {-80, 6}, {150, 100});
+    auto* multText = ui::Label(mult, 72, true, palette::Cocoa);
+    GameObject* amount = ui::Placed(sector, "Amount", Centre, {105, 6}, {180, 90});
+    auto* amountText = ui::Label(amount, 64, true, Color::White(), engine::TextAlign::MiddleRight);
     amountText->outline = true;
     amountText->outlineColor = Color::Hex(0xc27a16, 0.9f);
     amountText->outlineWidth = 4;
-    flowui::Icon(sector, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {232, 6}, 78);
-    GameObject* dark = flowui::Fill(sector, "Dark");
-    flowui::Picture(dark, GameScreenArt::Get().Veil(), true)->raycastTarget = false;
+    ui::Icon(sector, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {232, 6}, 78);
+    GameObject* dark = ui::Fill(sector, "Dark");
+    ui::Picture(dark, GameScreenArt::Get().Veil(), true);
     dark->SetActive(false);
     auto* adSector = sector->AddComponent<AdSector>();
     adSector->darkButton = dark;
@@ -185,20 +186,20 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
 
 void BuildCakeProgress(GameObject* card, WCompleted* window) {
     auto* progress = card->AddComponent<CakeProgress>();
-    GameObject* row = flowui::Box(card, "CakeProgress", Centre, {0, -370}, {880, 120});
-    GameObject* caption = flowui::Box(row, "Caption", {0.5f, 1}, {0, 0}, {880, 48});
-    flowui::Label(caption, 34, false, palette::Cocoa);
-    flowui::Localized(caption, "wcompleted_cakeProgress");
+    GameObject* row = ui::Placed(card, "CakeProgress", Centre, {0, -370}, {880, 120});
+    GameObject* caption = ui::Placed(row, "Caption", {0.5f, 1}, {0, 0}, {880, 48});
+    ui::Label(caption, 34, false, palette::Cocoa);
+    ui::Localized(caption, "wcompleted_cakeProgress");
     CakeArt& cakes = CakeArt::Get();
     constexpr float Step = 38, Dot = 32;
     const float first = -(19 * Step) / 2 - 40;
     for (int i = 0; i < progress->CakeEveryLevel; ++i) {
-        GameObject* dot = flowui::Box(row, "Dot" + std::to_string(i), {0.5f, 0}, {first + i * Step, 20}, {Dot, Dot});
-        auto* image = flowui::Picture(dot, cakes.ProgressDot(false));
+        GameObject* dot = ui::Placed(row, "Dot" + std::to_string(i), {0.5f, 0}, {first + i * Step, 20}, {Dot, Dot});
+        auto* image = ui::TapPicture(dot, cakes.ProgressDot(false));
         image->raycastTarget = false;
         progress->dots.emplace_back(image);
     }
-    flowui::Icon(row, "Goal", RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter), {first + 19 * Step + 66, -24}, 76);
+    ui::Icon(row, "Goal", RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Counter), {first + 19 * Step + 66, -24}, 76);
     progress->container = row;
     progress->sprites = {{CakeProgress::DotStatus::Enabled, cakes.ProgressDot(true)}, {CakeProgress::DotStatus::Disabled, cakes.ProgressDot(false)}};
     progress->positionPresets = {{{0, 20}, CakeProgress::PositionPresetType::Top}, {{0, -370}, CakeProgress::PositionPresetType::Bottom}};
@@ -207,11 +208,11 @@ void BuildCakeProgress(GameObject* card, WCompleted* window) {
 }
 
 void BuildFigurePreview(GameObject* card, WCompleted* window) {
-    GameObject* block = flowui::Box(card, "TemplateBlock", Centre, WCompleted::templateDefaultPosition,
+    GameObject* block = ui::Placed(card, "TemplateBlock", Centre, WCompleted::templateDefaultPosition,
                                 {GameScreenArt::PreviewUnits, GameScreenArt::PreviewUnits});
-    flowui::Picture(block, GameScreenArt::Get().PreviewPanel())->raycastTarget = false;
-    window->ropesContainer = flowui::Box(block, "Ropes", Centre, {0, -window->previewDotOffset.y}, {0, 0});
-    window->dotsContainer = flowui::Box(block, "Dots", Centre, {0, 0}, {0, 0});
+    ui::Picture(block, GameScreenArt::Get().PreviewPanel());
+    window->ropesContainer = ui::Placed(block, "Ropes", Centre, {0, -window->previewDotOffset.y}, {0, 0});
+    window->dotsContainer = ui::Placed(block, "Dots", Centre, {0, 0}, {0, 0});
     window->ropePrefab = engine::Prefab("previewRope", [](GameObject& go) {
         go.AddComponent<engine::RectTransform>();
         auto* line = go.AddComponent<engine::UiLineRenderer>();
@@ -221,13 +222,13 @@ void BuildFigurePreview(GameObject* card, WCompleted* window) {
     });
     window->dotPrefab = engine::Prefab("previewDot", [](GameObject& go) {
         go.AddComponent<engine::RectTransform>()->Place(Centre, {0, 0}, {38, 38});
-        flowui::Picture(&go, BoardArt::Get().pegSkin0)->raycastTarget = false;
+        ui::Picture(&go, BoardArt::Get().pegSkin0);
     });
     window->TemplateBlock = block;
 }
 
 engine::ParticleSystem* Sparks(GameObject* parent, const char* name, Vec2 at, std::uint64_t seed) {
-    GameObject* go = flowui::Box(parent, name, Centre, at, {0, 0});
+    GameObject* go = ui::Placed(parent, name, Centre, at, {0, 0});
     auto* p = go->AddComponent<engine::ParticleSystem>();
     p->bursts = {{0, 64}};
     p->duration = 1.6f;
@@ -299,25 +300,25 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     window->Template = board.figure;
     GameObject* card = frame.card;
 
-    GameObject* ribbon = flowui::Box(card, "Ribbon", {0.5f, 1}, {0, 96}, {940, GameScreenArt::RibbonHeight});
-    flowui::Picture(ribbon, GameScreenArt::Get().Ribbon(), true)->raycastTarget = false;
-    GameObject* title = flowui::Fill(ribbon, "Title");
-    flowui::Rect(title)->Stretch(150, 0.3f * GameScreenArt::RibbonHeight, 150, 0.18f * GameScreenArt::RibbonHeight);
-    auto* titleText = flowui::Label(title, 64, true, Color::White());
+    GameObject* ribbon = ui::Placed(card, "Ribbon", {0.5f, 1}, {0, 96}, {940, GameScreenArt::RibbonHeight});
+    ui::Picture(ribbon, GameScreenArt::Get().Ribbon(), true);
+    GameObject* title = ui::Fill(ribbon, "Title");
+    ui::Rt(title)->Stretch(150, 0.3f * GameScreenArt::RibbonHeight, 150, 0.18f * GameScreenArt::RibbonHeight);
+    auto* titleText = ui::Label(title, 64, true, Color::White());
     titleText->outline = true;
     titleText->outlineColor = Color::Hex(0xa8255a, 0.8f);
     titleText->outlineWidth = 3;
-    flowui::Localized(title, "wcompleted_title");
+    ui::Localized(title, "wcompleted_title");
     window->levelTmp = titleText;
 
     // The last level of a pack says so above the figure.
-    GameObject* packLine = flowui::Box(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
-    flowui::Picture(packLine, WindowArt::Get().line, true)->raycastTarget = false;
-    flowui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
-    flowui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
-    GameObject* packText = flowui::Box(packLine, "Text", Centre, {50, 0}, {620, 90});
-    flowui::Label(packText, 54, true, palette::Raspberry);
-    flowui::Localized(packText, "wcompleted_packDone");
+    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
+    ui::Picture(packLine, WindowArt::Get().line, true);
+    ui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
+    ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
+    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, 0}, {620, 90});
+    ui::Label(packText, 54, true, palette::Raspberry);
+    ui::Localized(packText, "wcompleted_packDone");
     packLine->SetActive(false);
     window->PackInfoLine = packLine;
     window->PackInfoBlock = packLine;
@@ -329,28 +330,28 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     BuildRewardStrip(card, window, ads);
     BuildCakeProgress(card, window);
 
-    GameObject* later = flowui::Box(card, "LaterReward", Centre, {0, -150}, {820, 120});
-    auto* laterText = flowui::Label(later, 42, false, palette::Cocoa);
+    GameObject* later = ui::Placed(card, "LaterReward", Centre, {0, -150}, {820, 120});
+    auto* laterText = ui::Label(later, 42, false, palette::Cocoa);
     laterText->wrap = true;
-    flowui::Localized(later, "wcompleted_laterReward");
+    ui::Localized(later, "wcompleted_laterReward");
     later->SetActive(false);
     window->LaterRewardBlock = later;
 
-    GameObject* none = flowui::Box(card, "NoReward", Centre, {0, -110}, {820, 200});
-    flowui::Picture(none, WindowArt::Get().line, true)->raycastTarget = false;
-    GameObject* noneText = flowui::Fill(none, "Text");
-    flowui::Rect(noneText)->Stretch(40, 16, 40, 16);
-    auto* noneLabel = flowui::Label(noneText, 44, false, palette::Cocoa);
+    GameObject* none = ui::Placed(card, "NoReward", Centre, {0, -110}, {820, 200});
+    ui::Picture(none, WindowArt::Get().line, true);
+    GameObject* noneText = ui::Fill(none, "Text");
+    ui::Rt(noneText)->Stretch(40, 16, 40, 16);
+    auto* noneLabel = ui::Label(noneText, 44, false, palette::Cocoa);
     noneLabel->wrap = true;
-    flowui::Localized(noneText, "wcompleted_noReward");
+    ui::Localized(noneText, "wcompleted_noReward");
     none->SetActive(false);
     window->NoRewardBlock = none;
 
-    GameObject* buttons = flowui::Box(card, "Buttons", Centre, {0, -585}, {860, 170});
+    GameObject* buttons = ui::Placed(card, "Buttons", Centre, {0, -585}, {860, 170});
     window->back = SquareButton(buttons, "Back", GameScreenArt::Glyph::Levels, {-346, 0});
     window->replay = SquareButton(buttons, "Restart", GameScreenArt::Glyph::Restart, {-158, 0});
     engine::Button* next = BuildButton(buttons, "Next", "wcompleted_next", true, {480, 160});
-    flowui::Rect(next->gameObject())->anchoredPosition = {190, 0};
+    ui::Rt(next->gameObject())->anchoredPosition = {190, 0};
     window->nextLevel = next;
     for (engine::Button* b : {window->back.get(), window->replay.get(), next}) UsedOnce(b, window);
 
@@ -358,7 +359,7 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     window->particles = Confetti();
     window->particlesSpawnPos = {0, 640, 0};
     window->particleParent = frame.root;
-    GameObject* fireworks = flowui::Fill(frame.root, "Fireworks");
+    GameObject* fireworks = ui::Fill(frame.root, "Fireworks");
     Sparks(fireworks, "Left", {-330, 560}, 21);
     Sparks(fireworks, "Right", {340, 380}, 22);
     Sparks(fireworks, "Top", {60, 860}, 23);
@@ -396,19 +397,19 @@ WReward* BuildRewardWindow(const WindowLayer& layer) {
     ReplaceWindow(layer, UIWindow::WindowType::Reward);
     WindowFrame frame = BuildWindowFrame(layer, "Reward", "wreward_title", {800, 0});
     auto* window = frame.root->AddComponent<WReward>();
-    GameObject* show = flowui::Box(frame.card, "Show", Centre, {0, 0}, {704, 420});
+    GameObject* show = ui::Placed(frame.card, "Show", Centre, {0, 0}, {704, 420});
     auto* animator = show->AddComponent<engine::Animator>();
     animator->SetController(PrizeAnimations());
-    GameObject* parts = flowui::Fill(show, "Parts");
+    GameObject* parts = ui::Fill(show, "Parts");
     parts->AddComponent<engine::CanvasGroup>();
-    flowui::Icon(parts, "Rays", RewardArt::Get().Rays(), {0, 0}, 520);
-    flowui::Icon(parts, "Sparkle", GameScreenArt::Get().ConfettiStar(), {200, 150}, 56)->color = palette::Lemon;
-    flowui::Icon(parts, "Sparkle2", GameScreenArt::Get().ConfettiStar(), {-210, -120}, 40)->color = palette::Pink;
-    GameObject* prize = flowui::Fill(show, "Prize");
+    ui::Icon(parts, "Rays", RewardArt::Get().Rays(), {0, 0}, 520);
+    ui::Icon(parts, "Sparkle", GameScreenArt::Get().ConfettiStar(), {200, 150}, 56)->color = palette::Lemon;
+    ui::Icon(parts, "Sparkle2", GameScreenArt::Get().ConfettiStar(), {-210, -120}, 40)->color = palette::Pink;
+    GameObject* prize = ui::Fill(show, "Prize");
     prize->AddComponent<engine::CanvasGroup>();
-    engine::Image* picture = flowui::Icon(prize, "Picture", nullptr, {0, 10}, 280);
-    GameObject* amountRow = flowui::Box(frame.card, "Amount", Centre, {0, 0}, {704, 96});
-    auto* amountText = flowui::Label(amountRow, 72, true, palette::Raspberry);
+    engine::Image* picture = ui::Icon(prize, "Picture", nullptr, {0, 10}, 280);
+    GameObject* amountRow = ui::Placed(frame.card, "Amount", Centre, {0, 0}, {704, 96});
+    auto* amountText = ui::Label(amountRow, 72, true, palette::Raspberry);
     auto* display = show->AddComponent<RewardDisplay>();
     display->display = picture;
     display->amount = amountRow;

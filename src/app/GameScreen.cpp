@@ -7,7 +7,7 @@
 #include "app/GameScreenArt.h"
 #include "app/OfferWindows.h"
 #include "app/Palette.h"
-#include "app/FlowUi.h"
+#include "app/UiBuild.h"
 #include "board/BottomBarGame.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
@@ -20,6 +20,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
 
@@ -35,8 +36,8 @@ constexpr float Button = GameScreenArt::ButtonUnits;
 constexpr float TopButton = 140;
 
 engine::Button* ArtButton(GameObject* parent, const char* name, Glyph glyph, Vec2 anchor, Vec2 position, float size) {
-    GameObject* go = flowui::Box(parent, name, anchor, position, {size, size});
-    flowui::Picture(go, GameScreenArt::Get().Button(glyph));
+    GameObject* go = ui::Placed(parent, name, anchor, position, {size, size});
+    ui::TapPicture(go, GameScreenArt::Get().Button(glyph));
     auto* button = go->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
@@ -66,33 +67,33 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     canvas->AddComponent<engine::RectTransform>()->Stretch();
 
     // The top bar: home on the left, skins on the right, the pack and the level between.
-    GameObject* top = flowui::Box(canvas, "TopBar", {0.5f, 1}, {0, 0}, {1080, 230});
+    GameObject* top = ui::Placed(canvas, "TopBar", {0.5f, 1}, {0, 0}, {1080, 230});
     engine::Button* toMenu = ArtButton(top, "ToMenu", Glyph::Home, {0, 1}, {40, -40}, TopButton);
     engine::Button* skins = ArtButton(top, "Skins", Glyph::Skins, {1, 1}, {-40, -40}, TopButton);
-    GameObject* packName = flowui::Box(top, "Pack", {0.5f, 1}, {0, -44}, {700, 56});
-    flowui::Label(packName, 40, true, palette::Cocoa);
-    auto* packLocalization = flowui::Localized(packName, "");
-    GameObject* level = flowui::Box(top, "Level", {0.5f, 1}, {0, -98}, {700, 92});
-    auto* levelText = flowui::Label(level, 72, true, palette::Raspberry);
+    GameObject* packName = ui::Placed(top, "Pack", {0.5f, 1}, {0, -44}, {700, 56});
+    ui::Label(packName, 40, true, palette::Cocoa);
+    auto* packLocalization = ui::Localized(packName, "");
+    GameObject* level = ui::Placed(top, "Level", {0.5f, 1}, {0, -98}, {700, 92});
+    auto* levelText = ui::Label(level, 72, true, palette::Raspberry);
     levelText->outline = true;
     levelText->outlineColor = engine::Color(1, 1, 1, 0.9f);
     levelText->outlineWidth = 4;
-    auto* levelLocalization = flowui::Localized(level, "game_level");
+    auto* levelLocalization = ui::Localized(level, "game_level");
 
     // Under the board: undo and restart beside the hint.
-    GameObject* bottom = flowui::Box(canvas, "BottomBar", {0.5f, 0}, {0, 0}, {1080, 280});
+    GameObject* bottom = ui::Placed(canvas, "BottomBar", {0.5f, 0}, {0, 0}, {1080, 280});
     const float gap = 56, y = 56;
     engine::Button* undo = ArtButton(bottom, "Undo", Glyph::Undo, {0.5f, 0}, {-(Button + gap), y}, Button);
-    GameObject* undoOff = flowui::Fill(undo->gameObject(), "Disabled");
-    flowui::Picture(undoOff, art.Button(Glyph::Undo, false))->raycastTarget = false;
+    GameObject* undoOff = ui::Fill(undo->gameObject(), "Disabled");
+    ui::Picture(undoOff, art.Button(Glyph::Undo, false));
     undoOff->SetActive(false);
     engine::Button* restart = ArtButton(bottom, "Restart", Glyph::Restart, {0.5f, 0}, {0, y}, Button);
     engine::Button* hint = ArtButton(bottom, "Hint", Glyph::Hint, {0.5f, 0}, {Button + gap, y}, Button);
-    GameObject* badge = flowui::Box(hint->gameObject(), "Count", {1, 1}, {20, 14}, {92, GameScreenArt::BadgeHeight + 8});
-    flowui::Picture(badge, art.Badge(), true)->raycastTarget = false;
-    GameObject* count = flowui::Fill(badge, "Amount");
-    flowui::Rect(count)->Stretch(14, 4, 14, 0);
-    auto* countText = flowui::Label(count, 40, true, palette::Raspberry);
+    GameObject* badge = ui::Placed(hint->gameObject(), "Count", {1, 1}, {20, 14}, {92, GameScreenArt::BadgeHeight + 8});
+    ui::Picture(badge, art.Badge(), true);
+    GameObject* count = ui::Fill(badge, "Amount");
+    ui::Rt(count)->Stretch(14, 4, 14, 0);
+    auto* countText = ui::Label(count, 40, true, palette::Raspberry);
 
     auto* animator = bottom->AddComponent<engine::Animator>();
     animator->SetController(BarAnimations());

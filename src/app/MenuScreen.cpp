@@ -6,7 +6,7 @@
 
 #include "app/MenuRabbit.h"
 #include "app/Palette.h"
-#include "app/UiParts.h"
+#include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -14,6 +14,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "screens/AmountDisplay.h"
@@ -34,7 +35,7 @@ using engine::Color;
 using engine::Ease;
 using engine::GameObject;
 using engine::Vec2;
-using namespace parts;
+using namespace ui;
 using Part = MenuArt::RabbitPart;
 
 namespace {
@@ -78,7 +79,7 @@ void Caption(GameObject* button, const std::string& key, float width) {
 }
 
 engine::Button* PictureButton(GameObject* go, engine::SpritePtr sprite) {
-    Picture(go, std::move(sprite));
+    TapPicture(go, std::move(sprite));
     auto* b = go->AddComponent<engine::Button>();
     b->pressedScale = 0.95f;
     return b;
@@ -89,7 +90,7 @@ engine::Button* PictureButton(GameObject* go, engine::SpritePtr sprite) {
 BottomBar* BuildBottomBar(GameObject* menu) {
     MenuArt& art = MenuArt::Get();
     GameObject* go = Anchored(menu, "BottomBar", {0.5f, 0}, {0.5f, 0}, {0, BarBottom}, {1040, BarHeight});
-    Backdrop(go, art.BarPlate(), 16);
+    Background(go, art.BarPlate(), 16, engine::Color::White(), "Backdrop");
     auto* bar = go->AddComponent<BottomBar>();
     const struct {
         const char* name;
@@ -106,7 +107,7 @@ BottomBar* BuildBottomBar(GameObject* menu) {
     };
     for (const auto& b : buttons) {
         const float width = b.look == MenuArt::BarButton::Play ? 2 * ButtonSize : ButtonSize;
-        GameObject* button = Box(go, b.name, {b.x, ButtonY}, {width, ButtonSize});
+        GameObject* button = Centred(go, b.name, {b.x, ButtonY}, {width, ButtonSize});
         bar->*(b.slot) = PictureButton(button, art.Button(b.look));
         // Neighbours stand 172 apart: a caption keeps a gap of 8 to the next one's.
         Caption(button, b.key, b.look == MenuArt::BarButton::Play ? width : 164);
@@ -120,7 +121,7 @@ GameObject* Counter(GameObject* row, Bank::Currency currency, float width, bool 
     MenuArt& art = MenuArt::Get();
     GameObject* chip = Node(row, Bank::ToString(currency));
     Rt(chip)->sizeDelta = {width, MenuArt::ChipHeight};
-    Picture(chip, art.CounterChip(currency), true);
+    TapPicture(chip, art.CounterChip(currency), true);
     GameObject* number = Node(chip, "Amount");
     Rt(number)->Stretch(118, 4, 44, 0);
     engine::Text* text = Label(number, 48, true, palette::Cocoa);
@@ -130,7 +131,7 @@ GameObject* Counter(GameObject* row, Bank::Currency currency, float width, bool 
         GameObject* plus = Node(chip, "None");
         Rt(plus)->Place({0, 0.5f}, {118 + (width - 118 - 44) / 2, 2}, {64, 64});
         Rt(plus)->pivot = {0.5f, 0.5f};
-        Picture(plus, art.PlusBadge())->raycastTarget = false;
+        Picture(plus, art.PlusBadge());
         plus->SetActive(false);
         replace->zeroReplacer = plus;
         replace->text = number;
@@ -179,7 +180,7 @@ engine::AnimatorControllerPtr LogoController() {
 
 GameObject* BuildLogo(GameObject* menu) {
     GameObject* logo = Anchored(menu, "Logo", {0.5f, 1}, {0.5f, 0.5f}, {0, -LogoCentre}, {MenuArt::LogoWidth, MenuArt::LogoHeight});
-    Picture(logo, MenuArt::Get().Logo())->raycastTarget = false;
+    Picture(logo, MenuArt::Get().Logo());
     logo->AddComponent<engine::Animator>()->SetController(LogoController());
     return logo;
 }
@@ -253,19 +254,19 @@ GameObject* BuildRabbit(GameObject* menu) {
     for (bool left : {true, false}) {
         GameObject* e = Anchored(hopper, left ? "EarL" : "EarR", {0.5f, 0}, {0.5f, 0.06f}, {left ? -0.103f * RabbitSize : 0.103f * RabbitSize, 0.70f * RabbitSize},
                                  {ear, ear});
-        Picture(e, art.Rabbit(left ? Part::LeftEar : Part::RightEar))->raycastTarget = false;
+        Picture(e, art.Rabbit(left ? Part::LeftEar : Part::RightEar));
         e->transform().SetLocalRotation(left ? EarRest : -EarRest);
     }
     GameObject* body = Node(hopper, "Body");
     Rt(body)->Stretch();
-    Picture(body, art.Rabbit(Part::Body));  // takes the tap
+    TapPicture(body, art.Rabbit(Part::Body));  // takes the tap
     GameObject* blink = Node(hopper, "Blink");
     Rt(blink)->Stretch();
-    Picture(blink, art.Rabbit(Part::Blink))->raycastTarget = false;
+    Picture(blink, art.Rabbit(Part::Blink));
     blink->SetActive(false);
     const float paw = MenuArt::PawUnits * k;
     GameObject* p = Anchored(hopper, "Paw", {0.5f, 0}, {0.5f, 0.05f}, {0.2f * RabbitSize, 0.34f * RabbitSize}, {paw, paw});
-    Picture(p, art.Rabbit(Part::Paw))->raycastTarget = false;
+    Picture(p, art.Rabbit(Part::Paw));
     p->transform().SetLocalRotation(PawRest);
 
     auto* animator = bunny->AddComponent<engine::Animator>();
@@ -277,12 +278,12 @@ GameObject* BuildRabbit(GameObject* menu) {
 // ---- the shortcuts beside the rabbit ------------------------------------------
 
 GameObject* BuildBonusShortcut(GameObject* menu) {
-    GameObject* go = Box(menu, "Bonus", {-SideX, SideY}, {SideSize, SideSize});
+    GameObject* go = Centred(menu, "Bonus", {-SideX, SideY}, {SideSize, SideSize});
     auto* shortcut = go->AddComponent<Scripts::Windows::DirectBonusPackButton>();
     shortcut->view.button = PictureButton(go, MenuArt::Get().Button(MenuArt::BarButton::Bonus));
     Caption(go, "menu_bonus", 230);
-    GameObject* alert = Box(go, "Alert", {58, 58}, {64, 64});
-    Picture(alert, WindowArt::Get().badge)->raycastTarget = false;
+    GameObject* alert = Centred(go, "Alert", {58, 58}, {64, 64});
+    Picture(alert, WindowArt::Get().badge);
     alert->AddComponent<HaldenTools::UI::BouncyAlert>();
     alert->SetActive(false);
     shortcut->view.alert = alert;
@@ -296,9 +297,9 @@ GameObject* Bubble(GameObject* pops, const std::string& name, const std::string&
     MenuArt& art = MenuArt::Get();
     const float x = std::clamp(at.x, -BubbleReach, BubbleReach);
     GameObject* bubble = Anchored(pops, name, anchor, {0.5f, 0}, {x, at.y + reach + 36}, BubbleSize);
-    Backdrop(bubble, art.Bubble(), MenuArt::BubbleMargin);
+    Background(bubble, art.Bubble(), MenuArt::BubbleMargin, engine::Color::White(), "Backdrop");
     GameObject* tail = Anchored(bubble, "Tail", {0.5f, 0}, {0.5f, 1}, {std::clamp(at.x - x, -140.0f, 140.0f), 4}, {56, 36});
-    Picture(tail, art.BubbleTail())->raycastTarget = false;
+    Picture(tail, art.BubbleTail());
     GameObject* text = Node(bubble, "Text");
     Rt(text)->Stretch(24, 10, 24, 10);
     engine::Text* t = Words(text, key, 36, true, palette::Cocoa);
@@ -341,7 +342,7 @@ GameObject* BuildMenuScreen() {
     GameObject* logo = BuildLogo(menu);
     GameObject* bunny = BuildRabbit(menu);
     GameObject* bonus = BuildBonusShortcut(menu);
-    GameObject* cakes = Box(menu, "Cakes", {SideX, SideY}, {SideSize, SideSize});
+    GameObject* cakes = Centred(menu, "Cakes", {SideX, SideY}, {SideSize, SideSize});
     engine::Button* cakesButton = PictureButton(cakes, MenuArt::Get().Button(MenuArt::BarButton::Cakes));
     Caption(cakes, "menu_cakes", 230);
     BottomBar* bottom = BuildBottomBar(menu);

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/FlowUi.h"
+#include "app/UiBuild.h"
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
 #include "app/Palette.h"
@@ -43,22 +43,22 @@ constexpr float RowWidth = 784;
 
 
 // A row of the card's column.
-GameObject* Row(GameObject* card, const std::string& name, Vec2 size) { return flowui::Box(card, name, Centre, {0, 0}, size); }
+GameObject* Row(GameObject* card, const std::string& name, Vec2 size) { return ui::Placed(card, name, Centre, {0, 0}, size); }
 
 
 // A sentence or two in body type, wrapping inside the card.
 GameObject* Caption(GameObject* card, const std::string& name, const std::string& key, float height = 150) {
     GameObject* row = Row(card, name, {RowWidth, height});
-    auto* text = flowui::Label(row, 44, false, palette::Cocoa);
+    auto* text = ui::Label(row, 44, false, palette::Cocoa);
     text->wrap = true;
-    flowui::Localized(row, key);
+    ui::Localized(row, key);
     return row;
 }
 
 // A primary button with the advert's badge before its label.
 engine::Button* AdvertButton(GameObject* card, const std::string& name, const std::string& key) {
     engine::Button* button = BuildButton(card, name, key, true, {RowWidth, 136});
-    flowui::Icon(button->gameObject(), "Advert", LootboxArt::Get().AdBadge(), {-RowWidth / 2 + 92, 2}, 96);
+    ui::Icon(button->gameObject(), "Advert", LootboxArt::Get().AdBadge(), {-RowWidth / 2 + 92, 2}, 96);
     if (engine::Transform* label = button->transform().Find("Label"))
         label->gameObject()->GetComponent<engine::RectTransform>()->Stretch(150, 8, 60, 0);
     return button;
@@ -89,16 +89,16 @@ struct PrizeShow {
 PrizeShow Prize(GameObject* card, Reward::Prize prize, const std::string& amount) {
     RewardArt& art = RewardArt::Get();
     GameObject* show = Row(card, "Show", {RowWidth, 360});
-    flowui::Icon(show, "Rays", art.Rays(), {0, 10}, 440);
-    GameObject* sparkles = flowui::Fill(show, "Sparkles");
+    ui::Icon(show, "Rays", art.Rays(), {0, 10}, 440);
+    GameObject* sparkles = ui::Fill(show, "Sparkles");
     sparkles->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    flowui::Icon(sparkles, "Star", GameScreenArt::Get().ConfettiStar(), {190, 120}, 60)->color = palette::Lemon;
-    flowui::Icon(sparkles, "Star2", GameScreenArt::Get().ConfettiStar(), {-200, -90}, 44)->color = palette::Pink;
-    flowui::Icon(sparkles, "Star3", GameScreenArt::Get().ConfettiStar(), {-150, 140}, 36)->color = palette::Mint;
-    GameObject* picture = flowui::Box(show, "Prize", Centre, {0, 20}, {260, 260});
-    flowui::Picture(picture, art.Prize(prize, RewardArt::Size::Window))->raycastTarget = false;
-    GameObject* count = flowui::Box(show, "Amount", Centre, {150, -120}, {240, 110});
-    auto* text = flowui::Label(count, 88, true, palette::Raspberry);
+    ui::Icon(sparkles, "Star", GameScreenArt::Get().ConfettiStar(), {190, 120}, 60)->color = palette::Lemon;
+    ui::Icon(sparkles, "Star2", GameScreenArt::Get().ConfettiStar(), {-200, -90}, 44)->color = palette::Pink;
+    ui::Icon(sparkles, "Star3", GameScreenArt::Get().ConfettiStar(), {-150, 140}, 36)->color = palette::Mint;
+    GameObject* picture = ui::Placed(show, "Prize", Centre, {0, 20}, {260, 260});
+    ui::Picture(picture, art.Prize(prize, RewardArt::Size::Window));
+    GameObject* count = ui::Placed(show, "Amount", Centre, {150, -120}, {240, 110});
+    auto* text = ui::Label(count, 88, true, palette::Raspberry);
     text->outline = true;
     text->outlineColor = Color(1, 1, 1, 0.95f);
     text->outlineWidth = 4;
@@ -154,30 +154,30 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
 
     // The one offer: hints for a short video.
     GameObject* tile = Row(frame.card, "FreeHints", {RowWidth, 420});
-    GameObject* plate = flowui::Fill(tile, "Plate");
-    flowui::Picture(plate, look.line, true)->raycastTarget = false;
-    flowui::Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
-    flowui::Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
-    GameObject* name = flowui::Box(tile, "Name", {0, 1}, {370, -60}, {380, 80});
-    flowui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
-    flowui::Localized(name, "wshop_freeHints");
+    GameObject* plate = ui::Fill(tile, "Plate");
+    ui::Picture(plate, look.line, true);
+    ui::Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
+    ui::Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
+    GameObject* name = ui::Placed(tile, "Name", {0, 1}, {370, -60}, {380, 80});
+    ui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    ui::Localized(name, "wshop_freeHints");
     // "+" and the number the button writes: the hints one advert gives.
-    GameObject* plus = flowui::Box(tile, "Plus", {0, 1}, {366, -150}, {80, 110});
-    auto* plusText = flowui::Label(plus, 96, true, palette::Raspberry);
+    GameObject* plus = ui::Placed(tile, "Plus", {0, 1}, {366, -150}, {80, 110});
+    auto* plusText = ui::Label(plus, 96, true, palette::Raspberry);
     plusText->outline = true;
     plusText->outlineColor = Color(1, 1, 1, 0.95f);
     plusText->outlineWidth = 4;
     plusText->text = "+";
-    GameObject* amount = flowui::Box(tile, "Amount", {0, 1}, {436, -150}, {300, 110});
-    auto* amountText = flowui::Label(amount, 96, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    GameObject* amount = ui::Placed(tile, "Amount", {0, 1}, {436, -150}, {300, 110});
+    auto* amountText = ui::Label(amount, 96, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     amountText->outline = true;
     amountText->outlineColor = Color(1, 1, 1, 0.95f);
     amountText->outlineWidth = 4;
-    GameObject* note = flowui::Box(tile, "Note", {0, 0}, {40, 40}, {RowWidth - 80, 100});
-    auto* noteText = flowui::Label(note, 40, false, palette::Cocoa);
+    GameObject* note = ui::Placed(tile, "Note", {0, 0}, {40, 40}, {RowWidth - 80, 100});
+    auto* noteText = ui::Label(note, 40, false, palette::Cocoa);
     noteText->wrap = true;
-    flowui::Localized(note, "wshop_text");
-    flowui::Rect(note)->pivot = {0, 0};
+    ui::Localized(note, "wshop_text");
+    ui::Rt(note)->pivot = {0, 0};
 
     engine::Button* watch = AdvertButton(frame.card, "Watch", "wshop_watch");
     button = frame.root->AddComponent<AdShopButton>();

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "app/Palette.h"
-#include "app/UiParts.h"
+#include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -34,7 +35,7 @@ namespace app {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using namespace parts;
+using namespace ui;
 
 namespace {
 
@@ -77,7 +78,7 @@ engine::Button* BuildTab(GameObject* row, const std::string& name, const std::st
     const WindowArt& art = WindowArt::Get();
     GameObject* tab = Node(row, name);
     Rt(tab)->sizeDelta = {408, 120};
-    Picture(tab, nullptr, false, Color::Clear());
+    TapPicture(tab, nullptr, false, Color::Clear());
     auto* button = tab->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->tintWhenNotInteractable = false;
@@ -86,7 +87,7 @@ engine::Button* BuildTab(GameObject* row, const std::string& name, const std::st
     for (bool open : {true, false}) {
         GameObject* look = Node(tab, open ? "Open" : "Closed");
         Rt(look)->Stretch();
-        Backdrop(look, open ? art.primary : art.secondary, WindowArt::CardMargin);
+        Background(look, open ? art.primary : art.secondary, WindowArt::CardMargin, engine::Color::White(), "Backdrop");
         GameObject* label = Node(look, "Label");
         Rt(label)->Stretch(24, 8, 24, 0);
         Words(label, key, 48, true, open ? Color::White() : palette::Cocoa);
@@ -100,7 +101,7 @@ GameObject* BuildList(GameObject* holder, const std::string& name, int count, en
     GameObject* view = Node(holder, name);
     Rt(view)->Stretch();
     view->AddComponent<engine::RectMask2D>();
-    Picture(view, nullptr, false, Color::Clear());  // the whole list takes the drag
+    TapPicture(view, nullptr, false, Color::Clear());  // the whole list takes the drag
     panels = Node(view, "Panels");
     auto* rt = Rt(panels);
     rt->anchorMin = {0, 1};
@@ -125,21 +126,21 @@ PackPanel* BuildPanel(GameObject* list, const Scripts::Database::GlobalDatabase:
     panel->id = pack.PackID;
     panel->candyIcon = PackPanelConfigurator::GetIconById(pack.PackID);
     panel->backColor = Colors[place % 4];
-    panel->BackPanelImage = Backdrop(go, nullptr, PackArt::PanelMargin);
+    panel->BackPanelImage = Background(go, nullptr, PackArt::PanelMargin, engine::Color::White(), "Backdrop");
     auto* button = go->AddComponent<engine::Button>();
     button->pressedScale = 0.97f;
     button->tintWhenNotInteractable = false;
-    Picture(go, nullptr, false, Color::Clear());  // the whole panel takes the tap
+    TapPicture(go, nullptr, false, Color::Clear());  // the whole panel takes the tap
     panel->clickZone = button;
 
-    GameObject* seat = Box(go, "Seat", {}, {200, 200});
-    Picture(seat, art.IconWell())->raycastTarget = false;
+    GameObject* seat = Centred(go, "Seat", {}, {200, 200});
+    Picture(seat, art.IconWell());
     panel->iconSeat = Rt(seat);
-    GameObject* candy = Box(go, "Candy", {}, {PackArt::CandyUnits, PackArt::CandyUnits});
-    panel->CandieIconPanel = Picture(candy, nullptr);
+    GameObject* candy = Centred(go, "Candy", {}, {PackArt::CandyUnits, PackArt::CandyUnits});
+    panel->CandieIconPanel = TapPicture(candy, nullptr);
     panel->CandieIconPanel->raycastTarget = false;
-    GameObject* badge = Box(go, "Status", {}, {PackArt::StatusUnits, PackArt::StatusUnits});
-    panel->StatusIconPanel = Picture(badge, nullptr);
+    GameObject* badge = Centred(go, "Status", {}, {PackArt::StatusUnits, PackArt::StatusUnits});
+    panel->StatusIconPanel = TapPicture(badge, nullptr);
     panel->StatusIconPanel->raycastTarget = false;
 
     // The title stands on the panel's middle line; the progress (or the price) goes below it.
@@ -154,10 +155,10 @@ PackPanel* BuildPanel(GameObject* list, const Scripts::Database::GlobalDatabase:
     panel->statusTmp = Label(progress, 44, true, palette::Raspberry);
 
     if (auto* bonus = dynamic_cast<PurchasablePackPanel*>(panel)) {
-        GameObject* buy = Box(go, "Buy", {0, -60}, {236, 94});
+        GameObject* buy = Centred(go, "Buy", {0, -60}, {236, 94});
         auto* purchase = buy->AddComponent<UIWindows::WindowParts::PackPurchaseButton>();
         purchase->view.buttonAlphaChannel = buy->AddComponent<engine::CanvasGroup>();
-        engine::Image* face = Picture(buy, art.PurchaseButton(true));
+        engine::Image* face = TapPicture(buy, art.PurchaseButton(true));
         purchase->view.buttonSelectable.image = face;
         purchase->view.buttonSelectable.disabled = art.PurchaseButton(false);
         auto* buyButton = buy->AddComponent<engine::Button>();
@@ -182,7 +183,7 @@ WPackSelector* BuildPackSelector(const WindowLayer& layer) {
     GameObject* cakes = Node(frame.card, "Cakes");
     Rt(cakes)->Place({0, 1}, {40, -40}, {170, 78});
     cakes->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    engine::Image* chip = Picture(cakes, menu.CounterChip(Bank::Currency::Cake), true);
+    engine::Image* chip = TapPicture(cakes, menu.CounterChip(Bank::Currency::Cake), true);
     chip->pixelsPerUnitMultiplier = 0.5f / 0.75f;
     chip->raycastTarget = false;
     GameObject* number = Node(cakes, "Amount");
@@ -237,8 +238,8 @@ LevelBtn* BuildLevelButton(GameObject* grid, int index) {
     GameObject* cell = Node(grid, "Slot" + std::to_string(index + 1));
     auto* button = cell->AddComponent<LevelBtn>();
     button->index = index;
-    GameObject* face = Box(cell, "Level" + std::to_string(index + 1), {}, {LevelButtonSize, LevelButtonSize});
-    button->statusImg = Picture(face, art.LevelButton(LevelButtonStatusState::Closed));
+    GameObject* face = Centred(cell, "Level" + std::to_string(index + 1), {}, {LevelButtonSize, LevelButtonSize});
+    button->statusImg = TapPicture(face, art.LevelButton(LevelButtonStatusState::Closed));
     auto* click = face->AddComponent<engine::Button>();
     click->pressedScale = 0.93f;
     click->tintWhenNotInteractable = false;
@@ -246,8 +247,8 @@ LevelBtn* BuildLevelButton(GameObject* grid, int index) {
     GameObject* number = Node(face, "Number");
     Rt(number)->Stretch(16, 28, 16, 12);
     button->tmp = Label(number, 64, true, palette::Cocoa);
-    GameObject* gift = Box(face, "Gift", {56, 60}, {72, 72});
-    Picture(gift, art.GiftMarker())->raycastTarget = false;
+    GameObject* gift = Centred(face, "Gift", {56, 60}, {72, 72});
+    Picture(gift, art.GiftMarker());
     gift->SetActive(false);
     button->giftBoxMarker = gift;
     cell->SetActive(false);
@@ -263,7 +264,7 @@ WLevelSelector* BuildLevelSelector(const WindowLayer& layer) {
     GameObject* icon = Node(frame.card, "Candy");
     Rt(icon)->Place({0, 1}, {44, -14}, {124, 124});
     icon->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
-    window->packIcon = Picture(icon, nullptr);
+    window->packIcon = TapPicture(icon, nullptr);
     window->packIcon->raycastTarget = false;
     GameObject* progress = Node(frame.card, "Progress");
     Rt(progress)->sizeDelta = {800, 52};
@@ -274,7 +275,7 @@ WLevelSelector* BuildLevelSelector(const WindowLayer& layer) {
     GameObject* area = Node(frame.card, "Grid");
     Rt(area)->sizeDelta = {800, GridViewHeight + 2 * GridClipMargin};
     area->AddComponent<engine::RectMask2D>();
-    Picture(area, nullptr, false, Color::Clear());  // the whole grid takes the drag
+    TapPicture(area, nullptr, false, Color::Clear());  // the whole grid takes the drag
     GameObject* view = Node(area, "View");
     Rt(view)->Stretch(0, GridClipMargin, 0, GridClipMargin);
     GameObject* content = Node(view, "Levels");

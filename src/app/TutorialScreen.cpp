@@ -5,7 +5,7 @@
 
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
-#include "app/FlowUi.h"
+#include "app/UiBuild.h"
 #include "app/Palette.h"
 #include "app/WindowArt.h"
 #include "board/BottomBarGame.h"
@@ -17,6 +17,7 @@
 #include "engine/Canvas.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "screens/MenuArt.h"
 #include "screens/TopBar.h"
@@ -38,7 +39,7 @@ constexpr float HandSize = 150;
 
 // A full-screen layer of its own at `order` in the tree of `parent`'s canvas.
 GameObject* LayerOver(GameObject* parent, const std::string& name, int order) {
-    GameObject* go = flowui::Fill(parent, name);
+    GameObject* go = ui::Fill(parent, name);
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = order;
@@ -48,7 +49,7 @@ GameObject* LayerOver(GameObject* parent, const std::string& name, int order) {
 // The dim that takes every touch but what is lifted over it.
 GameObject* Lock(GameObject* parent, const std::string& name, int order) {
     GameObject* go = LayerOver(parent, name, order);
-    flowui::Picture(go, WindowArt::Get().white, false, palette::Dim);
+    ui::TapPicture(go, WindowArt::Get().white, false, palette::Dim);
     go->SetActive(false);
     return go;
 }
@@ -58,10 +59,10 @@ constexpr Vec2 CaptionClear{-8, 34};
 
 // The pointing hand over the interface, its fingertip where it points.
 TutorialHand* UiHand(GameObject* layer, const std::string& name) {
-    GameObject* go = flowui::Box(layer, name, {0.5f, 0.5f}, {0, 0}, {HandSize, HandSize});
+    GameObject* go = ui::Placed(layer, name, {0.5f, 0.5f}, {0, 0}, {HandSize, HandSize});
     const engine::SpritePtr& picture = BoardArt::Get().hintHand;
-    flowui::Rect(go)->pivot = picture->pivot;
-    flowui::Picture(go, picture)->raycastTarget = false;
+    ui::Rt(go)->pivot = picture->pivot;
+    ui::Picture(go, picture);
     go->SetActive(false);
     return go->AddComponent<TutorialHand>();
 }
@@ -70,15 +71,15 @@ TutorialHand* UiHand(GameObject* layer, const std::string& name) {
 GameObject* Words(GameObject* layer, const std::string& name, const std::string& key, float y, float height = 150) {
     MenuArt& art = MenuArt::Get();
     const Vec2 anchor = y >= 0 ? Vec2{0.5f, 0} : Vec2{0.5f, 1};
-    GameObject* bubble = flowui::Box(layer, name, anchor, {0, y}, {900, height});
-    flowui::Picture(bubble, art.Bubble(), true)->raycastTarget = false;
-    GameObject* text = flowui::Fill(bubble, "Text");
-    flowui::Rect(text)->Stretch(40, 16, 40, 16);
-    engine::Text* label = flowui::Label(text, 42, true, palette::Cocoa);
+    GameObject* bubble = ui::Placed(layer, name, anchor, {0, y}, {900, height});
+    ui::Picture(bubble, art.Bubble(), true);
+    GameObject* text = ui::Fill(bubble, "Text");
+    ui::Rt(text)->Stretch(40, 16, 40, 16);
+    engine::Text* label = ui::Label(text, 42, true, palette::Cocoa);
     label->wrap = true;
     label->bestFit = true;
     label->minSize = 32;
-    flowui::Localized(text, key);
+    ui::Localized(text, key);
     bubble->SetActive(false);
     return bubble;
 }
@@ -154,8 +155,8 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step3->caption = Words(menuOver, "CakesWords", "tutorial_cakes", -560);
         GameObject* window = parts.cakeCollection->gameObject();
         step3->addPiece = Child(window, "Card/MainButton");
-        step3->rabbitShopLock = flowui::Fill(window, "LessonLock");
-        flowui::Picture(step3->rabbitShopLock.get(), WindowArt::Get().white, false, engine::Color::Clear());
+        step3->rabbitShopLock = ui::Fill(window, "LessonLock");
+        ui::TapPicture(step3->rabbitShopLock.get(), WindowArt::Get().white, false, engine::Color::Clear());
         step3->rabbitShopLock->SetActive(false);
         GameObject* inWindow = LayerOver(window, "Lesson", Step3::InWindowOrder + 10);
         step3->additionalHand = UiHand(inWindow, "Hand");

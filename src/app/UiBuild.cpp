@@ -31,6 +31,16 @@ GameObject* Placed(GameObject* parent, const std::string& name, engine::Vec2 anc
     return go;
 }
 
+GameObject* Centred(GameObject* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
+    return Placed(parent, name, {0.5f, 0.5f}, at, size);
+}
+
+GameObject* Fill(GameObject* parent, const std::string& name) {
+    GameObject* go = Node(parent, name);
+    Rt(go)->Stretch();
+    return go;
+}
+
 engine::Image* TapPicture(GameObject* go, engine::SpritePtr sprite, bool sliced, engine::Color color) {
     auto* img = go->AddComponent<engine::Image>();
     img->sprite = std::move(sprite);
@@ -89,6 +99,18 @@ platform::LocalizedText* Localized(GameObject* go, const std::string& key) {
     auto* l = go->AddComponent<platform::LocalizedText>();
     l->SetKey(key);
     return l;
+}
+
+engine::Text* Words(GameObject* go, const std::string& key, float size, bool bold, engine::Color color, engine::TextAlign align) {
+    engine::Text* t = Label(go, size, bold, color, align);
+    Localized(go, key);
+    return t;
+}
+
+engine::Image* Icon(GameObject* parent, const std::string& name, engine::SpritePtr sprite, engine::Vec2 at, float size) {
+    engine::Image* image = Picture(Centred(parent, name, at, {size, size}), std::move(sprite));
+    image->preserveAspect = true;
+    return image;
 }
 
 }  // namespace app::ui

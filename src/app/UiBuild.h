@@ -27,6 +27,10 @@ engine::GameObject* Fixed(engine::GameObject* parent, const std::string& name, e
 engine::GameObject* Placed(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size);
 
+// A node of `size` centred on its parent's middle, `at` from it.
+engine::GameObject* Centred(engine::GameObject* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size);
+// A node that fills its parent.
+engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 // A picture that takes no taps; nine-sliced ones are the art at twice the size.
 engine::Image* Picture(engine::GameObject* go, engine::SpritePtr sprite, bool sliced = false,
                        engine::Color color = engine::Color::White());
@@ -46,5 +50,10 @@ engine::Image* LazyBackground(engine::GameObject* node, std::function<engine::Sp
 engine::Text* Label(engine::GameObject* go, float size, bool bold, engine::Color color,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter);
 platform::LocalizedText* Localized(engine::GameObject* go, const std::string& key);
+// A label that shows a text key in the current language.
+engine::Text* Words(engine::GameObject* go, const std::string& key, float size, bool bold, engine::Color color,
+                    engine::TextAlign align = engine::TextAlign::MiddleCenter);
+// A square picture of `size` centred `at` from its parent's middle, kept in proportion, taking no taps.
+engine::Image* Icon(engine::GameObject* parent, const std::string& name, engine::SpritePtr sprite, engine::Vec2 at, float size);
 
 }  // namespace app::ui
