@@ -28,11 +28,11 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "platform/LocalizedText.h"
-#include "platform/NetworkReachability.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptedAdsSdk.h"
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
+#include "scenesupport/ReadyAdverts.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/InfoModal.h"
 #include "screens/Modal.h"
@@ -306,22 +306,14 @@ TEST(LevelFlow, TheButtonsWaitUntilAHintRewardHasBeenShown) {
 
 TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
     Flow f;
-    auto sdk = std::make_shared<platform::ScriptedAdsSdk>();
-    auto checker = std::make_shared<platform::ScriptedConnectivityChecker>();
-    auto provider = std::make_unique<AdsProvider>(sdk, "7e3c0d42a");
-    provider->Construct(checker);
-    platform::NetworkReachability::Follow(checker);
-    checker->network = platform::ConnectivityStatus::Connected;
-    provider->Initialize();
-    checker->AnswerCheck();
-    sdk->CompleteInitialization();
-    sdk->available = true;
+    testsupport::ReadyAdverts ads;
+    auto& sdk = ads.sdk;
 
     f.Complete("1", 5, 4);
     const int candies = f.Wallet(Bank::Currency::Candies);
     WCompleted* w = f.Window();
     AdSector* sector = w->RewardScreenControl->AdSector.get();
-    sector->Construct(provider.get());
+    sector->Construct(ads.provider.get());
     f.h.engine.RunSeconds(1.2f);
     f.Press(sector->multBtn.get());
     f.h.engine.RunSeconds(0.2f);
@@ -340,34 +332,22 @@ TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
     EXPECT_EQ(sdk->calls().size(), shows);
     EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies + 100);
 
-    provider.reset();
-    platform::NetworkReachability::Install(nullptr);
 }
 
 TEST(LevelFlow, AnAdvertClosedBeforeItsRewardPaysNothingAndTheOfferIsGone) {
     Flow f;
-    auto sdk = std::make_shared<platform::ScriptedAdsSdk>();
-    auto checker = std::make_shared<platform::ScriptedConnectivityChecker>();
-    auto provider = std::make_unique<AdsProvider>(sdk, "7e3c0d42a");
-    provider->Construct(checker);
-    platform::NetworkReachability::Follow(checker);
-    checker->network = platform::ConnectivityStatus::Connected;
-    provider->Initialize();
-    checker->AnswerCheck();
-    sdk->CompleteInitialization();
-    sdk->available = true;
+    testsupport::ReadyAdverts ads;
+    auto& sdk = ads.sdk;
     f.Complete("1", 5, 4);
     const int candies = f.Wallet(Bank::Currency::Candies);
     AdSector* sector = f.Window()->RewardScreenControl->AdSector.get();
-    sector->Construct(provider.get());
+    sector->Construct(ads.provider.get());
     f.Press(sector->multBtn.get());
     f.h.engine.RunSeconds(0.2f);
     sdk->Close();
     f.h.engine.RunSeconds(1.0f);
     EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies);
     EXPECT_FALSE(sector->multBtn->interactable);
-    provider.reset();
-    platform::NetworkReachability::Install(nullptr);
 }
 
 TEST(LevelFlow, TheHintIsPaidFromTheWalletExceptOnTheVeryFirstLevel) {

@@ -21,11 +21,11 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "platform/LocalizedText.h"
-#include "platform/NetworkReachability.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptedAdsSdk.h"
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
+#include "scenesupport/ReadyAdverts.h"
 #include "screens/InfoModal.h"
 #include "screens/UIBlocker.h"
 #include "screens/UIModal.h"
@@ -44,27 +44,17 @@ namespace {
 struct Offers : ::testing::Test {
     BoardHarness h;
     testsupport::TestLevel level = testsupport::FourMoveLevel();
-    std::shared_ptr<platform::ScriptedAdsSdk> sdk = std::make_shared<platform::ScriptedAdsSdk>();
-    std::shared_ptr<platform::ScriptedConnectivityChecker> checker = std::make_shared<platform::ScriptedConnectivityChecker>();
-    std::unique_ptr<AdsProvider> provider = std::make_unique<AdsProvider>(sdk, "7e3c0d42a");
+    testsupport::ReadyAdverts ads;
+    std::shared_ptr<platform::ScriptedAdsSdk>& sdk = ads.sdk;
+    std::shared_ptr<platform::ScriptedConnectivityChecker>& checker = ads.checker;
+    std::unique_ptr<AdsProvider>& provider = ads.provider;
     engine::Random random{7};
 
     Offers() {
-        provider->Construct(checker);
-        platform::NetworkReachability::Follow(checker);
-        checker->network = platform::ConnectivityStatus::Connected;
-        provider->Initialize();
-        checker->AnswerCheck();
-        sdk->CompleteInitialization();
-        sdk->available = true;
         engine::FindObjectOfType<WHintReward>(true)->Construct(provider.get());
         engine::FindObjectOfType<WCandieOffer>(true)->Construct(provider.get());
         engine::FindObjectOfType<AdShopButton>(true)->Construct(provider.get());
         Draw().SetRandom(&random);
-    }
-    ~Offers() override {
-        provider.reset();
-        platform::NetworkReachability::Install(nullptr);
     }
 
     Scripts::Tools::HintRewardManager& Draw() { return *engine::FindObjectOfType<Scripts::Tools::HintRewardManager>(); }
