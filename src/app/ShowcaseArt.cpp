@@ -36,18 +36,7 @@ engine::SpritePtr Card(const char* name, float radius, Color top, Color bottom, 
     platform::RoundedRectanglePath(c.cr(), box, r);
     c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, top}, {1, bottom}});
     cairo_fill(c.cr());
-    // A thin lighter rim on the top edge of raised things.
-    platform::RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, r - 3);
-    c.SetColor(Color(1, 1, 1, 0.6f));
-    cairo_set_line_width(c.cr(), 3);
-    cairo_stroke(c.cr());
-    if (rimWidth > 0) {
-        float w = rimWidth * kScale;
-        platform::RoundedRectanglePath(c.cr(), {box.x + w / 2, box.y + w / 2, box.width - w, box.height - w}, r - w / 2);
-        c.SetColor(rim);
-        cairo_set_line_width(c.cr(), w);
-        cairo_stroke(c.cr());
-    }
+    platform::brush::RaisedRims(c, box, r, rim, rimWidth * kScale);
     return ToSprite(c, name, kMargin + r + 6);
 }
 

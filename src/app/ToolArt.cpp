@@ -44,13 +44,9 @@ engine::SpritePtr Rounded(const char* name, float radius, Color top, Color botto
         cairo_fill(c.cr());
     }
     if (raised) {
-        platform::RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, r - 3);
-        c.SetColor(Color(1, 1, 1, 0.6f));
-        cairo_set_line_width(c.cr(), 3);
-        cairo_stroke(c.cr());
-    }
-    if (rimWidth > 0) {
-        float w = rimWidth * kScale;
+        platform::brush::RaisedRims(c, box, r, rim, rimWidth * kScale);
+    } else if (rimWidth > 0) {
+        const float w = rimWidth * kScale;
         platform::RoundedRectanglePath(c.cr(), {box.x + w / 2, box.y + w / 2, box.width - w, box.height - w}, r - w / 2);
         c.SetColor(rim);
         cairo_set_line_width(c.cr(), w);

@@ -60,6 +60,29 @@ void SoftStarPath(cairo_t* cr, double x, double y, double outer, double inner, i
     cairo_close_path(cr);
 }
 
+void PalettePath(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 50, 22);
+    cairo_curve_to(cr, 74, 22, 82, 40, 78, 54);
+    cairo_curve_to(cr, 75, 64, 62, 60, 58, 66);
+    cairo_curve_to(cr, 54, 72, 62, 78, 52, 80);
+    cairo_curve_to(cr, 30, 82, 18, 64, 20, 48);
+    cairo_curve_to(cr, 22, 32, 34, 22, 50, 22);
+    cairo_close_path(cr);
+}
+
+void RaisedRims(CairoCanvas& c, engine::Rect box, float radius, engine::Color rim, float width) {
+    RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, radius - 3);
+    c.SetColor(Color(1, 1, 1, 0.6f));
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
+    if (width <= 0) return;
+    RoundedRectanglePath(c.cr(), {box.x + width / 2, box.y + width / 2, box.width - width, box.height - width}, radius - width / 2);
+    c.SetColor(rim);
+    cairo_set_line_width(c.cr(), width);
+    cairo_stroke(c.cr());
+}
+
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
                          static_cast<float>(r));

@@ -23,6 +23,11 @@ void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int p
 void SoftStarPath(cairo_t* cr, double x, double y, double outer, double inner, int points = 5, double turn = 0);
 // A heart filling about 2r by 2r around (x, y).
 void HeartPath(cairo_t* cr, double x, double y, double r);
+// A painter's palette on the 100-unit grid, its thumb hole left to the caller.
+void PalettePath(cairo_t* cr);
+// The rims of a raised rounded box: a thin light one just inside the top edge,
+// then, when `width` is above 0, a coloured one of that width along the edge.
+void RaisedRims(CairoCanvas& c, engine::Rect box, float radius, engine::Color rim, float width);
 // A rectangle with corners rounded to radius r.
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A four-pointed sparkle of reach r; `pinch` is how far from the centre its sides bend.

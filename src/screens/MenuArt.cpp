@@ -82,14 +82,7 @@ void Glyph(CairoCanvas& c, MenuArt::BarButton b, Color cut) {
         }
         case MenuArt::BarButton::Skins: {
             // A painter's palette with dabs of candy colours.
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, 50, 22);
-            cairo_curve_to(cr, 74, 22, 82, 40, 78, 54);
-            cairo_curve_to(cr, 75, 64, 62, 60, 58, 66);
-            cairo_curve_to(cr, 54, 72, 62, 78, 52, 80);
-            cairo_curve_to(cr, 30, 82, 18, 64, 20, 48);
-            cairo_curve_to(cr, 22, 32, 34, 22, 50, 22);
-            cairo_close_path(cr);
+            platform::brush::PalettePath(cr);
             Fill(c, white);
             Circle(cr, 40, 66, 6.5);
             Fill(c, cut);
