@@ -192,6 +192,24 @@ std::int64_t CalendarDate::DayNumber() const {
     return era * 146097 + doe - 719468;
 }
 
+CalendarDate CalendarDate::FromDayNumber(std::int64_t dayNumber) {
+    // The civil date of a day, counted in 400-year eras from 1 March.
+    const std::int64_t z = dayNumber + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    auto date = Make(year, month, day);
+    if (!date) throw std::out_of_range("day " + std::to_string(dayNumber) + " lies outside years 1 to 9999");
+    return *date;
+}
+
+CalendarDate CalendarDate::Plus(int days) const { return FromDayNumber(DayNumber() + days); }
+
 int CalendarDate::Weekday() const {
     // 1970-01-01 was a Thursday.
     return static_cast<int>(((DayNumber() % 7) + 7 + 3) % 7) + 1;

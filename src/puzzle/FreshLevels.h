@@ -69,8 +69,12 @@ struct CalendarDate {
     // "YYYY-MM-DD".
     static Result<CalendarDate> Parse(std::string_view text);
 
+    // The date of a day number; the day must lie in years 1 to 9999.
+    static CalendarDate FromDayNumber(std::int64_t dayNumber);
+
     std::int64_t DayNumber() const;  // days since 1970-01-01 (negative before)
     int Weekday() const;             // 1 Monday ... 7 Sunday
+    CalendarDate Plus(int days) const;  // days later (earlier when negative)
     std::string ToString() const;    // "YYYY-MM-DD"
     bool operator==(const CalendarDate&) const = default;
 };

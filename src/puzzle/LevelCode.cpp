@@ -226,7 +226,8 @@ struct Classes {
         std::stable_sort(list.begin(), list.end(), [](const SizeClass& a, const SizeClass& b) {
             if (a.count != b.count) return a.count < b.count;
             if (a.pegs != b.pegs) return a.pegs < b.pegs;
-            return a.figure < b.figure;
+            if (a.figure != b.figure) return a.figure < b.figure;
+            return a.start < b.start;
         });
         for (SizeClass& c : list) {
             c.first = total;

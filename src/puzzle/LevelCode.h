@@ -5,13 +5,14 @@
 // and read whatever the case, with or without the blanks and dashes.
 //
 // Two symbols before the check name a shipped level by its place in the
-// catalog. Longer codes carry a board: its starting ropes and its figure, each
-// as a set of the field's 300 segments, numbered by size so that small boards
-// get short codes (one of three moves is about nine symbols, one of seven about
-// thirteen). The check symbol catches every changed symbol and every two
-// swapped ones. A decoded board is trusted no further than the rules: it is
-// refused unless its ropes lie on the field without overlapping or crossing
-// and the solver proves it can be solved.
+// catalog. Longer codes carry a board: the pegs its figure's ropes end on, then
+// the figure's ropes and the starting ropes as pairs of those pegs, numbered by
+// size so that small boards get short codes (a daily puzzle of three moves
+// takes about eight symbols, one of seven about fourteen). The check symbol
+// catches every changed symbol and every two swapped neighbours. A decoded
+// board is trusted no further than the rules: it is refused unless its ropes
+// lie on the field without overlapping or crossing and the solver proves it
+// can be solved.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -41,12 +41,34 @@ TEST_P(Dates, CountDaysAndWeekdays) {
     const DateCase& c = GetParam();
     EXPECT_EQ(c.date.DayNumber(), c.dayNumber);
     EXPECT_EQ(c.date.Weekday(), c.weekday);
+    EXPECT_EQ(CalendarDate::FromDayNumber(c.dayNumber), c.date);
     auto parsed = CalendarDate::Parse(c.date.ToString());
     ASSERT_TRUE(parsed) << parsed.Reason();
     EXPECT_EQ(*parsed, c.date);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Dates, ::testing::ValuesIn(DateCases), CaseName());
+
+TEST(Dates, FollowOneAnotherDayByDay) {
+    const std::int64_t first = CalendarDate::Make(1, 1, 1)->DayNumber();
+    const std::int64_t last = CalendarDate::Make(9999, 12, 31)->DayNumber();
+    CalendarDate previous = CalendarDate::FromDayNumber(first);
+    EXPECT_EQ(previous, Date(1, 1, 1));
+    for (std::int64_t n = first + 7; n <= last; n += 7) {  // a week at a time over the whole calendar
+        const CalendarDate date = CalendarDate::FromDayNumber(n);
+        ASSERT_EQ(date.DayNumber(), n) << date.ToString();
+        ASSERT_LT(previous.ToString(), date.ToString());
+        ASSERT_EQ(date.Weekday(), previous.Weekday()) << date.ToString();
+        ASSERT_EQ(previous.Plus(7), date) << date.ToString();
+        previous = date;
+    }
+    EXPECT_EQ(Date(2024, 3, 1).Plus(-1), Date(2024, 2, 29));
+    EXPECT_EQ(Date(2023, 3, 1).Plus(-1), Date(2023, 2, 28));
+    EXPECT_EQ(Date(2024, 12, 31).Plus(1), Date(2025, 1, 1));
+    EXPECT_EQ(Date(2025, 1, 1).Plus(-7), Date(2024, 12, 25));
+    EXPECT_THROW(Date(1, 1, 1).Plus(-1), std::out_of_range);
+    EXPECT_THROW(Date(9999, 12, 31).Plus(1), std::out_of_range);
+}
 
 TEST(Dates, NoneThatTheCalendarLacks) {
     EXPECT_FALSE(CalendarDate::Make(2023, 2, 29));

@@ -26,8 +26,7 @@ int main() {
     for (int i = 0; i < 42; ++i) {
         auto daily = LevelGen::DailyPuzzle::For(day);
         if (daily) Print(day.ToString(), daily->level);
-        auto next = LevelGen::CalendarDate::Make(day.year, day.month, day.day + 1);
-        day = next ? *next : *LevelGen::CalendarDate::Make(day.year, day.month + 1, 1);
+        day = day.Plus(1);
     }
     for (auto d : {LevelGen::Difficulty::Easy, LevelGen::Difficulty::Medium, LevelGen::Difficulty::Hard}) {
         LevelGen::EndlessRun run(42, d);

@@ -45,12 +45,6 @@ void PrintBoard(const LevelGen::BoardLevel& level) {
 
 const char* const WeekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-LevelGen::CalendarDate DayAfter(LevelGen::CalendarDate d) {
-    if (auto next = LevelGen::CalendarDate::Make(d.year, d.month, d.day + 1)) return *next;
-    if (auto next = LevelGen::CalendarDate::Make(d.year, d.month + 1, 1)) return *next;
-    return *LevelGen::CalendarDate::Make(d.year + 1, 1, 1);
-}
-
 // The figure's ropes as text, directions and order ignored.
 std::string FigureText(const std::vector<Rope>& ropes) {
     std::string text;
@@ -105,7 +99,7 @@ int ShowDaily(const std::string& date, int days) {
         return 2;
     }
     LevelGen::CalendarDate day = *first;
-    for (int i = 0; i < days; ++i, day = DayAfter(day)) {
+    for (int i = 0; i < days; ++i, day = day.Plus(1)) {
         const auto t0 = Clock::now();
         auto daily = LevelGen::DailyPuzzle::For(day);
         const double ms = MillisecondsSince(t0);
@@ -205,7 +199,7 @@ int Sweep(const std::filesystem::path& dir, const SweepPlan& plan) {
     auto runDaily = [&](Stream& out) {
         std::set<std::string> earlier;  // days may repeat a figure; only the shipped rule holds for them
         LevelGen::CalendarDate day = *LevelGen::CalendarDate::Make(2025, 1, 1);
-        for (int i = 0; i < out.count; ++i, day = DayAfter(day)) {
+        for (int i = 0; i < out.count; ++i, day = day.Plus(1)) {
             const auto t0 = Clock::now();
             auto daily = LevelGen::DailyPuzzle::For(day);
             out.milliseconds += MillisecondsSince(t0);
