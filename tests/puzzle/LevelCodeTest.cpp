@@ -39,6 +39,13 @@ std::string Symbols(std::string code) {
     return code;
 }
 
+// A long board code, made without generating a level: the last shipped level mirrored.
+std::string LongBoardCode() {
+    const auto& file = ShippedFileLevels().back();
+    return *LevelCode::Of(MapOf(FigureShape::Transform(file.map.StartingRopes(), 1),
+                                FigureShape::Transform(file.map.TemplateRopes(), 1)));
+}
+
 // The files, not the library's built-in copy, give each level; its code gives
 // it back exactly, solution and all, as that shipped level.
 TEST(LevelCode, EveryShippedLevelComesBackAsItself) {
@@ -113,8 +120,9 @@ TEST(LevelCode, ATurnedOrMirroredShippedLevelIsPlayedAsThatLevel) {
 }
 
 TEST(LevelCode, IsReadAsTypedAndWrittenInGroupsOfFour) {
-    const std::string code = *LevelCode::Of(DailyPuzzle::For(*CalendarDate::Make(2025, 9, 7))->level.map);
+    const std::string code = LongBoardCode();
     const std::string symbols = Symbols(code);
+    EXPECT_GT(symbols.size(), 12u);
     EXPECT_EQ(code, LevelCode::Grouped(symbols));
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (i % 5 == 4) {
@@ -138,8 +146,7 @@ TEST(LevelCode, IsReadAsTypedAndWrittenInGroupsOfFour) {
 
 // The check symbol: every changed symbol and every two neighbours swapped.
 TEST(LevelCode, EveryMistypedSymbolIsCaught) {
-    for (const std::string& code : {*LevelCode::OfShipped("7", 12),
-                                    *LevelCode::Of(DailyPuzzle::For(*CalendarDate::Make(2025, 9, 7))->level.map)}) {
+    for (const std::string& code : {*LevelCode::OfShipped("7", 12), LongBoardCode()}) {
         const std::string symbols = Symbols(code);
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             for (char other : LevelCode::Symbols) {
