@@ -1,6 +1,7 @@
 #include "app/CompletedWindow.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/BoardArt.h"
@@ -38,6 +39,7 @@
 #include "engine/UiLineRenderer.h"
 #include "platform/LocalizedText.h"
 #include "platform/SoundPlayer.h"
+#include "screens/PackPanelConfigurator.h"
 #include "services/ads/IAdsProvider.h"
 
 namespace app {
@@ -311,16 +313,34 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     ui::Localized(title, "wcompleted_title");
     window->levelTmp = titleText;
 
-    // The last level of a pack says so above the figure.
-    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
+    // The last level of a pack says so above the figure, with the pack's own candy and title.
+    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 164});
     ui::Picture(packLine, WindowArt::Get().line, true);
     ui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
-    ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
-    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, 0}, {620, 90});
-    ui::Label(packText, 54, true, palette::Raspberry);
+    window->packCandy = ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 96);
+    GameObject* packTitle = ui::Placed(packLine, "Title", Centre, {50, 20}, {620, 56});
+    ui::Label(packTitle, 46, true, palette::Raspberry)->minSize = 34;
+    window->packTitle = ui::Localized(packTitle, PackPanelConfigurator::GetTitle("1"));
+    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, -26}, {620, 40});
+    ui::Label(packText, 34, false, palette::Cocoa);
     ui::Localized(packText, "wcompleted_packDone");
     packLine->SetActive(false);
     window->PackInfoLine = packLine;
+    window->packCandyOf = [](const std::string& id) -> engine::SpritePtr {
+        auto* look = PackPanelConfigurator::Instance();
+        try {
+            return look ? look->GetCandySprite(PackPanelConfigurator::GetIconById(id)) : nullptr;
+        } catch (const std::out_of_range&) {
+            return nullptr;
+        }
+    };
+    window->packTitleKeyOf = [](const std::string& id) {
+        try {
+            return PackPanelConfigurator::GetTitle(id);
+        } catch (const std::out_of_range&) {
+            return std::string();
+        }
+    };
     window->PackInfoBlock = packLine;
 
     BuildFigurePreview(card, window);
