@@ -111,7 +111,7 @@ TEST(Tutorial, LessonsAreShownOnceAcrossStartsAndTheFurnaceOneComesAfterTheLogoO
         void On() { *flag = true; }
     } heard{&logo};
     UIMenu::logoFinished.Connect(&heard, &Heard::On);
-    ASSERT_EQ(second.Run("wait 2.5\nexpect-text The furnace bakes cake pieces. Take a look!"), "") << second.printed.str();
+    ASSERT_EQ(second.Run("wait 2.5\nexpect-text The oven bakes cake pieces. Take a look!"), "") << second.printed.str();
     UIMenu::logoFinished.Disconnect(&heard, &Heard::On);
     EXPECT_TRUE(logo);
     EXPECT_TRUE(Start::Shown(MenuLock));
