@@ -39,6 +39,7 @@
 #include "engine/UiLineRenderer.h"
 #include "platform/LocalizedText.h"
 #include "platform/SoundPlayer.h"
+#include "screens/AdvertOffline.h"
 #include "screens/PackPanelConfigurator.h"
 #include "services/ads/IAdsProvider.h"
 
@@ -173,6 +174,17 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
     GameObject* dark = ui::Fill(sector, "Dark");
     ui::Picture(dark, GameScreenArt::Get().Veil(), true);
     dark->SetActive(false);
+    // Without a network the x5 is dimmed, its amount goes and a line in its place says why.
+    GameObject* offlineLine = ui::Placed(card, "AdOffline", Centre, {50, -196}, {430, 120});
+    auto* offlineText = ui::Label(offlineLine, 36, true, palette::Cocoa);
+    offlineText->wrap = true;
+    ui::Localized(offlineLine, AdvertOffline::LineKey);
+    offlineLine->SetActive(false);
+    auto* offline = sector->AddComponent<AdvertOffline>();
+    offline->dimmed.emplace_back(sector);
+    for (const char* part : {"Multiplier", "Amount", "Candy"})
+        if (engine::Transform* t = sector->transform().Find(part)) offline->hidden.emplace_back(t->gameObject());
+    offline->line = offlineLine;
     auto* adSector = sector->AddComponent<AdSector>();
     adSector->darkButton = dark;
     adSector->tmp = amountText;
