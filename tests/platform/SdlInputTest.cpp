@@ -117,6 +117,30 @@ TEST_F(SdlInputTest, AFingerThatStaysDownDoesNotTakeOverWhenTheFirstLifts) {
     ExpectPointer(out[2], Kind::PointerDown, {270, 480}, 1);  // a fresh touch is the pointer again
 }
 
+TEST_F(SdlInputTest, TheWheelScrollsWhereTheMouseIsAsTurnedWhateverTheNaturalSetting) {
+    auto wheel = [](float x, float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 100;
+        e.wheel.mouseY = 200;
+        return e;
+    };
+    auto out = Feed({wheel(0, -1, SDL_MOUSEWHEEL_NORMAL), wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED), wheel(0.5f, 0, SDL_MOUSEWHEEL_NORMAL),
+                     wheel(0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+    ASSERT_EQ(out.size(), 3u);
+    for (const auto& e : out) {
+        EXPECT_EQ(e.kind, Kind::Scroll);
+        EXPECT_EQ(e.position, (engine::Vec2{100, 200}));
+    }
+    EXPECT_EQ(out[0].scroll, (engine::Vec2{0, -1}));
+    EXPECT_EQ(out[1].scroll, (engine::Vec2{0, -1}));  // natural scrolling: the same turn of the hand
+    EXPECT_EQ(out[2].scroll, (engine::Vec2{0.5f, 0}));
+}
+
 TEST_F(SdlInputTest, MouseAndFingerDoNotFightOverThePointer) {
     auto out = Feed({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), MouseMove(6, 6),
                      MouseButton(SDL_MOUSEBUTTONUP, 6, 6), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
