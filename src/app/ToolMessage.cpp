@@ -15,12 +15,14 @@ void ToolMessage::Show(const Scripts::Generator::SaveReport& report) {
     if (badge) badge->sprite = report.kind == Kind::Saved ? art.saved : report.kind == Kind::AskToReplace ? art.question : art.refused;
     if (text) text->text = report.message;
     if (detail) {
-        // The whole folder is in the log; the card names its last parts.
+        // The whole folder is in the log; the card names its last parts, once: in the
+        // command that plays the level when there is one, else on a line of its own.
         std::string folder = ShortFolder(report.folder, 34);
         std::string play = report.play;
-        if (auto at = play.find(report.folder); !report.folder.empty() && at != std::string::npos)
-            play.replace(at, report.folder.size(), ShortFolder(report.folder, 14));
-        detail->text = report.folder.empty() ? play : "in " + folder + (play.empty() ? "" : "\n" + play);
+        const auto at = report.folder.empty() ? std::string::npos : play.find(report.folder);
+        if (at != std::string::npos) play.replace(at, report.folder.size(), folder);
+        if (report.folder.empty() || at != std::string::npos) detail->text = play;
+        else detail->text = "in " + folder + (play.empty() ? "" : "\n" + play);
     }
     // The sentence and its small print stack, each as tall as its lines; the card grows to hold them.
     const bool hasDetail = detail && !detail->text.empty();
