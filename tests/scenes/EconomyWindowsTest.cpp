@@ -331,7 +331,7 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
     auto* timer = engine::FindObjectOfType<FurnaceControl>()->timerTmp.get();
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->text.substr(0, 3), "14:") << timer->text;
+    EXPECT_TRUE(timer->text == "15:00" || timer->text.substr(0, 4) == "14:5") << timer->text;
     EXPECT_FALSE(Shown("UIWindow/Windows/Furnace/Card/MainButton/Claim"));
 
     // Sixteen minutes more: the piece waits to be taken, once.
