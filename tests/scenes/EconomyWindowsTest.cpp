@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -35,6 +36,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/InputEvent.h"
 #include "engine/LineRenderer.h"
 #include "engine/Render.h"
 #include "engine/ScrollSnap.h"
@@ -43,10 +45,12 @@
 #include "frame/EventManager.h"
 #include "platform/AdStandInView.h"
 #include "platform/Application.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DeviceClock.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Localization.h"
 #include "platform/LocalTime.h"
+#include "platform/NotificationStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
@@ -55,6 +59,7 @@
 #include "screens/TypedWindows.h"
 #include "screens/UIWindow.h"
 #include "screens/WRateOffer.h"
+#include "services/PushNotificationsInitializer.h"
 #include "screens/Window.h"
 #include "shared/IFurnaceTimer.h"
 #include "shared/Bundle.h"
@@ -62,6 +67,7 @@
 #include "shared/Variables.h"
 #include "support/EngineWaits.h"
 #include "support/TestPaths.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -443,4 +449,52 @@ TEST_F(EconomyGame, ChosenSkinsShowOnTheBoardAtOnceAndStayChosenAfterARestart) {
     StartLevel();
     for (engine::LineRenderer* line : Ropes()) EXPECT_EQ(line->material, RewardsSprites::Instance()->GetRopeSkin(3));
     for (const auto& sprite : BlockedPegs()) EXPECT_EQ(sprite, RewardsSprites::Instance()->GetPointSkin(5));
+}
+
+TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheDailyNotificationNamesTheRenewal) {
+    testsupport::TimeZone zone(testsupport::Berlin);
+    platform::Settings::Current().Set(platform::Settings::Notifier, "");  // the file only, no watcher
+    // 01:55 on the night the clocks go back, 02:00 to 03:00 summer time coming twice.
+    clock.Set(*platform::LocalTime::FromLocal(2026, 10, 25, 1, 55, 0));
+    FollowClock();
+    Start();
+    ASSERT_TRUE(Until([] { return PellmarPushNotifications::PushNotificationsInitializer::IsInitialized(); }));
+    SetAmount(Bank::Currency::Candies, 100);
+    auto* rest = ServiceLocator::Resolve<IFurnaceTimer>();
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\npress MainButton\n"), "");
+    ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
+    EXPECT_EQ(rest->RestSeconds(), 20 * 60.0f);
+    ASSERT_EQ(Run("back\nframes 2\nopen-window Lootbox\nwait 0.5\npress Box0\nwait 1.2\nexpect-window Reward\nback\nwait 0.6\n"), "");
+    // The set renews at 08:00 winter time, 7 h 5 min later.
+    InternetReward* renewal = Timer(InternetReward::TimeRewardType::Lootbox);
+    EXPECT_EQ(renewal->Count(), 7h + 5min);
+
+    // Going to the background: the daily boxes are announced for the renewal, the bake for its end.
+    engine->PushInput(engine::InputEvent{engine::InputEvent::Kind::FocusLost, {}, 0, 0, 0});
+    engine->Steps(2);
+    platform::NotificationStore store(data.path() / platform::DesktopNotifications::FileName);
+    const auto contents = store.Read();
+    ASSERT_TRUE(contents);
+    std::map<int, platform::DeviceClock::TimePoint> due;
+    for (const auto& e : contents->scheduled) due[e.id] = e.notification.fireTime;
+    EXPECT_EQ(due[5], clock.Now() + 7h + 5min);
+    // The clock stood still while the game's seconds went on counting the bake.
+    EXPECT_LE(due[2], clock.Now() + 20min);
+    EXPECT_GE(due[2], clock.Now() + 20min - 5s);
+
+    // Ten minutes on, the game starts in Tokyo: ten minutes to bake.
+    zone.Set(testsupport::Tokyo);
+    Restart(10min);
+    ASSERT_TRUE(Until([rest = ServiceLocator::Resolve<IFurnaceTimer>()] { return rest->RestSeconds().value_or(0) > 0; }));
+    EXPECT_EQ(ServiceLocator::Resolve<IFurnaceTimer>()->RestSeconds(), 10 * 60.0f);
+
+    // Back in Berlin twenty minutes after the bake, at the first of the night's
+    // two 02:15s (the text alone reads as the second, an hour later): ready to the second.
+    zone.Set(testsupport::Berlin);
+    Restart(10min - 1s);
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\nback\nframes 2\n"), "");
+    Restart(1s);
+    const int pieces = Amount(Bank::Currency::Cake);
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\n"), "");
+    EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
 }
