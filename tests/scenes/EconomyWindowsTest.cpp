@@ -34,10 +34,12 @@
 #include "economy/WLootbox.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/InputEvent.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/ScrollSnap.h"
 #include "engine/SpriteRenderer.h"
@@ -497,4 +499,31 @@ TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheD
     const int pieces = Amount(Bank::Currency::Cake);
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\n"), "");
     EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
+}
+
+TEST_F(EconomyGame, ARenewalADayAwayShowsItsDaysInsideItsBarInEveryLanguage) {
+    testsupport::TimeZone zone(testsupport::Berlin);
+    // Just after 08:00 on the day before the clocks go back, a day of 25 hours.
+    clock.Set(*platform::LocalTime::FromLocal(2026, 10, 24, 8, 0, 30));
+    FollowClock();
+    Start();
+    platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
+    ASSERT_EQ(Run("open-window Lootbox\nwait 0.5\npress Box0\nwait 1.2\nexpect-window Reward\nback\nwait 0.6\n"), "");
+    InternetReward* renewal = Timer(InternetReward::TimeRewardType::Lootbox);
+    ASSERT_GE(renewal->Count(), 24h + 59min);
+    const engine::Rect bar = engine::FindObject("UIWindow/Windows/Lootbox/Card/Renewal")->transform().rect()->CanvasRect();
+    for (const char* language : {"English", "Russian", "Spanish", "French", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(platform::Localization::Instance().SetLanguage(language));
+        engine->Steps(70);  // the next second's text, laid out
+        const std::string days = platform::Localization::Instance().Get(InternetReward::DaysKey);
+        EXPECT_EQ(renewal->Timer(), engine::Format(days, 1, renewal->Timer().substr(renewal->Timer().size() - 8)));
+        for (const char* part : {"Clock", "Caption", "Time"}) {
+            SCOPED_TRACE(part);
+            const engine::Rect r = engine::FindObject(std::string("UIWindow/Windows/Lootbox/Card/Renewal/Timer/") + part)->transform().rect()->CanvasRect();
+            EXPECT_GE(r.x, bar.x);
+            EXPECT_LE(r.xMax(), bar.xMax());
+        }
+    }
+    platform::Localization::Instance().SetLanguage("English");
 }
