@@ -515,7 +515,8 @@ TEST_F(EconomyGame, ARenewalADayAwayShowsItsDaysInsideItsBarInEveryLanguage) {
     for (const char* language : {"English", "Russian", "Spanish", "French", "German"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(platform::Localization::Instance().SetLanguage(language));
-        engine->Steps(70);  // the next second's text, laid out
+        engine->RequestFrame();  // the texts changed from outside a frame
+        engine->Steps(70);       // the next second's text, laid out
         const std::string days = platform::Localization::Instance().Get(InternetReward::DaysKey);
         EXPECT_EQ(renewal->Timer(), engine::Format(days, 1, renewal->Timer().substr(renewal->Timer().size() - 8)));
         for (const char* part : {"Clock", "Caption", "Time"}) {
