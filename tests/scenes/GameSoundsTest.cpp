@@ -18,7 +18,9 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The recorder is installed before the scene is built, as main installs the game's player.
+// With its seed the hint offer's draw misses, so no offer comes between the steps.
 struct Heard : testsupport::SoundRecorder, testsupport::MenuHarness {
+    Heard() : MenuHarness("3") {}
     struct Row {
         const char* what;
         std::string steps;
