@@ -82,7 +82,7 @@ Status ScriptRunner::BeforeFrame() {
                 break;
             case Pending::Solve: {
                 AutoPlayer* solver = _solver.get();
-                if (solver && _solveFailure->empty() && solver->completedLevels() == 0) {
+                if (solver && _solveFailure->empty() && solver->completedLevels() == 0 && !solver->stoppedAtLimit()) {
                     if (_engine.time() < _until) return Ok{};
                     *_solveFailure = "the level was not solved in time";
                 }
@@ -219,6 +219,7 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             solver->hints = hints;
             solver->templateView = view;
             solver->continueToNextLevel = false;
+            solver->moveLimit = step.moves;
             auto failure = std::make_shared<std::string>();
             solver->onFailure = [failure](const std::string& why) {
                 if (failure->empty()) *failure = why;

@@ -96,8 +96,15 @@ engine::Button* Pressable(GameObject* go) {
 ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, const std::string& key, WSettings::TogglesType type) {
     SettingsArt& art = SettingsArt::Get();
     GameObject* row = Row(card, name);
-    Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge))
-        ->raycastTarget = false;
+    auto* icon = Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge));
+    icon->raycastTarget = false;
+    // Sound and music say so at a glance when they are off.
+    engine::Image* offIcon = nullptr;
+    if (badge == Badge::Sound || badge == Badge::Music) {
+        offIcon = Picture(Placed(row, "BadgeOff", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOff(badge));
+        offIcon->raycastTarget = false;
+        offIcon->color.a = 0;
+    }
     // As on the buttons: smaller first, two lines only then.
     Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 84}), key, 46, true, palette::Cocoa)->wrap = true;
 
@@ -122,6 +129,10 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     toggle->offImg = off;
     toggle->onTmp = onWords;
     toggle->offTmp = offWords;
+    if (offIcon) {
+        toggle->onIcon = icon;
+        toggle->offIcon = offIcon;
+    }
     toggle->clickZone = Pressable(row);
     return toggle;
 }

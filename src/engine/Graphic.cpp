@@ -45,6 +45,14 @@ int WrappedLines(const std::string& text, float size, bool bold, float width) {
 
 Vec2 Text::PreferredSize() const { return Measure(text, fontSize, bold); }
 
+float Text::WrappedHeight(float width) const {
+    const RectTransform* rt = rectTransform();
+    const Canvas* canvas = rt ? rt->canvas() : nullptr;
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    const int lines = WrappedLines(text, fontSize * scale, bold, width * scale);
+    return static_cast<float>(lines) * Measure("Ag", fontSize, bold).y;
+}
+
 float Text::FittedSize() const {
     if (!bestFit || text.empty()) return fontSize;
     RectTransform* rt = rectTransform();

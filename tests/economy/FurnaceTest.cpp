@@ -38,7 +38,7 @@ using platform::PlayerPrefs;
 using State = InternetReward::State;
 
 struct FurnaceScene {
-    engine::Handle<engine::GameObject> window, bake, wait, claim, defaultInfo, waitingInfo;
+    engine::Handle<engine::GameObject> window, bake, wait, claim, defaultInfo, waitingInfo, readyInfo;
     engine::Handle<FurnaceControl> control;
     engine::Handle<InternetReward> reward;
     engine::Handle<engine::Animator> animator;
@@ -62,8 +62,10 @@ struct FurnaceScene {
         timer = GameObject::Create("timer", &root->transform())->AddComponent<engine::Text>();
         auto* info = GameObject::Create("infoDefault", &root->transform())->AddComponent<engine::Text>();
         auto* infoWaiting = GameObject::Create("infoWaiting", &root->transform())->AddComponent<engine::Text>();
+        auto* infoReady = GameObject::Create("infoReady", &root->transform())->AddComponent<engine::Text>();
         defaultInfo = info->gameObject();
         waitingInfo = infoWaiting->gameObject();
+        readyInfo = infoReady->gameObject();
         animator = root->AddComponent<engine::Animator>();
         auto flags = std::make_shared<engine::AnimatorController>();
         for (const char* f : {"WaitingQuick", "ClaimQuick", "ReadyClaim", "ClaimPressed", "BakePressed"}) flags->AddBool(f);
@@ -91,7 +93,9 @@ struct FurnaceScene {
         control->claimButton = claim;
         control->furnaceAnimator = animator;
         control->timerTmp = timer;
-        control->furnaceInformation.tmps = {{FurnaceInformationType::Default, info}, {FurnaceInformationType::Waiting, infoWaiting}};
+        control->furnaceInformation.tmps = {{FurnaceInformationType::Default, info},
+                                            {FurnaceInformationType::Waiting, infoWaiting},
+                                            {FurnaceInformationType::Ready, infoReady}};
         control->prizeShown.Connect(engine::Signal<Reward>::Handler::Anonymous([this](Reward r) {
             EXPECT_EQ(r.prize, Reward::Prize::Cake);
             EXPECT_EQ(r.amount, 1);
@@ -172,10 +176,11 @@ TEST(Furnace, EachStateOfTheTimerAndTheBakeFlagHasItsLook) {
         }
         EXPECT_EQ(w.scene.button->interactable, c.look != 1);
         EXPECT_EQ(FurnaceControl::GetFurnaceOpened(), 1);
-        // The information texts of the status's kind show.
+        // The information texts of the status's kind show: how it works, that it bakes, that the piece is ready.
         w.world.Seconds(0.3f);
         EXPECT_EQ(w.scene.waitingInfo->activeSelf(), c.status == FurnaceStatus::waiting);
-        EXPECT_EQ(w.scene.defaultInfo->activeSelf(), c.status != FurnaceStatus::waiting);
+        EXPECT_EQ(w.scene.readyInfo->activeSelf(), c.status == FurnaceStatus::done);
+        EXPECT_EQ(w.scene.defaultInfo->activeSelf(), c.status == FurnaceStatus::start);
         w.scene.window->SetActive(false);
         EXPECT_EQ(w.Announced(), "closed");
     }

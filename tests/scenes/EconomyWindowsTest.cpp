@@ -342,10 +342,10 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     EXPECT_TRUE(timer->text == "15:00" || timer->text.substr(0, 4) == "14:5") << timer->text;
     EXPECT_FALSE(Shown("UIWindow/Windows/Furnace/Card/MainButton/Claim"));
 
-    // Sixteen minutes more: the piece waits to be taken, once.
+    // Sixteen minutes more: the piece waits to be taken, once, and the words say it is ready.
     Restart(16min);
-    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\nexpect-text " +
-                  Text("wfurnace_bake") + "\n"),
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\nexpect-text " + Text("wfurnace_ready") +
+                  "\npress MainButton\nwait 1.2\nexpect-text " + Text("wfurnace_bake") + "\nexpect-text " + Text("wfurnace_info") + "\n"),
               "");
     EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
     EXPECT_FALSE(FurnaceControl::IsWasBaking());
