@@ -1,0 +1,57 @@
+#pragma once
+// What differs between the platforms the game runs on, made in one place.
+// Each platform links its own implementation (platform/desktop/ for Linux,
+// platform/web/ for a browser; a phone's would sit beside them), so the game
+// never names a desktop or a browser class.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/Vibrator.h"
+
+namespace platform {
+
+class IHttpClient;
+class IJobRunner;
+class ILocalNotifications;
+class IGamesPlatform;
+
+namespace device {
+
+// "desktop" or "web": for the log and for what a screen offers.
+const char* Name();
+
+// Before the player's data is read: the device's own file seams (the page's
+// storage in a browser). Nothing on the desktop.
+void Prepare();
+
+// The HTTP client the time server, the connectivity probe and the rest ask through.
+std::shared_ptr<IHttpClient> MakeHttpClient();
+
+// Where slow work runs: a worker thread where there are threads, else the
+// main thread between frames, one job a frame.
+std::unique_ptr<IJobRunner> MakeJobRunner();
+
+// The notifications this device can show. `show` false: none are shown (a
+// check run); `launch`: the notification the game was started from.
+std::shared_ptr<ILocalNotifications> MakeNotifications(const std::filesystem::path& dataFolder, bool show,
+                                                        std::optional<int> launch);
+
+// The games platform that keeps the cloud copy; null where there is none.
+std::unique_ptr<IGamesPlatform> MakeGamesPlatform(const std::filesystem::path& dataFolder);
+
+// The vibrator of a game with a window.
+std::unique_ptr<Vibrator::Device> MakeVibrator();
+
+// Whether the loop sleeps on a still screen and paces its frames itself
+// (false where the page's animation frames pace it).
+bool LoopSleeps();
+
+// Runs the game's frames until `frame` returns false: a loop on the desktop,
+// the page's animation frames in a browser (where this returns at once and
+// the page goes on calling `frame`; `finished` runs after the last one).
+void RunFrames(std::function<bool()> frame, std::function<void()> finished);
+
+}  // namespace device
+}  // namespace platform
