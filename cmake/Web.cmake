@@ -56,17 +56,22 @@ add_executable(quenby src/app/main.cpp)
 target_link_libraries(quenby PRIVATE quenby_app)
 add_dependencies(quenby web_assets)
 set_target_properties(quenby PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js"
-                                        LINK_DEPENDS "${staged}/.staged")
+                                        LINK_DEPENDS "${staged}/.staged;${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
 target_link_options(quenby PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=5242880
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sFORCE_FILESYSTEM=1 -lidbfs.js
+  --js-library "${CMAKE_SOURCE_DIR}/src/platform/web/library.js"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   --preload-file "${staged}@/assets"
   --use-preload-cache)
-add_custom_command(TARGET quenby POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} "${site}"
-  COMMENT "Copying the page" VERBATIM)
+set(page_outputs "")
+foreach(f ${page_files})
+  get_filename_component(n "${f}" NAME)
+  add_custom_command(OUTPUT "${site}/${n}" COMMAND ${CMAKE_COMMAND} -E copy "${f}" "${site}/${n}" DEPENDS "${f}" VERBATIM)
+  list(APPEND page_outputs "${site}/${n}")
+endforeach()
+add_custom_target(web_page ALL DEPENDS ${page_outputs})

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
+#include "app/PointerDriver.h"
 #include "app/PreloaderScene.h"
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
         session = engine::FindObjectOfType<UIGame>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());
     }
+    if (options->tracePointer) app::TracePointerTo(&std::cout);
     std::optional<app::ScriptRunner> runner;
     if (script) runner.emplace(std::move(*script), engine, std::cout);
 

@@ -48,6 +48,9 @@ EM_JS(void, quenby_watch_page, (), {
     window.addEventListener('pagehide', () => Module.ccall('quenby_page_left', null, [], []));
 });
 
+// Brings in what SDL's audio calls from emscripten's JavaScript (library.js).
+extern "C" void quenby_page_library();
+
 namespace platform::device {
 
 namespace {
@@ -152,7 +155,10 @@ void Push(Uint32 type) {
 
 const char* Name() { return "web"; }
 
-void Prepare() { FileDevice::Install(std::make_unique<PageStorage>()); }
+void Prepare() {
+    quenby_page_library();
+    FileDevice::Install(std::make_unique<PageStorage>());
+}
 
 std::unique_ptr<Vibrator::Device> MakeVibrator() { return std::make_unique<PageVibrator>(); }
 

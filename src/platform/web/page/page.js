@@ -5,7 +5,7 @@
   'use strict';
   const $ = (id) => document.getElementById(id);
   const card = $('card'), words = $('words'), bar = $('bar'), fill = $('fill'), again = $('again');
-  const canvas = $('game'), fullscreen = $('fullscreen');
+  const canvas = $('canvas'), fullscreen = $('fullscreen');
   const DATA = '/data';
 
   function say(title, text, retry) {
