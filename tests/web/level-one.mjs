@@ -1,0 +1,88 @@
+// A new player in Chromium at a phone's size, with touch: the page loads, the
+// first level is solved by touch drags, the level-completed window shows, the
+// saved files hold what the desktop build saves for the same play (read by the
+// desktop's own tool), a reload keeps them, and the level looks as on the
+// desktop within a stated tolerance.
+//   node tests/web/level-one.mjs [--site DIR] [--build DIR] [--out DIR]
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import * as web from './browser.mjs';
+
+// The level's picture may differ this much from the desktop's: the share of
+// pixels off by more than 48 of 255 in a channel (the lesson's hand moves on
+// its own clock, and WebGL filters textures where the software renderer does
+// not), and the mean difference.
+const MostDiffering = 0.03;
+const LargestMean = 4;
+
+const o = web.options();
+const out = o.out || web.scratch('web-level-one');
+mkdirSync(out, { recursive: true });
+const size = { width: 412, height: 915 };
+const settings = ['randomSeed=11', 'language=English'];
+const servers = await web.servers(o);
+const browser = await web.launch();
+let failed = false;
+try {
+  // The desktop's play of the same steps: the reference picture, the drags
+  // the built-in player makes and the files it leaves.
+  const deskData = join(out, 'desktop-data');
+  web.cleanup(deskData);  // a new player
+  const desk = web.desktopRun(o, {
+    window: `${size.width}x${size.height}`, dataDir: deskData,
+    settings: [...settings, `timeServer=${servers.timeServer}`],
+    script: `wait 3\nexpect-text Level 1\nshot ${join(out, 'desktop-level.png')}\nsolve\nwait 1.3\n` +
+            `expect-window Rewarded\nexpect-text Level 1 complete!\nshot ${join(out, 'desktop-completed.png')}\n`,
+  });
+  assert.ok(desk.drags.some((d) => d.kind === 'down'), 'the built-in player made no drag');
+
+  const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const query = settings.concat(`timeServer=${servers.timeServer}`).map((s) => 'set=' + encodeURIComponent(s)).join('&');
+  await page.goto(`${servers.page}?${query}`);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  await web.levelStarted(page);
+  // As on the desktop, some time after the ropes have landed.
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(out, 'web-level.png') });
+  const level = await web.compare(browser, join(out, 'desktop-level.png'), join(out, 'web-level.png'));
+  console.log(`level 1 against the desktop's: ${(100 * level.differing).toFixed(2)} % of pixels differ, mean ${level.mean.toFixed(2)}`);
+  assert.ok(level.differing <= MostDiffering && level.mean <= LargestMean,
+            `the level does not look as on the desktop: ${JSON.stringify(level)} (see ${out})`);
+
+  await web.replayTouches(page, desk.drags);
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(out, 'web-completed.png') });
+  const completed = await web.compare(browser, join(out, 'desktop-completed.png'), join(out, 'web-completed.png'));
+  console.log(`the level-completed window against the desktop's: ${(100 * completed.differing).toFixed(2)} % of pixels differ, mean ${completed.mean.toFixed(2)}`);
+  // Confetti falls differently (about 4 % of the picture); without the window half of it differs.
+  assert.ok(completed.differing <= 0.12, `no level-completed window like the desktop's: ${JSON.stringify(completed)} (see ${out})`);
+
+  // Saved as the desktop saves the same play, and kept.
+  await page.evaluate(() => window.quenby.saved());
+  const expected = Object.fromEntries(web.containers.slice(0, 2).map((f) => [f, web.dump(o, join(deskData, f))]));
+  const saved = await web.copyData(page, join(out, 'web-data'));
+  for (const f of web.containers.slice(0, 2)) assert.deepEqual(web.dump(o, join(saved, f)), expected[f], `${f} differs from the desktop's`);
+
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  await web.frames(page, 30);
+  const reloaded = await web.copyData(page, join(out, 'web-data-reloaded'));
+  for (const f of web.containers.slice(0, 2))
+    assert.deepEqual(web.dump(o, join(reloaded, f)), expected[f], `${f} was not kept across the reload`);
+  const progress = expected[web.containers[0]].records.find((r) => r.packID === '1');
+  assert.equal(progress.completed, 1, 'level 1 is not recorded as done');
+  assert.deepEqual(errors, [], 'the page had errors');
+} catch (e) {
+  failed = true;
+  console.error(e);
+} finally {
+  await browser.close();
+  servers.stop();
+  if (!failed && !o.out) web.cleanup(out);
+}
+console.log(failed ? '0 passed, 1 failed' : '1 passed, 0 failed');
+process.exit(failed ? 1 : 0);
