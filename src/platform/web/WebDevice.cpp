@@ -20,6 +20,9 @@ EM_JS(void, quenby_store_changed, (), {
     if (Module.quenbyStore) Module.quenbyStore.changed();
 });
 
+// Whether the player has touched (or clicked, or typed in) the page yet.
+EM_JS(int, quenby_page_touched, (), { return Module.quenbyTouched ? 1 : 0; });
+
 EM_JS(int, quenby_can_vibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, quenby_vibrate, (int ms), {
     try { navigator.vibrate(ms); } catch (e) {}
@@ -30,8 +33,10 @@ EM_JS(void, quenby_vibrate, (int ms), {
 EM_JS(void, quenby_watch_page, (), {
     const audio = () => Module.SDL2 && Module.SDL2.audioContext;
     let touched = false;
-    const wake = () => {
+    const wake = (e) => {
+        if (!e.isTrusted) return;
         touched = true;
+        Module.quenbyTouched = true;
         const a = audio();
         if (a && a.state === 'suspended' && !document.hidden) a.resume();
     };
@@ -64,7 +69,10 @@ public:
     }
 };
 
-// No threads in a page: jobs run on the main thread between frames, one a turn.
+// No threads in a page: jobs run on the main thread between frames, one a
+// turn, and only once the player has touched the page. Before that they would
+// hold up the first screens, and what a game hands off (making its sounds)
+// cannot be heard before a touch anyway.
 class BetweenFrames : public IJobRunner {
 public:
     BetweenFrames() : _state(std::make_shared<State>()) {}
@@ -80,9 +88,9 @@ private:
         std::deque<std::function<void()>> jobs;
         bool called = false;
     };
-    static void Call(const std::shared_ptr<State>& state) {
+    static void Call(const std::shared_ptr<State>& state, int afterMs = 0) {
         state->called = true;
-        emscripten_async_call(&Turn, new std::weak_ptr<State>(state), 0);
+        emscripten_async_call(&Turn, new std::weak_ptr<State>(state), afterMs);
     }
     static void Turn(void* arg) {
         std::unique_ptr<std::weak_ptr<State>> weak(static_cast<std::weak_ptr<State>*>(arg));
@@ -90,6 +98,10 @@ private:
         if (!state) return;
         state->called = false;
         if (state->jobs.empty()) return;
+        if (!quenby_page_touched()) {
+            Call(state, 100);
+            return;
+        }
         auto job = std::move(state->jobs.front());
         state->jobs.pop_front();
         job();
