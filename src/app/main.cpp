@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
-    platform::device::Prepare();
+    platform::device::Prepare(argc, argv);
     platform::Settings& settings = platform::Settings::Current();
     if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
         return Fail(2, loaded.Reason());

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Vibrator.h"
+#include "shared/Result.h"
 
 namespace platform {
 
@@ -23,8 +25,27 @@ namespace device {
 const char* Name();
 
 // Before the player's data is read: the device's own file seams (the page's
-// storage in a browser). Nothing on the desktop.
-void Prepare();
+// storage in a browser); the command line, for a restart.
+void Prepare(int argc, char** argv);
+
+// Hands the player a file: a browser downloads it; the desktop writes it to
+// the save folder (the "saveFolder" setting, else the downloads folder).
+// `done` runs in a later frame with the folder it went to (empty: the
+// browser's downloads), or why it did not.
+void OfferFile(const std::string& name, const std::string& text, std::function<void(Result<std::string>)> done);
+
+// Asks the player for a file: a browser's file picker; the desktop takes the
+// newest "quenby-save-*.json" in the save folder. `done` runs in a later frame
+// with the file's name and text, or why there is none.
+struct PickedFile {
+    std::string name;
+    std::string text;
+};
+void PickFile(std::function<void(Result<PickedFile>)> done);
+
+// Starts the game afresh, so that it reads everything from its files as any
+// start does; nothing more of this run is saved.
+void Restart();
 
 // The HTTP client the time server, the connectivity probe and the rest ask through.
 std::shared_ptr<IHttpClient> MakeHttpClient();

@@ -67,6 +67,8 @@ public:
     static constexpr const char* FeedbackMail = "feedbackMail";
     // Seeds the game's shared random source (draws, particles) for a run that repeats.
     static constexpr const char* RandomSeed = "randomSeed";
+    // Where the desktop writes an exported save and looks for one to import (default: the downloads folder).
+    static constexpr const char* SaveFolder = "saveFolder";
 
 private:
     std::map<std::string, std::string> _values;

@@ -4,9 +4,11 @@
 #include <emscripten.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/IGamesPlatform.h"
@@ -26,6 +28,41 @@ EM_JS(int, quenby_page_touched, (), { return Module.quenbyTouched ? 1 : 0; });
 EM_JS(int, quenby_can_vibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, quenby_vibrate, (int ms), {
     try { navigator.vibrate(ms); } catch (e) {}
+});
+
+// A file handed to the player: the browser downloads it.
+EM_JS(void, quenby_download, (const char* name, const char* text), {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([UTF8ToString(text)], { type: 'application/json' }));
+    a.download = UTF8ToString(name);
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+});
+
+// The browser's file picker; the answer comes through quenby_page_picked.
+EM_JS(void, quenby_pick, (int handle), {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    let answered = false;
+    const answer = (name, text, error) => {
+        if (answered) return;
+        answered = true;
+        input.remove();
+        Module.ccall('quenby_page_picked', null, ['number', 'string', 'string', 'string'], [handle, name, text, error]);
+    };
+    input.addEventListener('change', () => {
+        const file = input.files && input.files[0];
+        if (!file) return answer('', '', 'no file was chosen');
+        if (file.size > 16 * 1024 * 1024) return answer(file.name, '', 'the file is far larger than any save');
+        file.text().then((text) => answer(file.name, text, ''), () => answer(file.name, '', 'the file cannot be read'));
+    });
+    input.addEventListener('cancel', () => answer('', '', 'no file was chosen'));
+    input.style.display = 'none';
+    document.body.append(input);
+    input.click();
 });
 
 // The page's life: hidden and shown, left; sound may only start after a
@@ -116,6 +153,11 @@ public:
     void Vibrate(int milliseconds) override { quenby_vibrate(milliseconds); }
 };
 
+std::map<int, std::function<void(Result<PickedFile>)>>& Picks() {
+    static std::map<int, std::function<void(Result<PickedFile>)>> picks;
+    return picks;
+}
+
 struct Loop {
     std::function<bool()> frame;
     std::function<void()> finished;
@@ -167,9 +209,31 @@ void Push(Uint32 type) {
 
 const char* Name() { return "web"; }
 
-void Prepare() {
+void Prepare(int, char**) {
     quenby_page_library();
     FileDevice::Install(std::make_unique<PageStorage>());
+}
+
+void OfferFile(const std::string& name, const std::string& text, std::function<void(Result<std::string>)> done) {
+    quenby_download(name.c_str(), text.c_str());
+    engine::Engine::Current().scheduler().PostToMainThread([done = std::move(done)] { done(Result<std::string>(std::string())); });
+}
+
+void PickFile(std::function<void(Result<PickedFile>)> done) {
+    static int next = 1;
+    int handle = next++;
+    Picks()[handle] = std::move(done);
+    quenby_pick(handle);
+}
+
+void Restart() {
+    // Nothing of this run may save over what the next start is to read.
+    TheLoop().over = true;
+    emscripten_cancel_main_loop();
+    EM_ASM({
+        if (Module.quenbyRestart) Module.quenbyRestart();
+        else location.reload();
+    });
 }
 
 std::unique_ptr<Vibrator::Device> MakeVibrator() { return std::make_unique<PageVibrator>(); }
@@ -228,4 +292,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quenby_page_resize(int width, int height) {
             return;
         }
     }
+}
+
+// The file the player picked, or why there is none; answered in the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenby_page_picked(int handle, const char* name, const char* text, const char* error) {
+    using namespace platform::device;
+    auto it = Picks().find(handle);
+    if (it == Picks().end()) return;
+    auto done = std::move(it->second);
+    Picks().erase(it);
+    Result<PickedFile> picked = error && *error ? Result<PickedFile>(Error(error)) : Result<PickedFile>(PickedFile{name, text});
+    engine::Engine::Current().scheduler().PostToMainThread([done = std::move(done), picked = std::move(picked)] { done(picked); });
 }

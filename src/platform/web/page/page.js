@@ -74,8 +74,9 @@
     },
     pending() { return this.kept < this.written; },
   };
+  let restarting = false;
   window.addEventListener('beforeunload', (e) => {
-    if (store.pending()) { e.preventDefault(); e.returnValue = ''; }
+    if (store.pending() && !restarting) { e.preventDefault(); e.returnValue = ''; }
   });
 
   function watchStorage() {
@@ -149,6 +150,14 @@
       printErr: (line) => console.warn(line),
       onAbort: () => say('Quenby stopped', 'Something went wrong inside the game. Your progress up to the last save is kept; reload the page to go on.', true),
       quenbyStore: store,
+      // A save put in place: the next start reads it, once it is kept.
+      quenbyRestart: () => {
+        restarting = true;
+        say('Loading your save', 'Quenby starts again with the save you chose.', false);
+        bar.hidden = false;
+        store.changed();
+        store.saved().then(() => location.reload());
+      },
       quenbyEnded: () => store.saved().then(() => say('See you soon', 'The game is closed and your progress is kept. Reload the page to play again.', true)),
     };
     const script = document.createElement('script');
