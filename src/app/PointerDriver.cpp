@@ -19,7 +19,9 @@ std::ostream* trace = nullptr;
 
 void Queue(const engine::InputEvent& ev) {
     engine::Engine& e = engine::Engine::Current();
-    if (trace) {
+    if (trace && ev.kind == engine::InputEvent::Kind::BackKey) {
+        *trace << "key back frame " << e.frameCount() << std::endl;
+    } else if (trace) {
         const char* kind = ev.kind == engine::InputEvent::Kind::PointerDown ? "down"
                            : ev.kind == engine::InputEvent::Kind::PointerUp ? "up"
                                                                             : "move";
@@ -31,6 +33,12 @@ void Queue(const engine::InputEvent& ev) {
 }  // namespace
 
 void TracePointerTo(std::ostream* out) { trace = out; }
+
+void PushBackKey() {
+    engine::InputEvent ev;
+    ev.kind = engine::InputEvent::Kind::BackKey;
+    Queue(ev);
+}
 
 void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world) {
     engine::Camera* cam = engine::Camera::main();

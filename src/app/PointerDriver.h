@@ -26,9 +26,12 @@ bool ButtonPressPoint(const engine::Button& button, Vec2& screen);
 // Queues a pointer event at a screen point (y down).
 void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen);
 
+// Queues the Back key (Escape, a phone's Back button).
+void PushBackKey();
+
 // Where every event queued here is also written ("pointer down|move|up X Y", in
-// screen pixels, y down, with the engine's frame), so another build can replay
-// the same finger (the web test does); null stops it.
+// screen pixels, y down, or "key back", with the engine's frame), so another
+// build can replay the same finger (the web test does); null stops it.
 void TracePointerTo(std::ostream* out);
 
 }  // namespace app

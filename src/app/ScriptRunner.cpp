@@ -146,9 +146,7 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             return Ok{};
         }
         case Kind::Back: {
-            engine::InputEvent e;
-            e.kind = engine::InputEvent::Kind::BackKey;
-            _engine.PushInput(e);
+            PushBackKey();
             _pending = true;
             _kind = Pending::Frames;
             _framesLeft = 1;

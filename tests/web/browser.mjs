@@ -90,6 +90,8 @@ export function desktopRun(o, { window, dataDir, settings, script }) {
   for (const line of run.stdout.split('\n')) {
     const m = /^pointer (down|move|up) (\S+) (\S+) frame (\d+)/.exec(line);
     if (m) drags.push({ kind: m[1], x: Number(m[2]), y: Number(m[3]), frame: Number(m[4]) });
+    const k = /^key back frame (\d+)/.exec(line);
+    if (k) drags.push({ kind: 'back', frame: Number(k[1]) });
   }
   return { drags, output: run.stdout };
 }
@@ -134,14 +136,19 @@ export async function frames(page, n) {
 }
 
 // The traced pointer replayed as a finger: a touch event per traced event,
-// with as many animation frames between them as the desktop had.
+// with at least as many animation frames between them as the desktop had;
+// the Back key is Escape.
 export async function replayTouches(page, drags) {
   const cdp = await page.context().newCDPSession(page);
   let last = drags.length ? drags[0].frame : 0;
   let down = false;
   for (const d of drags) {
-    await frames(page, Math.max(1, d.frame - last));
+    await frames(page, Math.max(1, Math.ceil((d.frame - last) * 1.2)));
     last = d.frame;
+    if (d.kind === 'back') {
+      await page.keyboard.press('Escape');
+      continue;
+    }
     const type = d.kind === 'down' ? 'touchStart' : d.kind === 'up' ? 'touchEnd' : 'touchMove';
     // A move with no finger down is the desktop's hover; a touch screen has none.
     if (type === 'touchMove' && !down) continue;

@@ -1,8 +1,9 @@
 // A new player in Chromium at a phone's size, with touch: the page loads, the
 // first level is solved by touch drags, the level-completed window shows, the
 // saved files hold what the desktop build saves for the same play (read by the
-// desktop's own tool), a reload keeps them, and the level looks as on the
-// desktop within a stated tolerance.
+// desktop's own tool), a reload keeps them, the level looks as on the desktop
+// within a stated tolerance, and the save exported from the settings window
+// plays on the desktop build.
 //   node tests/web/level-one.mjs [--site DIR] [--build DIR] [--out DIR]
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -20,7 +21,8 @@ const o = web.options();
 const out = o.out || web.scratch('web-level-one');
 mkdirSync(out, { recursive: true });
 const size = { width: 412, height: 915 };
-const settings = ['randomSeed=11', 'language=English'];
+// No games platform on the desktop either, so the settings window has the same rows.
+const settings = ['randomSeed=11', 'language=English', 'cloud=off'];
 const servers = await web.servers(o);
 const browser = await web.launch();
 let failed = false;
@@ -33,8 +35,12 @@ try {
     window: `${size.width}x${size.height}`, dataDir: deskData,
     settings: [...settings, `timeServer=${servers.timeServer}`],
     script: `wait 3\nexpect-text Level 1\nshot ${join(out, 'desktop-level.png')}\nsolve\nwait 1.3\n` +
-            `expect-window Rewarded\nexpect-text Level 1 complete!\nshot ${join(out, 'desktop-completed.png')}\n`,
+            `expect-window Rewarded\nexpect-text Level 1 complete!\nshot ${join(out, 'desktop-completed.png')}\n` +
+            // To the menu, the settings and the save's export.
+            `back\nwait 1\nback\nwait 1.5\npress BottomBar/Settings\nwait 1\npress Export\nwait 0.5\n`,
   });
+  const toMenu = desk.drags.findIndex((d) => d.kind === 'back');
+  const solving = desk.drags.slice(0, toMenu), exporting = desk.drags.slice(toMenu);
   assert.ok(desk.drags.some((d) => d.kind === 'down'), 'the built-in player made no drag');
 
   const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
@@ -53,13 +59,24 @@ try {
   assert.ok(level.differing <= MostDiffering && level.mean <= LargestMean,
             `the level does not look as on the desktop: ${JSON.stringify(level)} (see ${out})`);
 
-  await web.replayTouches(page, desk.drags);
+  await web.replayTouches(page, solving);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(out, 'web-completed.png') });
   const completed = await web.compare(browser, join(out, 'desktop-completed.png'), join(out, 'web-completed.png'));
   console.log(`the level-completed window against the desktop's: ${(100 * completed.differing).toFixed(2)} % of pixels differ, mean ${completed.mean.toFixed(2)}`);
   // Confetti falls differently (about 4 % of the picture); without the window half of it differs.
   assert.ok(completed.differing <= 0.12, `no level-completed window like the desktop's: ${JSON.stringify(completed)} (see ${out})`);
+
+  // To the menu and the settings window, whose export the browser downloads.
+  const saves = join(out, 'downloads');
+  web.cleanup(saves);
+  mkdirSync(saves, { recursive: true });
+  const downloading = page.waitForEvent('download', { timeout: 30000 });
+  await web.replayTouches(page, exporting);
+  await page.screenshot({ path: join(out, 'web-export.png') });
+  const download = await downloading;
+  assert.match(download.suggestedFilename(), /^quenby-save-\d{4}-\d\d-\d\d\.json$/);
+  await download.saveAs(join(saves, download.suggestedFilename()));
 
   // Saved as the desktop saves the same play, and kept.
   await page.evaluate(() => window.quenby.saved());
@@ -73,6 +90,17 @@ try {
   const reloaded = await web.copyData(page, join(out, 'web-data-reloaded'));
   for (const f of web.containers.slice(0, 2))
     assert.deepEqual(web.dump(o, join(reloaded, f)), expected[f], `${f} was not kept across the reload`);
+
+  // The save exported from the browser plays on the desktop.
+  const deskImport = join(out, 'desktop-import');
+  web.cleanup(deskImport);
+  web.desktopRun(o, {
+    window: `${size.width}x${size.height}`, dataDir: deskImport,
+    settings: [...settings, `timeServer=${servers.timeServer}`, `saveFolder=${saves}`],
+    script: 'wait 2\nopen-window Settings\nwait 1\npress Import\nwait 0.5\npress UIModal/DialogModal/Card/Buttons/Ok\nwait 0.5\n',
+  });
+  for (const f of web.containers.slice(0, 2))
+    assert.deepEqual(web.dump(o, join(deskImport, f)), expected[f], `${f} did not come to the desktop with the save`);
   const progress = expected[web.containers[0]].records.find((r) => r.packID === '1');
   assert.equal(progress.completed, 1, 'level 1 is not recorded as done');
   assert.deepEqual(errors, [], 'the page had errors');

@@ -120,6 +120,7 @@ std::shared_ptr<ILocalNotifications> MakeNotifications(const std::filesystem::pa
 }
 
 std::unique_ptr<IGamesPlatform> MakeGamesPlatform(const std::filesystem::path& dataFolder) {
+    if (!Settings::Current().GetBool(Settings::Cloud, true)) return nullptr;
     return std::make_unique<FolderGamesPlatform>(FolderGamesPlatform::FolderFromEnvironment(dataFolder));
 }
 
