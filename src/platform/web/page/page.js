@@ -126,6 +126,8 @@
   })();
 
   function start() {
+    // Asks the browser not to clear the saved game when space runs short (it may say no).
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const box = place();
     window.quenby = { saved: () => store.saved(), pending: () => store.pending(), frames: [] };
     window.Module = {
