@@ -13,6 +13,7 @@
 #include "economy/InternetReward.h"
 #include "economy/Lootbox.h"
 #include "economy/LootboxControl.h"
+#include "economy/LootboxRenewal.h"
 #include "economy/TimeManager.h"
 #include "economy/WFurnace.h"
 #include "economy/WLootbox.h"
@@ -123,6 +124,7 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
     lootboxTimer->stateChanged.Connect(engine::Signal<>::Handler::Owned(lootboxTimer, [firstFree, renewalHandle] {
         if (firstFree && renewalHandle) firstFree->SetActive(renewalHandle->currentState != InternetReward::State::timer);
     }));
+    renewal->AddComponent<LootboxRenewal>()->reward = lootboxTimer;
     lootbox.window->control->BindTo(*lootboxTimer);
     built.lootboxTimer = lootboxTimer;
 

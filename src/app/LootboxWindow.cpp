@@ -6,6 +6,7 @@
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
 #include "app/Palette.h"
+#include "app/SceneHelpers.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -169,10 +170,12 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     Background(renewal, art.line, 0);
     LootboxWindowParts parts;
     parts.timerBox = Node(renewal, "Timer");
-    Rt(parts.timerBox)->Stretch();
+    Rt(parts.timerBox)->Place({0.5f, 0.5f}, {0, 0}, {864, 112});
     auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 18;
     line->childAlignment = engine::TextAlign::MiddleCenter;
+    parts.timerBox->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    parts.timerBox->AddComponent<ShrinkRowToFit>()->margin = 32;
     LazyPicture(Fixed(parts.timerBox, "Clock", {76, 76}), &WindowArt::Clock);
     GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
     Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;

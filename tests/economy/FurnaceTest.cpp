@@ -13,22 +13,27 @@
 #include "economy/FurnaceControl.h"
 #include "economy/FurnaceTimer.h"
 #include "economy/InternetReward.h"
+#include "economy/TimeManager.h"
 #include "economy/TimeRewardExtension.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "TimeServer.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
 #include "services/AnalyticsAccessor.h"
 #include "shared/ServiceLocator.h"
 #include "support/EngineWaits.h"
+#include "support/TimeZone.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using platform::LocalTime;
 using platform::PlayerPrefs;
 using State = InternetReward::State;
 
@@ -42,7 +47,8 @@ struct FurnaceScene {
     engine::Handle<AnalyticsAccessor> analytics;
     int prizes = 0, notEnough = 0;
 
-    void Build(const std::filesystem::path& folder) {
+    // `timeServer`: the furnace's timed reward asks it, as in the game; none: the device's clock.
+    void Build(const std::filesystem::path& folder, const std::string& timeServer = "") {
         using engine::GameObject;
         analytics = GameObject::Create("Analytics")->AddComponent<AnalyticsAccessor>();
         analytics->backend = std::make_shared<platform::JsonLinesAnalytics>(platform::JsonLinesAnalytics::FileIn(folder));
@@ -69,7 +75,12 @@ struct FurnaceScene {
         GameObject* timed = GameObject::Create("FurnaceReward");
         reward = timed->AddComponent<InternetReward>();
         EconomySceneSettings::ConfigureFurnaceReward(*reward);
-        reward->isLocal = true;  // the device clock the test moves
+        reward->isLocal = timeServer.empty();
+        if (!timeServer.empty()) {
+            auto* time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            time->_url = timeServer;
+            time->http = std::make_shared<platform::CurlHttpClient>();
+        }
         reward->btn = button;
         timed->AddComponent<FurnaceTimer>();
 
@@ -104,10 +115,10 @@ struct FurnaceScene {
 struct FurnaceWorld {
     econtest::EconomyWorld world;
     FurnaceScene scene;
-    FurnaceWorld() {
-        world.build = [this] {
+    explicit FurnaceWorld(const std::string& timeServer = "") {
+        world.build = [this, timeServer] {
             scene = {};
-            scene.Build(world.DataFolder());
+            scene.Build(world.DataFolder(), timeServer);
         };
         world.Start();
         scene.analytics->Initialize();
@@ -193,9 +204,9 @@ TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
     EXPECT_FALSE(w.scene.button->interactable);
     EXPECT_EQ(w.Announced(), "working");
     w.world.Frames(1);
-    EXPECT_EQ(w.scene.timer->text, "19:59");
+    EXPECT_EQ(w.scene.timer->text, "20:00");
     auto* rest = Scripts::Tools::Services::ServiceLocator::Resolve<IFurnaceTimer>();
-    EXPECT_EQ(rest->RestSeconds(), 1199.0f);
+    EXPECT_EQ(rest->RestSeconds(), 1200.0f);
     EXPECT_NE(w.AnalyticsText().find("QUENBY_BAKE_START"), std::string::npos);
 
     // The bake ends while the window is open.
@@ -219,6 +230,46 @@ TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
     w.world.Seconds(0.2f);
     EXPECT_EQ(w.scene.prizes, 1);
     EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+}
+
+TEST(Furnace, TheBakesLengthIsMeasuredByTheClockThatTimesTheBake) {
+    const struct {
+        const char* name;
+        std::chrono::hours deviceOff;  // how far the device's clock is set during the bake
+        const char* zone;              // where the player claims
+    } cases[] = {
+        {"the device's clock set a day back", -24h, testsupport::Berlin},
+        {"the device's clock set an hour ahead", 1h, testsupport::Berlin},
+        {"claimed in Tokyo", 0h, testsupport::Tokyo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TimeZone zone(testsupport::Berlin);
+        timeserver::TimeServer server;
+        ASSERT_TRUE(server.Start(0));
+        auto tell = [&](LocalTime::TimePoint now) {
+            server.SetOptions({std::chrono::duration<double>(now.time_since_epoch()).count(), 0, 0, timeserver::ReplyKind::Good});
+        };
+        FurnaceWorld w(server.BaseAddress());
+        const auto start = w.world.clock.Now();
+        tell(start);
+        w.world.User().SetCurrencyValue(Bank::Currency::Candies, 100);
+        w.Open();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.reward->currentState == State::ready; }));
+        w.scene.button->Click();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.reward->currentState == State::timer; }));
+
+        // The game is back twenty minutes later by the server, on a clock set otherwise, or in another zone.
+        tell(start + 20min);
+        w.world.clock.Set(start + 20min + c.deviceOff);
+        zone.Set(c.zone);
+        w.world.Restart();
+        w.scene.analytics->Initialize();
+        w.Open();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.Look() == w.scene.claim; }));
+        w.scene.button->Click();
+        EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+    }
 }
 
 TEST(Furnace, TheOlderPanelWaitsFiveMinutesFromTheStoredBake) {
