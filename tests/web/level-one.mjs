@@ -61,6 +61,9 @@ try {
 
   await web.replayTouches(page, solving);
   await page.waitForTimeout(1500);
+  // The first touch started the page's sound, and the sounds are made between frames and kept.
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  console.log(`the page's sound after the first touch: ${sound}`);
   await page.screenshot({ path: join(out, 'web-completed.png') });
   const completed = await web.compare(browser, join(out, 'desktop-completed.png'), join(out, 'web-completed.png'));
   console.log(`the level-completed window against the desktop's: ${(100 * completed.differing).toFixed(2)} % of pixels differ, mean ${completed.mean.toFixed(2)}`);
@@ -77,6 +80,28 @@ try {
   const download = await downloading;
   assert.match(download.suggestedFilename(), /^quenby-save-\d{4}-\d\d-\d\d\.json$/);
   await download.saveAs(join(saves, download.suggestedFilename()));
+
+  await page.waitForFunction(() => { try { return FS.stat('/data/cache/sounds/key.txt').size > 0; } catch (e) { return false; } },
+                             null, { timeout: 30000, polling: 200 });
+  assert.equal(sound, 'running', 'the first touch did not start the sound');
+
+  // Hidden, the page is a phone's game in the background: its notifications are
+  // scheduled at once (no frames come while hidden) and its sound is paused;
+  // shown again, the notifications are taken back.
+  const visibility = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return new Promise((done) => setTimeout(() => done({
+      scheduled: Module.quenbyNotifyTimers ? Module.quenbyNotifyTimers.size : 0,
+      sound: Module.SDL2.audioContext.state,
+    }), 300));
+  }, hidden);
+  const hidden = await visibility(true);
+  assert.ok(hidden.scheduled > 0 && hidden.sound === 'suspended', `hidden: ${JSON.stringify(hidden)}`);
+  const shown = await visibility(false);
+  await web.frames(page, 10);
+  const back = await page.evaluate(() => Module.quenbyNotifyTimers.size);
+  assert.ok(back === 0 && shown.sound === 'running', `shown again: ${JSON.stringify(shown)}, ${back} scheduled`);
 
   // Saved as the desktop saves the same play, and kept.
   await page.evaluate(() => window.quenby.saved());
