@@ -2,8 +2,10 @@
 // first level is solved by touch drags, the level-completed window shows, the
 // saved files hold what the desktop build saves for the same play (read by the
 // desktop's own tool), a reload keeps them, the level looks as on the desktop
-// within a stated tolerance, and the save exported from the settings window
-// plays on the desktop build.
+// within a stated tolerance, the first touch starts the sound and the sounds
+// are made and kept, a hidden page schedules its notifications and pauses its
+// sound, and the save exported from the settings window plays on the desktop
+// build.
 //   node tests/web/level-one.mjs [--site DIR] [--build DIR] [--out DIR]
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
