@@ -36,6 +36,7 @@ std::string CommandLine::Usage() {
            "  --notification ID    start as if from the game's notification ID (2: the oven's,\n"
            "                       5: the daily boxes'), which opens its window 5 s after start\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
+           "  --trace-pointer      print each pointer event the built-in player makes (to replay it elsewhere)\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
            "                       stores the high-contrast look as the player's choice; --set\n"
@@ -83,6 +84,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.script = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;
+        } else if (a == "--trace-pointer") {
+            c.tracePointer = true;
         } else if (a == "--set") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a setting like timeServer=http://127.0.0.1:8790");

@@ -22,7 +22,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "platform/CurlHttpClient.h"
+#include "platform/Device.h"
 #include "platform/IConnectivityChecker.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
@@ -107,7 +107,7 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
     built.skins = BuildSkinWindow(layer);
     if (layer.windows) KeepOverlaysLast(*layer.windows);
 
-    BuildTime(std::make_shared<platform::CurlHttpClient>());
+    BuildTime(platform::device::MakeHttpClient());
 
     // The timed rewards count while their windows are closed: the furnace's
     // for the notification and the next look, the lootbox's to renew the pack.

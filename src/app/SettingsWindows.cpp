@@ -19,6 +19,7 @@
 #include "screens/TextAutoLength.h"
 #include "screens/ToggleSwitch.h"
 #include "screens/WLanguageSelector.h"
+#include "screens/SaveTransfer.h"
 #include "screens/WRateOffer.h"
 #include "screens/WSettings.h"
 
@@ -233,6 +234,16 @@ WSettings* BuildSettings(const WindowLayer& layer) {
     links->childAlignment = engine::TextAlign::MiddleCenter;
     window->mailBtn = BadgeButton(pair, "Mail", "wsettings_mail", false, {380, 136}, Badge::Mail);
     window->rateUsBtn = BadgeButton(pair, "Rate", "wsettings_rate", false, {380, 136}, Badge::Rate);
+
+    // The save as one file, to move it to another device and back.
+    GameObject* saves = Node(card, "Save");
+    Rt(saves)->sizeDelta = {RowWidth, 136};
+    auto* row = saves->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 24;
+    row->childAlignment = engine::TextAlign::MiddleCenter;
+    auto* transfer = frame.root->AddComponent<SaveTransfer>();
+    transfer->exportButton = BadgeButton(saves, "Export", "wsettings_export", false, {380, 136}, Badge::CloudOut);
+    transfer->importButton = BadgeButton(saves, "Import", "wsettings_import", false, {380, 136}, Badge::CloudIn);
 
     // Signing in to the games platform.
     GameObject* cloud = Node(card, "SignIn");
