@@ -6,8 +6,10 @@
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabaseCloudContainer.h"
 #include "database/PlayerDataNotice.h"
+#include "database/SaveCommit.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/TypeName.h"
 
@@ -49,6 +51,8 @@ void LocalDatabase::Register() { ServiceLocator::Register<LocalDatabase>(this); 
 
 void LocalDatabase::Awake() {
     Register();
+    // A change the last run was killed in the middle of is finished first.
+    SaveCommit::Recover(platform::Application::persistentDataPath());
     Load();
 }
 
@@ -61,8 +65,12 @@ void LocalDatabase::Load() {
         _found[static_cast<int>(part)] = loaded.state;
         container = loaded.value ? std::move(*loaded.value) : std::remove_reference_t<decltype(container)>();
         kept = kept || !loaded.setAside.empty();
+        // Not read just now: whatever it holds is kept as it is for a later start.
+        CheckedFile::LeaveAlone(container.GetFilePath(), loaded.state == LoadState::NotReadNow);
         if (loaded.state == FileSerializer::LoadState::Recovered) {
             told.push_back({"data_recovered", PlainName(part)});
+        } else if (loaded.state == LoadState::NotReadNow) {
+            told.push_back({"data_notReadNow", PlainName(part)});
         } else if (loaded.state == FileSerializer::LoadState::Damaged) {
             told.push_back({"data_startsOver", PlainName(part)});
             startedAnew |= Bit(part);

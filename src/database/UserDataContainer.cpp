@@ -1,6 +1,7 @@
 #include "database/UserDataContainer.h"
 
 #include "database/DatabaseMigrator.h"
+#include "database/SaveCommit.h"
 #include "database/UserData.h"
 #include "frame/EventManager.h"
 #include "shared/Variables.h"
@@ -45,6 +46,8 @@ void UserDataContainer::SetCurrencyValue(Bank::Currency currency, std::int32_t v
 }
 
 void UserDataContainer::UseBundle(const Bundle& bundle) {
+    // Written once, with all three.
+    SaveCommit commit("bundle");
     AddCurrencyValue(Bank::Currency::Cake, bundle.cake);
     AddCurrencyValue(Bank::Currency::Candies, bundle.candie);
     AddCurrencyValue(Bank::Currency::Hint, bundle.hint);

@@ -84,6 +84,7 @@ private:
 
     FurnaceStatus _furnaceStatus = FurnaceStatus::start;
     bool _isJustOpened = true;
+    bool _bakePending = false;  // pressed; waiting for the bake's end to pay and store it
     engine::Scheduler::TaskId _justOpenedTask = 0;
     engine::Handle<InternetReward> _subscribed;
     engine::Handle<engine::Button> _clickButton;

@@ -22,6 +22,7 @@
 
 namespace fs = std::filesystem;
 using namespace Scripts::Database::Containers;
+using Scripts::Database::CheckedFile;
 using Scripts::Database::FileSerializer;
 
 namespace {
@@ -188,8 +189,10 @@ TEST_F(DataFolder, EverySaveKeepsThePreviousCopy) {
     SaveCandies({100, 200, 300});
     EXPECT_EQ(CandiesIn(file), 300);
     EXPECT_EQ(CandiesIn(FileSerializer::PreviousCopyPath(file)), 200);
-    // Nothing else is left in the folder: no temporary files.
-    EXPECT_EQ(FilesIn(Db()), (std::vector<fs::path>{file.filename(), FileSerializer::PreviousCopyPath(file).filename()}));
+    // Nothing else is left in the folder but their checksums: no temporary files.
+    const fs::path previous = FileSerializer::PreviousCopyPath(file);
+    EXPECT_EQ(FilesIn(Db()), (std::vector<fs::path>{file.filename(), previous.filename(), CheckedFile::ChecksumPath(previous).filename(),
+                                                     CheckedFile::ChecksumPath(file).filename()}));
 }
 
 TEST_F(DataFolder, TruncatedFileIsSetAsideAndThePreviousCopyUsed) {

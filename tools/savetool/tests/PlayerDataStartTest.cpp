@@ -80,7 +80,8 @@ TEST(PlayerDataStart, EmptyFolderFirstStartThenSecondStart) {
         const std::string file = std::string("_Scripts.Database.Containers.") + c + "Container.bytes";
         EXPECT_EQ(Bytes(db / file), Bytes(testsupport::FixturesDir() / "nrbf/fresh" / file)) << file;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 4) << "written once: no previous copies";
+    EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 8)
+        << "written once, each with its checksum: no previous copies";
     PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
     EXPECT_EQ(PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("deviceID")) << "a player who never signed in";
