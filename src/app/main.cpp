@@ -31,6 +31,7 @@
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LanguageSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
+    // One game per data folder, before anything in it is read or written.
+    if (Status locked = platform::DataFolderLock::Take(platform::Application::persistentDataPath()); !locked)
+        return Fail(1, locked.Reason());
     platform::Settings& settings = platform::Settings::Current();
     if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
         return Fail(2, loaded.Reason());

@@ -1,0 +1,85 @@
+// The game as a program over its data folder, as an unlucky player runs it:
+// two copies on one folder, a folder it may not write to.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DataFolderLock.h"
+#include "support/ChildProcess.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string Game = std::string(QUENBY_BUILD_DIR) + "/quenby";
+const std::string SaveTool = std::string(QUENBY_BUILD_DIR) + "/quenby-save";
+
+// A command's standard output and error together, and its exit status.
+struct Ran {
+    int status = -2;
+    std::string printed;
+};
+
+Ran Shell(const std::string& command, double seconds = 60) {
+    testsupport::ChildProcess child({"/bin/sh", "-c", command + " 2>&1"});
+    Ran ran;
+    while (auto line = child.ReadLine(seconds)) ran.printed += *line + "\n";
+    ran.status = child.Wait(seconds).value_or(-2);
+    return ran;
+}
+
+std::set<std::string> Everything(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        names.insert(e.path().lexically_relative(folder).string() + " " + std::to_string(fs::last_write_time(e.path()).time_since_epoch().count()));
+    return names;
+}
+
+TEST(SaveRun, ASecondCopyOnTheSameFolderRefusesToStartAndAKilledOneNeverBlocks) {
+    testsupport::TempDir dir;
+    const fs::path data = dir / "data";
+    ASSERT_EQ(Shell(Game + " --headless --data-dir '" + data.string() + "'").status, 0);
+
+    // The first copy plays on (a long headless run) and holds the folder.
+    testsupport::ChildProcess first({Game, "--headless", "--frames", "100000000", "--data-dir", data.string()});
+    bool held = false;
+    for (int i = 0; i < 500 && !held; ++i) {
+        held = platform::DataFolderLock::IsHeld(data);
+        if (!held) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(held);
+    std::this_thread::sleep_for(300ms);  // past its start, when it has written what a start writes
+    const auto before = Everything(data);
+
+    const Ran second = Shell(Game + " --headless --data-dir '" + data.string() + "'");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.printed.find("the game is already running on the data folder " + fs::weakly_canonical(data).string()),
+              std::string::npos)
+        << second.printed;
+    EXPECT_EQ(Everything(data), before) << "the second copy read or wrote nothing";
+    EXPECT_NE(Shell(SaveTool + " check '" + data.string() + "'").printed.find("a game is running on this folder now"), std::string::npos);
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    EXPECT_FALSE(platform::DataFolderLock::IsHeld(data)) << "the kernel let the lock go";
+    const Ran third = Shell(Game + " --headless --data-dir '" + data.string() + "'");
+    EXPECT_EQ(third.status, 0) << third.printed;
+    EXPECT_EQ(Shell(SaveTool + " check '" + data.string() + "'").printed.find("a game is running"), std::string::npos);
+}
+
+TEST(SaveRun, AnEmptyDataFolderNameIsRefused) {
+    const Ran ran = Shell(Game + " --headless --data-dir ''");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_NE(ran.printed.find("--data-dir needs a folder"), std::string::npos) << ran.printed;
+}
+
+}  // namespace
