@@ -168,6 +168,8 @@ std::vector<fs::path>& LeftAlone() {
 
 }  // namespace
 
+std::optional<fs::path> CheckedFile::MoveAside(const fs::path& path, std::string& why) { return SetAside(path, why); }
+
 void CheckedFile::LeaveAlone(const fs::path& path, bool leave) {
     auto& paths = LeftAlone();
     std::erase(paths, path);

@@ -66,6 +66,10 @@ public:
     // read at start): no save replaces it until LeaveAlone(path, false).
     static void LeaveAlone(const std::filesystem::path& path, bool leave = true);
 
+    // Moves whatever is at the path (a file, a folder, a FIFO, a link) out of
+    // the way, under "<path>.damaged-<time>"; nothing and why, when it cannot.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string& why);
+
     static std::filesystem::path PreviousCopyPath(const std::filesystem::path& path);
     static std::filesystem::path ChecksumPath(const std::filesystem::path& path);
     // Files set aside earlier for this path ("<file>.damaged-<time>"), oldest name first.

@@ -60,7 +60,19 @@ void LocalDatabase::Load() {
     PlayerDataNotice::Sentences told;
     bool kept = false;
     int startedAnew = 0;
+    // The game ran here before, yet its folder of containers is gone or is
+    // no folder: all four are lost, as if each file were damaged.
+    const bool folderLost = platform::PlayerPrefs::IsInstalled() && IsMigrationDone() && !UsableDatabaseFolder(kept);
+    if (folderLost) {
+        told.push_back({"data_folderLost", {}});
+        startedAnew = (1 << kParts) - 1;
+        _found.fill(LoadState::Damaged);
+    }
     auto load = [&](auto& container, Part part) {
+        if (folderLost) {
+            container = std::remove_reference_t<decltype(container)>();
+            return;
+        }
         auto loaded = container.LoadReport();
         _found[static_cast<int>(part)] = loaded.state;
         container = loaded.value ? std::move(*loaded.value) : std::remove_reference_t<decltype(container)>();
@@ -80,6 +92,7 @@ void LocalDatabase::Load() {
     load(*userDataContainer, Part::UserData);
     load(*skinsContainer, Part::Skins);
     load(*cakesContainer, Part::Cakes);
+    _startedAnew = startedAnew;
     if (told.empty()) return;
     // Only a player who signed in has a cloud copy of this device's to give it back.
     const bool cloud = Tools::CloudSave::AndroidAccountPreferences::IsUserLogged();
@@ -89,6 +102,27 @@ void LocalDatabase::Load() {
     }
     if (kept) told.push_back({"data_kept", {}});
     PlayerDataNotice::Tell(told);
+}
+
+bool LocalDatabase::UsableDatabaseFolder(bool& setAside) {
+    namespace fs = std::filesystem;
+    const fs::path folder = LocalDataContainer::DatabasePath();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    // A file, a FIFO or a link that leads to no folder: set aside, so that a folder can be made.
+    if (fs::exists(fs::symlink_status(folder, ec))) {
+        std::string why;
+        if (auto moved = CheckedFile::MoveAside(folder, why)) {
+            engine::Debug::LogError(folder.string() + " was no folder; it was set aside as " + moved->filename().string());
+            setAside = true;
+        } else {
+            engine::Debug::LogError(folder.string() + " is no folder and cannot be set aside: " + why);
+        }
+    } else {
+        engine::Debug::LogError(folder.string() + " is missing although the game ran here before");
+    }
+    fs::create_directories(folder, ec);
+    return false;
 }
 
 int LocalDatabase::PendingCloudRecovery() { return platform::PlayerPrefs::GetInt(kPendingCloudRecovery, 0); }
@@ -158,7 +192,10 @@ void LocalDatabase::SaveLog() const {
 }
 
 void LocalDatabase::Migrate() {
-    if (IsMigrationDone()) return;
+    if (IsMigrationDone()) {
+        GiveStartingValues(_startedAnew);
+        return;
+    }
     const bool read[kParts] = {WasRead(Found(Part::Progress)), WasRead(Found(Part::UserData)), WasRead(Found(Part::Skins)),
                                WasRead(Found(Part::Cakes))};
     if (read[0] || read[1] || read[2] || read[3]) {
@@ -179,6 +216,17 @@ void LocalDatabase::Migrate() {
     if (!read[3]) written = cakesContainer->TrySave() && written;
     if (written) MarkMigrationDone();
     else engine::Debug::LogError("Migration saved only in part; it runs again at the next start");
+}
+
+void LocalDatabase::GiveStartingValues(int parts) {
+    if (!parts) return;
+    _startedAnew = 0;
+    // What a new installation starts with; a cloud copy to come still takes their place.
+    SaveCommit commit("starting values");
+    if (parts & Bit(Part::Progress)) progressContainer->Migrate(), progressContainer->Save();
+    if (parts & Bit(Part::UserData)) userDataContainer->Migrate(), userDataContainer->Save();
+    if (parts & Bit(Part::Skins)) skinsContainer->Migrate(), skinsContainer->Save();
+    if (parts & Bit(Part::Cakes)) cakesContainer->Migrate(), cakesContainer->Save();
 }
 
 bool LocalDatabase::IsMigrationDone() { return platform::PlayerPrefs::GetInt(kMigrationDone, 0) > 0; }

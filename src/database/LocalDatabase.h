@@ -65,6 +65,9 @@ public:
     // others are rebuilt, and it is marked done again.
     void Migrate();
     static bool IsMigrationDone();
+    // The parts given (bits of 1 << Part) take the starting values of a new
+    // installation, and are saved.
+    void GiveStartingValues(int parts);
     static void MarkMigrationDone();
     void ClearSave();
     // At most one opened pack and exactly 100 candies.
@@ -74,10 +77,18 @@ protected:
     void Awake() override;
 
 private:
+    // Whether ".databases" is a folder; otherwise whatever stands there is set
+    // aside (setAside) and an empty folder made.
+    static bool UsableDatabaseFolder(bool& setAside);
+
+protected:
+
+private:
     std::unique_ptr<Containers::ProgressContainer> progressContainer;
     std::unique_ptr<Containers::UserDataContainer> userDataContainer;
     std::unique_ptr<Containers::SkinsContainer> skinsContainer;
     std::unique_ptr<Containers::CakesContainer> cakesContainer;
+    int _startedAnew = 0;  // parts the last load found lost, until they get the starting values
     std::array<FileSerializer::LoadState, kParts> _found{FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing,
                                                          FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing};
 };

@@ -3,6 +3,7 @@
 // are dropped, not queued.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "database/AndroidServiceSave.h"
@@ -17,6 +18,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/ServiceLocator.h"
+#include "support/OddFiles.h"
 
 using namespace Scripts::Database;
 using namespace Scripts::Database::Containers;
@@ -151,6 +153,63 @@ TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
     auto sent = Extention::ToLocalDatabaseCloudContainer(
         std::vector<std::uint8_t>(Cloud().commits[0].payload.begin(), Cloud().commits[0].payload.end()));
     EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 230);
+}
+
+// The folder of containers deleted, or something else in its place, after
+// the game ran here: the player starts with the starting values, is told, and
+// a signed-in player's cloud copy (this device's own) gives everything back
+// before anything is sent up over it.
+TEST(CloudRecovery, AMissingOrUnusableDatabaseFolderNeverWipesTheCloudCopy) {
+    const std::pair<const char*, bool (*)(const std::filesystem::path&)> instead[] = {
+        {"deleted", [](const std::filesystem::path&) { return true; }},
+        {"a file", [](const std::filesystem::path& p) { return static_cast<bool>(std::ofstream(p) << "x"); }},
+        {"a FIFO", testsupport::MakeFifo},
+        {"a link to /dev/zero", testsupport::LinkToDevZero},
+        {"a link to nothing", [](const std::filesystem::path& p) { return ::symlink("nowhere", p.c_str()) == 0; }},
+    };
+    for (bool signedIn : {true, false}) {
+        for (const auto& [what, make] : instead) {
+            SCOPED_TRACE(std::string(what) + (signedIn ? ", signed in" : ", never signed in"));
+            PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+            PlayerPrefs::SetString("deviceID", kThisDevice);
+            PlayerPrefs::SetInt("isUserLogged", signedIn ? 1 : 0);
+            PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+            datatest::PlayerDataHarness h;
+            h.configureCloud = [](FakeGamesPlatform& f) {
+                f.description = kThisDevice;
+                f.data = CloudCopy(253, 1400);
+            };
+            h.CopyFixtures("midgame");
+            std::filesystem::remove_all(h.DatabaseDir());
+            ASSERT_TRUE(make(h.DatabaseDir()));
+            datatest::Notices notices;
+            h.Start();
+            auto* db = h.Local();
+            EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100) << "the starting values";
+            EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 3);
+            ASSERT_NE(db->ProgressContainer().GetByID("1"), nullptr);
+            EXPECT_TRUE(std::filesystem::is_directory(h.DatabaseDir()));
+            ASSERT_FALSE(notices.told.empty());
+            EXPECT_EQ(notices.told[0].rfind("Your saved game's folder was missing or could not be used, so your game starts over.", 0), 0u)
+                << notices.told[0];
+            h.engine.RunSeconds(1);
+            if (signedIn) {
+                EXPECT_EQ(db->ProgressContainer().GetCompletedLevelAmount(), 253);
+                EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 1400);
+                EXPECT_TRUE(h.Platform()->commits.empty()) << "nothing went up before the recovery";
+                db->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 5);
+                h.Frames(2);
+                ASSERT_EQ(h.Platform()->commits.size(), 1u);
+                auto sent = Extention::ToLocalDatabaseCloudContainer(std::vector<std::uint8_t>(
+                    h.Platform()->commits[0].payload.begin(), h.Platform()->commits[0].payload.end()));
+                EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 253);
+            } else {
+                EXPECT_EQ(h.Platform()->reads, 0);
+                EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 100) << "and saved";
+            }
+            PlayerPrefs::Uninstall();
+        }
+    }
 }
 
 // The same damage in a run without the cloud: the emptied container is saved

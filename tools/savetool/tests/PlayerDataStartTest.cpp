@@ -106,9 +106,10 @@ TEST(PlayerDataStart, ADamagedFileIsSetAsideAtTheNextStart) {
     std::ostringstream out, err;
     EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 1) << out.str();
     StartTheGame(data.path(), 2);
-    EXPECT_FALSE(fs::exists(skins)) << "the game starts that container empty; no save has written it yet";
+    EXPECT_EQ(Bytes(skins), Bytes(testsupport::FixturesDir() / "nrbf/fresh" / skins.filename()))
+        << "that container starts over with the starting values";
     out.str("");
-    EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 1);
+    EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 0);
     EXPECT_NE(out.str().find("set aside earlier: _Scripts.Database.Containers.SkinsContainer.bytes.damaged-"), std::string::npos)
         << out.str();
 }
