@@ -6,6 +6,8 @@
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
 #include "database/nrbf/RecordCodec.h"
+#include "engine/Debug.h"
+#include "database/RecordRules.h"
 
 namespace Scripts::Database {
 
@@ -51,6 +53,15 @@ FileSerializer::Loaded<T> FileSerializer::Load(const fs::path& filePath, bool re
     loaded.setAside = std::move(file.setAside);
     if (file.state == LoadState::Good || file.state == LoadState::Recovered) {
         if (auto data = RecordCodec::Read<T>(file.bytes)) loaded.value = std::move(data).Get();
+    }
+    if constexpr (requires(T& t) { RecordRules::MergeDuplicates(t); }) {
+        if (loaded.value) {
+            for (std::string& line : RecordRules::MergeDuplicates(*loaded.value)) {
+                line = filePath.filename().string() + ": " + line;
+                if (repair) engine::Debug::LogWarning(line);
+                loaded.problems.push_back(std::move(line));
+            }
+        }
     }
     return loaded;
 }

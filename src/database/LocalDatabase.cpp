@@ -138,11 +138,13 @@ int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
     auto take = [&](auto& local, Part part, auto fromCloud) {
         if (!(pending & Bit(part)) || !fromCloud) return;
         local = std::move(*fromCloud);
+        local.Tidy(local);
         local.TrySave();
         taken |= Bit(part);
         engine::Debug::Log(engine::Format("Restored {0} from the cloud copy", local.FullClassName()));
     };
     auto progress = cloud.GetContainerSafe<Containers::ProgressContainer>();
+    if (progress) progress->Tidy(*progress);
     // Levels completed since the damage are not given up for fewer.
     if (progress && progress->GetCompletedLevelAmount() < progressContainer->GetCompletedLevelAmount()) progress.reset();
     take(*progressContainer, Part::Progress, std::move(progress));
@@ -171,7 +173,10 @@ void LocalDatabase::FromCloud(const LocalDatabaseCloudContainer& cloud) {
         const bool lacking = !fromCloud.has_value();
         // A slot the copy lacks keeps the local container: replacing it with
         // nothing would lose it.
-        if (!lacking) local = std::move(*fromCloud);
+        if (!lacking) {
+            local = std::move(*fromCloud);
+            local.Tidy(local);
+        }
         engine::Debug::Log(engine::Format("From cloud {0} {1} {2}", shared::ShortTypeName(typeid(local)), lacking,
                                           static_cast<long long>(count(local))));
     };

@@ -3,6 +3,7 @@
 #include "database/DatabaseMigrator.h"
 #include "database/SaveCommit.h"
 #include "database/UserData.h"
+#include "database/RecordRules.h"
 #include "frame/EventManager.h"
 #include "shared/Variables.h"
 
@@ -77,6 +78,7 @@ std::string UserDataContainer::GetNextTimer(TimeRewardType type) const {
 void UserDataContainer::Merge(std::vector<CurrencyItem> items, std::vector<Timer> givenTimers) {
     currencyItems = std::move(items);
     timers = std::move(givenTimers);
+    Tidy(*this);
 }
 
 void UserDataContainer::Migrate() { Migrate(UserData::InstanceData()); }
@@ -84,6 +86,7 @@ void UserDataContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void UserDataContainer::Migrate(const SOUserData& data) {
     currencyItems = DatabaseMigrator::MigrateUserCurrencyItems(data);
     timers = DatabaseMigrator::MigrateUserTimes(data);
+    Tidy(*this);
 }
 
 }  // namespace Scripts::Database::Containers

@@ -30,10 +30,18 @@ namespace {
 
 const char* kThisDevice = "11111111-2222-4333-8444-555555555555";
 
-// A current-form copy with the levels in one record and the candies given.
+// Regular packs "1", "2", ... done in turn up to that many completed levels.
+std::vector<ProgressContainer::ProgressRecord> PacksUpTo(int levels) {
+    std::vector<ProgressContainer::ProgressRecord> records;
+    for (int pack = 1; levels > 0 || pack == 1; ++pack, levels -= 40)
+        records.emplace_back(std::to_string(pack), true, std::min(levels, 40), false);
+    return records;
+}
+
+// A current-form copy with the levels in the regular packs and the candies given.
 std::vector<std::uint8_t> CloudCopy(int levels, int candies) {
     ProgressContainer p;
-    p.Records().emplace_back("1", true, levels, false);
+    p.Records() = PacksUpTo(levels);
     p.Records().emplace_back("b2", true, 0, true);
     UserDataContainer u;
     u.currencyItems = {{Bank::Currency::Candies, candies}, {Bank::Currency::Hint, 42}};
@@ -56,7 +64,7 @@ protected:
     void StartWithLocal(int levels, int candies) {
         h.Start();
         LocalDatabase* db = h.Local();
-        db->ProgressContainer().Records() = {ProgressContainer::ProgressRecord("1", true, levels, false)};
+        db->ProgressContainer().Records() = PacksUpTo(levels);
         db->UserDataContainer().currencyItems = {{Bank::Currency::Candies, candies}};
         db->Save();
     }
@@ -139,7 +147,7 @@ TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
     Seconds(1);
     EXPECT_EQ(Cloud().reads, 1);
     EXPECT_EQ(Levels(), 230);
-    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), 2u) << "the cloud copy's records";
+    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), PacksUpTo(230).size() + 1) << "the cloud copy's records";
     EXPECT_EQ(ProgressContainer().Load().GetCompletedLevelAmount(), 230) << "and saved";
     EXPECT_EQ(h.Local()->SkinsContainer().skins.size(), 5u) << "the local skins stay";
     EXPECT_TRUE(Android().isSynchronized());
@@ -271,7 +279,7 @@ TEST(CloudConflict, RuleTable) {
         };
         run.Start();
         LocalDatabase* db = run.Local();
-        db->ProgressContainer().Records() = {ProgressContainer::ProgressRecord("1", true, c.localLevels, false)};
+        db->ProgressContainer().Records() = PacksUpTo(c.localLevels);
         db->UserDataContainer().currencyItems = {{Bank::Currency::Candies, c.localCandies}};
         engine::LogCapture log;
         run.engine.RunSeconds(10);
