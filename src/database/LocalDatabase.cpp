@@ -1,6 +1,8 @@
 #include "database/LocalDatabase.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "database/AndroidAccountPreferences.h"
@@ -51,6 +53,7 @@ void LocalDatabase::Register() { ServiceLocator::Register<LocalDatabase>(this); 
 
 void LocalDatabase::Awake() {
     Register();
+    WatchSaves();
     // A change the last run was killed in the middle of is finished first.
     SaveCommit::Recover(platform::Application::persistentDataPath());
     Load();
@@ -102,6 +105,29 @@ void LocalDatabase::Load() {
     }
     if (kept) told.push_back({"data_kept", {}});
     PlayerDataNotice::Tell(told);
+}
+
+void LocalDatabase::WatchSaves() {
+    // The player hears once a run that saving fails; the game plays on and
+    // every later save tries again.
+    auto told = std::make_shared<bool>(false);
+    auto tell = [told] {
+        if (*told) return;
+        *told = true;
+        PlayerDataNotice::Tell({{"data_notSaved", {}}});
+    };
+    SaveCommit::OnFailure([tell](const SaveCommit::Failure&) { tell(); });
+    platform::PlayerPrefs::OnWriteFailed([tell](const std::string&) { tell(); });
+}
+
+void LocalDatabase::OnApplicationQuit() {
+    if (SaveCommit::WriteUnsaved()) return;
+    std::string what;
+    for (const auto& file : SaveCommit::UnsavedFiles()) what += (what.empty() ? "" : ", ") + file.filename().string();
+    if (platform::PlayerPrefs::IsInstalled() && platform::PlayerPrefs::HasUnsaved()) what += what.empty() ? "preferences" : ", preferences";
+    const std::string line = "Not saved when the game ended: " + what + " (" + SaveCommit::LastError() + ")";
+    engine::Debug::LogError(line);
+    std::fprintf(stderr, "Quenby: %s\n", line.c_str());
 }
 
 bool LocalDatabase::UsableDatabaseFolder(bool& setAside) {

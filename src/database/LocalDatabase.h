@@ -75,8 +75,11 @@ public:
 
 protected:
     void Awake() override;
+    // What could not be saved is tried once more, and the last line says what is lost.
+    void OnApplicationQuit() override;
 
 private:
+    static void WatchSaves();
     // Whether ".databases" is a folder; otherwise whatever stands there is set
     // aside (setAside) and an empty folder made.
     static bool UsableDatabaseFolder(bool& setAside);

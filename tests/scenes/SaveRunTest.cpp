@@ -76,6 +76,32 @@ TEST(SaveRun, ASecondCopyOnTheSameFolderRefusesToStartAndAKilledOneNeverBlocks) 
     EXPECT_EQ(Shell(SaveTool + " check '" + data.string() + "'").printed.find("a game is running"), std::string::npos);
 }
 
+// The player's account may not write to the data folder (the game runs in a
+// user namespace as nobody, where the folder's permissions hold even for
+// the tests' root): it still reads what is stored, plays on, says plainly
+// that nothing is saved, and its last line says what was lost.
+TEST(SaveRun, AReadOnlyFolderIsToldAndStillReadsItsPreferences) {
+    if (Shell("unshare -U true").status != 0) GTEST_SKIP() << "no user namespaces here";
+    testsupport::TempDir dir;
+    const fs::path data = dir / "data";
+    // A first start (level 1 of a new player starts by itself), then the folder is locked down.
+    ASSERT_EQ(Shell(Game + " --headless --frames 200 --data-dir '" + data.string() + "'").status, 0);
+    ASSERT_EQ(Shell("chmod -R a+rX,a-w '" + data.string() + "' && chmod a+rx '" + dir.path().string() + "'").status, 0);
+    const auto before = Everything(data);
+    const fs::path script = dir / "steps.txt";
+    std::ofstream(script) << "wait 3\n"
+                             "expect-text Your game could not be saved. You can keep playing; the game tries again each time it saves.\n"
+                             "press InfoModal/Card/Buttons/Ok\nwait 1\n"
+                             // Its stored first launch was read: the menu, not level 1 again.
+                             "expect-text Play\nquit\n";
+    ASSERT_EQ(Shell("chmod a+r '" + script.string() + "'").status, 0);
+    const Ran run = Shell("unshare -U " + Game + " --headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("Quenby: Not saved when the game ended: "), std::string::npos) << run.printed;
+    EXPECT_EQ(Everything(data), before);
+    ASSERT_EQ(Shell("chmod -R u+w '" + data.string() + "'").status, 0);
+}
+
 TEST(SaveRun, AnEmptyDataFolderNameIsRefused) {
     const Ran ran = Shell(Game + " --headless --data-dir ''");
     EXPECT_EQ(ran.status, 2);
