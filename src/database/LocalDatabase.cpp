@@ -96,6 +96,13 @@ void LocalDatabase::Load() {
     load(*skinsContainer, Part::Skins);
     load(*cakesContainer, Part::Cakes);
     _startedAnew = startedAnew;
+    // Preferences that started anew over a game that ran here: what they held
+    // of the game's state is told lost, and what the containers still show comes back.
+    const bool ranHere = WasRead(_found[0]) || WasRead(_found[1]) || WasRead(_found[2]) || WasRead(_found[3]);
+    if (platform::PlayerPrefs::IsInstalled() && platform::PlayerPrefs::StartedAnew() && ranHere) {
+        told.insert(told.begin(), {"data_prefsLost", {}});
+        if (afterPreferencesLost) afterPreferencesLost(*this);
+    }
     if (told.empty()) return;
     // Only a player who signed in has a cloud copy of this device's to give it back.
     const bool cloud = Tools::CloudSave::AndroidAccountPreferences::IsUserLogged();

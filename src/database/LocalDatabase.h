@@ -3,6 +3,7 @@
 // saved together; the cloud snapshot of them and the restore from one; the
 // one-time migration from the legacy record.
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "database/CakesContainer.h"
@@ -58,6 +59,11 @@ public:
     // lacks), then saves.
     void FromCloud(const LocalDatabaseCloudContainer& cloudContainer);
     void SaveLog() const;
+
+    // Runs at the load when the preferences started anew (their file was
+    // damaged) over containers that read: it puts back into the preferences
+    // the game state the containers still show (set by the game's wiring).
+    std::function<void(LocalDatabase&)> afterPreferencesLost;
 
     // Once per installation: the containers rebuilt from the legacy record,
     // saved, and only then marked done. Container files that read mean it ran

@@ -204,6 +204,11 @@ int FurnaceControl::GetFurnaceOpened() { return PlayerPrefs::GetInt(FurnaceOpene
 bool FurnaceControl::IsWasBaking() { return PlayerPrefs::GetInt(IS_BAKING, 0) == 1; }
 void FurnaceControl::SetBaking(int value) { PlayerPrefs::SetInt(IS_BAKING, value); }
 
+void FurnaceControl::RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user) {
+    const auto next = TimeRewardExtension::ToDateTime(user.GetNextTimer(InternetReward::TimeRewardType::Furnace));
+    if (next && *next > platform::LocalTime::Now()) SetBaking(1);
+}
+
 std::string FurnaceControl::GetBakeDelay() {
     const std::string started = PlayerPrefs::GetString(BakeStarted, "");
     if (started.empty()) return "none";

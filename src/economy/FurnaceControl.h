@@ -30,6 +30,10 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace Scripts::Database::Containers {
+class UserDataContainer;
+}
+
 class FurnaceControl : public engine::Component {
 public:
     FurnaceControl();
@@ -68,6 +72,9 @@ public:
     static int GetFurnaceOpened();
     static bool IsWasBaking();
     static void SetBaking(int value);
+    // After the preferences were lost: a furnace timer that lies ahead is a
+    // bake under way ("IsBaking"); one in the past says nothing (it stays after a claim).
+    static void RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user);
     // How long ago the last bake started ("dd.hh:mm:ss"); "none" when unknown.
     static std::string GetBakeDelay();
 

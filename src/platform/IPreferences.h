@@ -53,6 +53,8 @@ public:
     virtual void Save() {}
     // Makes all the writes, as one change where the store can: true when every one was stored.
     virtual bool Apply(const PreferenceWrites& writes);
+    // The store's file did not read, so it started anew (what it held is lost).
+    virtual bool StartedAnew() const { return false; }
     // Told (with the reason) of each write the store could not keep.
     std::function<void(const std::string&)> onWriteFailed;
 };

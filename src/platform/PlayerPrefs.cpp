@@ -135,6 +135,8 @@ bool PlayerPrefs::Apply(const PreferenceWrites& writes) {
 
 bool PlayerPrefs::HasUnsaved() { return !g_unsaved.empty(); }
 
+bool PlayerPrefs::StartedAnew() { return g_installed && g_installed->StartedAnew(); }
+
 const PreferenceWrites& PlayerPrefs::Unsaved() { return g_unsaved; }
 
 void PlayerPrefs::Defer(const PreferenceWrites& writes) {

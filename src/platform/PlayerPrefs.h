@@ -37,6 +37,8 @@ public:
     // change; true when all were stored (otherwise they are kept for the next try).
     static bool Apply(const PreferenceWrites& writes);
     static bool HasUnsaved();
+    // The installed store's file did not read and started anew.
+    static bool StartedAnew();
     // The writes the store could not keep yet.
     static const PreferenceWrites& Unsaved();
     // Keeps these as not yet stored (their commit could not be written).

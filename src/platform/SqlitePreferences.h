@@ -31,6 +31,7 @@ public:
     void DeleteAll() override;
 
     bool Apply(const PreferenceWrites& writes) override;
+    bool StartedAnew() const override { return _setAside; }
 
     // False when the values live only in memory.
     bool IsPersistent() const { return _persistent; }
