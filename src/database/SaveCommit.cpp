@@ -285,6 +285,7 @@ void SaveCommit::Reset() {
     s.staged.clear();
     s.unsaved.clear();
     s.prefs.clear();
+    s.lastError.clear();
 }
 
 fs::path SaveCommit::JournalPath(const fs::path& dataFolder) { return dataFolder / "commit.journal"; }

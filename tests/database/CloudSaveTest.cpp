@@ -329,6 +329,41 @@ TEST_F(CloudStart, ALegacyCopyWithMoreLevelsRebuildsTheLocalData) {
     EXPECT_GE(h.events->Count("UPDATE_AMOUNT"), 1);
 }
 
+// A legacy copy's levels count only in its opened packs: a closed pack's
+// level count says nothing the player completed.
+TEST_F(CloudStart, ALegacyCopysClosedPacksDoNotCountInTheConflictRule) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        SOUserData d;
+        d._candieAmount = 555;
+        d.packProgress = {{true, 0, 40, 30}, {false, 1, 40, 39}};
+        f.description = "old-phone";
+        f.data = Extention::ToByteArray(d);
+    };
+    StartWithLocal(40, 100);
+    engine::LogCapture log;
+    Seconds(2);
+    EXPECT_TRUE(log.ContainsPart("SAVE: Local 40 to cloud 30")) << "the closed pack's 39 levels would make the cloud win";
+    EXPECT_EQ(Levels(), 40);
+    EXPECT_EQ(Candies(), 100);
+}
+
+// A copy opened without a description (no device wrote it last, as far as
+// the platform says) is not read: nothing of it can overwrite the local data.
+TEST_F(CloudStart, ACopyWithoutADescriptionIsNotRead) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        f.description = "";
+        f.data = CloudCopy(230, 1375);
+    };
+    StartWithLocal(20, 100);
+    engine::LogCapture log;
+    Seconds(2);
+    EXPECT_EQ(Cloud().reads, 0);
+    EXPECT_TRUE(log.ContainsPart("game description is null"));
+    EXPECT_EQ(Levels(), 20);
+    EXPECT_EQ(Candies(), 100);
+    EXPECT_TRUE(Android().isSynchronized());
+}
+
 TEST_F(CloudStart, ALegacyCopyIsComparedWithTheLocalLegacyRecord) {
     SOUserData same = SOUserData::StartingValues();  // 100 candies, as the loader's record
     same.packProgress = {{true, 0, 40, 40}};
