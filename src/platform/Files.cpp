@@ -107,6 +107,23 @@ FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view t
     return WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+FileStatus AppendToFile(const std::filesystem::path& path, std::string_view text, std::uint64_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0) return {false, Failure("cannot open", path, errno), {}};
+    struct stat st {};
+    std::string refused;
+    if (::fstat(fd, &st) != 0) refused = Failure("cannot write", path, errno);
+    else if (!S_ISREG(st.st_mode)) refused = "cannot write " + path.string() + ": it is " + Kind(st.st_mode);
+    else if (static_cast<std::uint64_t>(st.st_size) + text.size() > maxBytes)
+        refused = "cannot write " + path.string() + ": it would grow past " + std::to_string(maxBytes) + " bytes";
+    int err = 0;
+    if (refused.empty() && !WriteAll(FileDevice::Current(), fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), err))
+        refused = Failure("cannot write", path, err);
+    ::close(fd);
+    if (!refused.empty()) return {false, refused, {}};
+    return {true, {}, {}};
+}
+
 FileBytes ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileBytes result;
     auto fail = [&](FileBytes::Fault fault, std::string error) {

@@ -74,6 +74,18 @@ FileStatus WriteFileAtomic(const std::filesystem::path& path, std::span<const st
 // failure to read, never a damaged file.
 FileBytes ReadFile(const std::filesystem::path& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// Adds text at the end of a log file (made when missing). Only a regular file
+// under maxBytes is written, and its open never blocks (a FIFO or a device
+// in its place is refused at once).
+FileStatus AppendToFile(const std::filesystem::path& path, std::string_view text, std::uint64_t maxBytes);
+
+// Limits by kind of file, far above any real one.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{64} << 10;  // settings.ini
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;     // a --script file
+inline constexpr std::size_t kMaxMapBytes = std::size_t{4} << 20;        // a level or solution map, a text table
+inline constexpr std::size_t kMaxStoreBytes = std::size_t{1} << 20;      // the notifications' store
+inline constexpr std::uint64_t kMaxLogBytes = std::uint64_t{64} << 20;   // analytics.jsonl, ads.log
+
 // Flushes a folder, so the renames in it are durable: 0, or the errno. A file
 // system that cannot flush folders counts as done.
 int SyncFolder(const std::filesystem::path& folder);

@@ -1,5 +1,9 @@
 #include "platform/Settings.h"
 
+#include <sstream>
+
+#include "platform/Files.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -37,10 +41,10 @@ Settings& Settings::Current() {
 }
 
 Status Settings::LoadFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return Ok{};
-    std::ifstream in(file);
-    if (!in) return Status::Fail("cannot read " + file.string());
+    FileBytes bytes = ReadFile(file, kMaxSettingsBytes);
+    if (bytes.fault == FileBytes::Fault::Missing) return Ok{};
+    if (!bytes) return Status::Fail(bytes.error);
+    std::istringstream in(std::string(bytes.bytes.begin(), bytes.bytes.end()));
     std::map<std::string, std::string> read;
     std::string line;
     int number = 0;

@@ -102,6 +102,46 @@ TEST(SaveRun, AReadOnlyFolderIsToldAndStillReadsItsPreferences) {
     ASSERT_EQ(Shell("chmod -R u+w '" + data.string() + "'").status, 0);
 }
 
+// What can stand where the game or a tool reads a file: nothing waits on a
+// FIFO, nothing endless or huge is read, and a refusal says why.
+TEST(SaveRun, NoOddFileBlocksOrFloodsTheGameOrItsTools) {
+    const std::string Notifier = std::string(QUENBY_BUILD_DIR) + "/quenby-notifier";
+    struct Case {
+        const char* what;
+        std::string make;     // shell commands in the data folder's parent, with $D the data folder
+        std::string command;  // with $D
+        int status;
+        const char* says;  // a part of what it prints, if anything
+    } cases[] = {
+        {"a FIFO at settings.ini", "mkfifo \"$D/settings.ini\"", Game + " --headless --data-dir \"$D\"", 2, "it is a FIFO"},
+        {"a FIFO at the art cache", "mkdir -p \"$D/cache\" && mkfifo \"$D/cache/board-art.bin\" \"$D/cache/startup-art.bin\"",
+         Game + " --headless --data-dir \"$D\"", 0, nullptr},
+        {"a 3 GB art cache", "mkdir -p \"$D/cache\" && truncate -s 3G \"$D/cache/board-art.bin\"", Game + " --headless --data-dir \"$D\"", 0,
+         nullptr},
+        {"a FIFO at the sound cache", "mkdir -p \"$D/cache/sounds\" && mkfifo \"$D/cache/sounds/key.txt\"", Game + " --headless --data-dir \"$D\"",
+         0, nullptr},
+        {"a FIFO at analytics.jsonl", "mkfifo \"$D/analytics.jsonl\"", Game + " --headless --data-dir \"$D\"", 0, nullptr},
+        {"a FIFO at ads.log", "mkfifo \"$D/ads.log\"", Game + " --headless --data-dir \"$D\"", 0, nullptr},
+        {"a FIFO as the script", "mkfifo \"$D.script\"", Game + " --headless --script \"$D.script\" --data-dir \"$D\"", 1, "it is a FIFO"},
+        {"/dev/zero as the script", "", Game + " --headless --script /dev/zero --data-dir \"$D\"", 1, "it is a device"},
+        {"a 120 MB level map", "mkdir -p \"$D.maps/1\" && truncate -s 120M \"$D.maps/1/map1.json\"",
+         Game + " --headless --level 1:1 --set \"maps=$D.maps\" --data-dir \"$D\"", 3, "cannot be loaded"},
+        {"a 2 GB store for the notifier", "truncate -s 2G \"$D/notifications.json\"",
+         Notifier + " --store \"$D/notifications.json\" --foreground --poll 0.05", 1, "it is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const std::string d = (dir / "data").string();
+        ASSERT_EQ(Shell("D='" + d + "'; mkdir -p \"$D\"" + (c.make.empty() ? "" : " && " + c.make)).status, 0);
+        const auto started = std::chrono::steady_clock::now();
+        const Ran ran = Shell("D='" + d + "'; timeout 30 " + c.command, 40);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << "it waited";
+        EXPECT_EQ(ran.status, c.status) << ran.printed;
+        if (c.says) EXPECT_NE(ran.printed.find(c.says), std::string::npos) << ran.printed;
+    }
+}
+
 TEST(SaveRun, AnEmptyDataFolderNameIsRefused) {
     const Ran ran = Shell(Game + " --headless --data-dir ''");
     EXPECT_EQ(ran.status, 2);
