@@ -96,8 +96,11 @@ int main(int argc, char** argv) {
     if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
         return Fail(2, loaded.Reason());
     settings.LoadEnvironment(platform::Settings::KnownKeys());
-    for (const auto& s : options->settings)
+    for (const auto& s : options->settings) {
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
+        const auto eq = s.find('=');
+        if (Status valid = platform::Settings::Validate(s.substr(0, eq), s.substr(eq + 1)); !valid) return Fail(2, "--set " + valid.Reason());
+    }
     // Levels an author made are read before the game's own.
     if (auto maps = settings.Find(platform::Settings::Maps); maps && !maps->empty())
         platform::Resources::SetOverlay("Maps", *maps);

@@ -404,4 +404,17 @@ TEST_F(DataFolder, APassingErrorOnOpenIsNoDamage) {
     }
 }
 
+// Something that is no file where the previous copy goes (a folder) is set
+// aside, so the previous copy is kept again.
+TEST_F(DataFolder, APreviousCopyThatIsAFolderIsSetAsideAndKeptAgain) {
+    const fs::path file = FileOf<UserDataContainer>();
+    SaveCandies({100});
+    fs::create_directories(FileSerializer::PreviousCopyPath(file) / "inside");
+    SaveCandies({200, 300});
+    EXPECT_EQ(CandiesIn(FileSerializer::PreviousCopyPath(file)), 200);
+    const auto aside = FileSerializer::SetAsideCopies(FileSerializer::PreviousCopyPath(file));
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(aside[0] / "inside")) << "kept, not deleted";
+}
+
 }  // namespace

@@ -142,10 +142,20 @@ TEST(SaveRun, NoOddFileBlocksOrFloodsTheGameOrItsTools) {
     }
 }
 
-TEST(SaveRun, AnEmptyDataFolderNameIsRefused) {
-    const Ran ran = Shell(Game + " --headless --data-dir ''");
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_NE(ran.printed.find("--data-dir needs a folder"), std::string::npos) << ran.printed;
+TEST(SaveRun, ValuesAStartCannotUseAreRefusedWithWhatItTakes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--set adLength=nan", "--set adLength takes a number of seconds from 0 to 600, not 'nan'"},
+        {"--set adLoadDelay=-1", "--set adLoadDelay takes a number of seconds from 0 to 3600, not '-1'"},
+        {"--set connectivityInterval=0", "--set connectivityInterval takes a number of seconds from 0.5 to 3600, not '0'"},
+        {"--set highContrast=maybe", "--set highContrast takes true or false (on/off, yes/no, 1/0), not 'maybe'"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        SCOPED_TRACE(arguments);
+        const Ran ran = Shell(Game + " --headless " + arguments);
+        EXPECT_EQ(ran.status, 2);
+        EXPECT_NE(ran.printed.find(says), std::string::npos) << ran.printed;
+    }
 }
 
 }  // namespace
