@@ -168,6 +168,8 @@ void LocalDatabase::SetPendingCloudRecovery(int parts) {
 int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
     const int pending = PendingCloudRecovery();
     int taken = 0;
+    // What comes back and the end of the wait for it are saved as one.
+    SaveCommit commit("restored from the cloud copy");
     auto take = [&](auto& local, Part part, auto fromCloud) {
         if (!(pending & Bit(part)) || !fromCloud) return;
         local = std::move(*fromCloud);
@@ -189,6 +191,7 @@ int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
 }
 
 void LocalDatabase::Save() {
+    SaveCommit commit("player data");
     progressContainer->Save();
     userDataContainer->Save();
     skinsContainer->Save();
@@ -245,15 +248,17 @@ void LocalDatabase::Migrate() {
     if (!read[1]) userDataContainer->Migrate();
     if (!read[2]) skinsContainer->Migrate();
     if (!read[3]) cakesContainer->Migrate();
-    // Saved first: a kill (or a failed write) between the two must leave the
-    // migration to run again, not a "done" mark over files never written.
-    bool written = true;
-    if (!read[0]) written = progressContainer->TrySave() && written;
-    if (!read[1]) written = userDataContainer->TrySave() && written;
-    if (!read[2]) written = skinsContainer->TrySave() && written;
-    if (!read[3]) written = cakesContainer->TrySave() && written;
-    if (written) MarkMigrationDone();
-    else engine::Debug::LogError("Migration saved only in part; it runs again at the next start");
+    // The containers and the "done" mark are one commit: a kill (or a failed
+    // write) leaves the migration to run again, never a mark over files not written.
+    {
+        SaveCommit commit("migration");
+        if (!read[0]) progressContainer->Save();
+        if (!read[1]) userDataContainer->Save();
+        if (!read[2]) skinsContainer->Save();
+        if (!read[3]) cakesContainer->Save();
+        MarkMigrationDone();
+    }
+    if (SaveCommit::HasUnsaved()) engine::Debug::LogError("The migration is not saved yet; it is tried with the next save, or runs again at the next start");
 }
 
 void LocalDatabase::GiveStartingValues(int parts) {

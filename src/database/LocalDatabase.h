@@ -51,7 +51,7 @@ public:
     // the copy has as many completed levels), and are saved; the rest stay.
     // Nothing is pending afterwards. The parts taken, as bits.
     int RecoverFromCloud(const LocalDatabaseCloudContainer& cloud);
-    // Saves the four (four file writes, four cloud-write requests).
+    // Saves the four as one commit (four cloud-write requests).
     void Save();
     // The text forms of the four, taken now.
     LocalDatabaseCloudContainer CloudContainer() const;
@@ -66,7 +66,7 @@ public:
     std::function<void(LocalDatabase&)> afterPreferencesLost;
 
     // Once per installation: the containers rebuilt from the legacy record,
-    // saved, and only then marked done. Container files that read mean it ran
+    // saved with the "done" mark as one commit. Container files that read mean it ran
     // before (the mark was lost with the preferences): they are kept, only the
     // others are rebuilt, and it is marked done again.
     void Migrate();

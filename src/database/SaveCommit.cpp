@@ -336,7 +336,10 @@ void SaveCommit::Write(const std::string& what) {
                 engine::Debug::LogWarning("Saved " + f.path.string() + ", but " + written.warning);
             }
         }
-        if (withPrefs && !platform::PlayerPrefs::Apply(prefs)) fail("the preferences cannot be stored");
+        // The values go in only with all of the files: a mark such as "the
+        // migration is done" must never stand over files that are not.
+        if (withPrefs && !s.unsaved.empty()) platform::PlayerPrefs::Defer(prefs);
+        else if (withPrefs && !platform::PlayerPrefs::Apply(prefs)) fail("the preferences cannot be stored");
         // What did not go in place is held in memory and goes with the next
         // commit; until then the journal keeps it for the next start too.
         if (journaled && failure.why.empty()) RemoveJournal(journal);
@@ -383,7 +386,7 @@ SaveCommit::Recovery SaveCommit::Recover(const fs::path& dataFolder) {
             all = false;
         }
     }
-    if (!j->prefs.empty() && platform::PlayerPrefs::IsInstalled() && !platform::PlayerPrefs::Apply(j->prefs)) all = false;
+    if (all && !j->prefs.empty() && platform::PlayerPrefs::IsInstalled() && !platform::PlayerPrefs::Apply(j->prefs)) all = false;
     // Left for the next start while any part of it is not in place.
     if (!all) return Recovery::Applied;
     engine::Debug::Log("A change cut short by the end of the last run was finished");

@@ -275,7 +275,10 @@ TEST_F(MigrationStart, AFailedSaveIsNotMarkedDone) {
     std::ofstream(h.folder / ".databases") << "x";  // a file where the folder should be
     engine::LogCapture log;
     h.Start();
-    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    // Held in memory with the unsaved containers, never stored without them.
+    auto store = platform::PlayerPrefs::Uninstall();
+    EXPECT_EQ(store->GetInt("MIGRATIONDONE", 0), 0);
+    platform::PlayerPrefs::Install(std::move(store));
     EXPECT_TRUE(log.ContainsPart("runs again at the next start"));
     // The starting values are still in memory for this run.
     EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100);

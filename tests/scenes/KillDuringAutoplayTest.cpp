@@ -46,7 +46,7 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
     testsupport::TempDir dir;
     const fs::path data = dir / "data";
     std::mt19937 random(20270104);
-    std::uniform_int_distribution<int> killAfterMs(150, 1500);
+    std::uniform_int_distribution<int> killAfterMs(0, 1200);
     int booked = 0;
     const int kills = Kills();
     for (int k = 0; k < kills; ++k) {
@@ -68,6 +68,9 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
         }
         {
             testsupport::ChildProcess game({Game, "--headless", "--autoplay", "--level", pack + ":" + std::to_string(next), "--data-dir", data.string()});
+            // However slow the build, it plays on past its first level before
+            // the kill, which falls anywhere from there on.
+            ASSERT_TRUE(game.ReadLine(120)) << "no level was played";
             std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
             game.Signal(SIGKILL);
             game.Wait();

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "database/FileSerializer.h"
+#include "database/ProgressContainer.h"
 #include "platform/DataFolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/TestPaths.h"
@@ -100,6 +102,44 @@ TEST(SaveRun, AReadOnlyFolderIsToldAndStillReadsItsPreferences) {
     EXPECT_NE(run.printed.find("Quenby: Not saved when the game ended: "), std::string::npos) << run.printed;
     EXPECT_EQ(Everything(data), before);
     ASSERT_EQ(Shell("chmod -R u+w '" + data.string() + "'").status, 0);
+}
+
+// A signed-in player whose folder of containers is deleted: the next start
+// says so, and the cloud copy (this device's own) brings the level back
+// before anything is sent up over it.
+TEST(SaveRun, ADeletedDatabaseFolderComesBackFromTheCloudCopy) {
+    // The sign-in asks for the network: a real local time server is it.
+    testsupport::ChildProcess server({std::string(QUENBY_BUILD_DIR) + "/quenby-timeserver", "--port", "0", "--quiet"});
+    const auto listening = server.ReadLine();
+    ASSERT_TRUE(listening && listening->starts_with("listening on "));
+    const std::string network = listening->substr(std::string("listening on ").size());
+    testsupport::TempDir dir;
+    const fs::path data = dir / "data";
+    auto play = [&](const std::string& options, const std::string& steps) {
+        const fs::path script = dir / "steps.txt";
+        std::ofstream(script) << steps;
+        return Shell(Game + " --headless " + options + " --set timeServer=" + network + " --script '" + script.string() + "' --data-dir '" +
+                     data.string() + "'");
+    };
+    const Ran first = play("--level 1:5", "wait 2\nopen-window Settings\nwait 1\npress SignIn/Button\nwait 1\n"
+                                          "press DialogModal/Card/Buttons/Ok\nwait 2\nback\nwait 4\nsolve\nwait 3\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.printed;
+    const fs::path progress = data / ".databases" / "_Scripts.Database.Containers.ProgressContainer.bytes";
+    auto played = Scripts::Database::FileSerializer::ReadFromBinaryFile<Scripts::Database::Containers::ProgressContainer>(progress);
+    ASSERT_TRUE(played && played.Get() && played.Get()->GetByID("1"));
+    ASSERT_EQ(played.Get()->GetByID("1")->completed, 1);
+    ASSERT_TRUE(fs::exists(data / "cloud")) << "signed in: the cloud copy was written";
+
+    fs::remove_all(data / ".databases");
+    const Ran second = play("", "wait 4\nexpect-text Your saved game's folder was missing or could not be used, so your game starts over. "
+                                "It comes back from your cloud save when the game next reaches it.\n"
+                                "press InfoModal/Card/Buttons/Ok\nwait 1\n"
+                                "expect-text What could not be read was restored from your cloud save.\nquit\n");
+    EXPECT_EQ(second.status, 0) << second.printed;
+    auto back = Scripts::Database::FileSerializer::ReadFromBinaryFile<Scripts::Database::Containers::ProgressContainer>(progress);
+    ASSERT_TRUE(back && back.Get());
+    ASSERT_NE(back.Get()->GetByID("1"), nullptr);
+    EXPECT_EQ(back.Get()->GetByID("1")->completed, 1) << "the completed level came back";
 }
 
 // What can stand where the game or a tool reads a file: nothing waits on a
