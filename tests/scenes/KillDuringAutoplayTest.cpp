@@ -47,12 +47,13 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
     const fs::path data = dir / "data";
     std::mt19937 random(20270104);
     std::uniform_int_distribution<int> killAfterMs(0, 1200);
-    int booked = 0;
+    int booked = 0, players = 1, levels = 0;
     const int kills = Kills();
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
-        // The first regular pack not yet full, from its next level on.
-        std::string pack = "1";
+        // The first regular pack not yet full, from its next level on; with
+        // every pack full, a new player in a new folder.
+        std::string pack;
         int next = 1;
         if (fs::exists(data / ".databases")) {
             const ProgressContainer progress = Read<ProgressContainer>(data);
@@ -65,7 +66,13 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
                     break;
                 }
             }
+            if (pack.empty()) {
+                fs::remove_all(data);
+                booked = 0;
+                ++players;
+            }
         }
+        if (pack.empty()) pack = "1";
         {
             testsupport::ChildProcess game({Game, "--headless", "--autoplay", "--level", pack + ":" + std::to_string(next), "--data-dir", data.string()});
             // However slow the build, it plays on past its first level before
@@ -81,12 +88,12 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
 
         const ProgressContainer progress = Read<ProgressContainer>(data);
         const UserDataContainer wallet = Read<UserDataContainer>(data);
-        int candies = 100, cake = 0, levels = 0;
+        int candies = 100, cake = 0, done = 0;
         for (const auto& p : GlobalDatabase::PacksData()) {
             if (p.IsBonus) continue;
             const auto* r = progress.GetByID(p.PackID);
             if (!r) continue;
-            levels += r->completed;
+            done += r->completed;
             for (int i = 0; i < r->completed; ++i) {
                 const LevelReward reward(i);
                 candies += reward.candie;
@@ -97,13 +104,14 @@ TEST(KillDuringAutoplay, RandomKillsLoseNoLevelNoRewardNoPackAndPayNothingTwice)
                 EXPECT_TRUE(following && following->isOpened) << "pack " << p.NextPackID << " opens after pack " << p.PackID;
             }
         }
-        EXPECT_GE(levels, booked) << "a booked level was lost";
-        booked = levels;
-        ASSERT_EQ(wallet.GetCurrencyValue(Bank::Currency::Candies), candies) << "after " << levels << " levels";
-        ASSERT_EQ(wallet.GetCurrencyValue(Bank::Currency::Cake), cake) << "after " << levels << " levels";
+        EXPECT_GE(done, booked) << "a booked level was lost";
+        levels += done - booked;
+        booked = done;
+        ASSERT_EQ(wallet.GetCurrencyValue(Bank::Currency::Candies), candies) << "after " << done << " levels";
+        ASSERT_EQ(wallet.GetCurrencyValue(Bank::Currency::Cake), cake) << "after " << done << " levels";
     }
-    std::printf("KillDuringAutoplay: %d kills, %d levels booked\n", kills, booked);
-    EXPECT_GT(booked, 0);
+    std::printf("KillDuringAutoplay: %d kills, %d levels booked by %d players\n", kills, levels, players);
+    EXPECT_GT(levels, 0);
 }
 
 }  // namespace
