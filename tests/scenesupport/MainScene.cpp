@@ -8,6 +8,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "frame/Config.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -72,6 +73,7 @@ MainScene::~MainScene() {
     platform::Resources::SetAssetsFolder({});
     platform::Application::SetPersistentDataPath({});
     platform::PlayerPrefs::Uninstall();
+    Scripts::Database::SaveCommit::Reset();
 }
 
 Scripts::Database::LocalDatabase& MainScene::Local() const {
