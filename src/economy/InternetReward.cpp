@@ -140,7 +140,11 @@ void InternetReward::SetNextRew(std::function<void()> then, std::function<bool()
         engine::Handle<InternetReward> self(this);
         engine::Handle<TimeManager> manager(time);
         time->getTime([self, manager, then = std::move(then), pay = std::move(pay), done = std::move(done)] {
-            if (!self || !manager) return;
+            if (!self || !manager) {
+                // Nothing was stored or paid; whoever waits on it may take presses again.
+                if (done) done(false);
+                return;
+            }
             TimePoint next = self->FreshNext(manager->Time());
             engine::Debug::Log("NOW TIME " + manager->TimeData());
             engine::Debug::Log("NEW TIME " + LocalTime::ToDeviceText(next));
