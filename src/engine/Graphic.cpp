@@ -20,26 +20,37 @@ Vec2 Measure(const std::string& text, float px, bool bold) {
     return fallback.MeasureText(text, px, bold);
 }
 
-// Lines after breaking at spaces to fit `width` (canvas units at `size`).
-int WrappedLines(const std::string& text, float size, bool bold, float width) {
+// Lines after breaking at spaces to fit `width` (canvas units at `size`), and
+// whether each of them fits: a word longer than the width keeps a line of its own.
+struct Wrapped {
     int lines = 0;
+    bool fits = true;
+};
+Wrapped WrapLines(const std::string& text, float size, bool bold, float width) {
+    Wrapped wrapped;
     std::istringstream paragraphs(text);
     std::string paragraph;
+    auto close = [&](const std::string& line) {
+        if (!line.empty() && Measure(line, size, bold).x > width) wrapped.fits = false;
+    };
     while (std::getline(paragraphs, paragraph, '\n')) {
-        ++lines;
+        ++wrapped.lines;
         std::istringstream words(paragraph);
         std::string word, line;
         while (words >> word) {
             std::string candidate = line.empty() ? word : line + " " + word;
             if (!line.empty() && Measure(candidate, size, bold).x > width) {
-                ++lines;
+                close(line);
+                ++wrapped.lines;
                 line = word;
             } else {
                 line = candidate;
             }
         }
+        close(line);
     }
-    return std::max(1, lines);
+    wrapped.lines = std::max(1, wrapped.lines);
+    return wrapped;
 }
 }  // namespace
 
@@ -53,8 +64,8 @@ float Text::FittedSize() const {
     float size = fontSize;
     while (size > minSize) {
         if (wrap) {
-            float h = static_cast<float>(WrappedLines(text, size, bold, box.x)) * Measure("Ag", size, bold).y;
-            if (h <= box.y) break;
+            const Wrapped lines = WrapLines(text, size, bold, box.x);
+            if (lines.fits && static_cast<float>(lines.lines) * Measure("Ag", size, bold).y <= box.y) break;
         } else {
             Vec2 m = Measure(text, size, bold);
             if (m.x <= box.x && m.y <= box.y) break;
