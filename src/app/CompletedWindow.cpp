@@ -312,11 +312,13 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     window->levelTmp = titleText;
 
     // The last level of a pack says so above the figure.
-    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
+    // The band shows WindowArt::CardMargin in from the row's edges; the words keep 8 more inside it.
+    constexpr float band = WindowArt::CardMargin;
+    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 136});
     ui::Picture(packLine, WindowArt::Get().line, true);
     ui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
     ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
-    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, 0}, {620, 90});
+    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, 0}, {620, 136 - 2 * (band + 8)});
     ui::Label(packText, 54, true, palette::Raspberry);
     ui::Localized(packText, "wcompleted_packDone");
     packLine->SetActive(false);
@@ -340,7 +342,7 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     GameObject* none = ui::Placed(card, "NoReward", Centre, {0, -110}, {820, 200});
     ui::Picture(none, WindowArt::Get().line, true);
     GameObject* noneText = ui::Fill(none, "Text");
-    ui::Rt(noneText)->Stretch(40, 16, 40, 16);
+    ui::Rt(noneText)->Stretch(40, band + 12, 40, band + 12);
     auto* noneLabel = ui::Label(noneText, 44, false, palette::Cocoa);
     noneLabel->wrap = true;
     ui::Localized(noneText, "wcompleted_noReward");

@@ -35,6 +35,7 @@ using namespace ui;
 
 constexpr float kCell = 264;
 constexpr float kChipHeight = 68;
+constexpr float kChipWidth = kCell - 24;
 
 // A pill with an optional icon on its left and a caption (by key, or plain text).
 GameObject* Chip(GameObject* parent, const std::string& name, std::function<engine::SpritePtr()> look, float width,
@@ -48,7 +49,7 @@ GameObject* Chip(GameObject* parent, const std::string& name, std::function<engi
     }
     GameObject* text = Node(chip, "Text");
     Rt(text)->Stretch(left, 4, 18, 4);
-    Label(text, 38, true, textColor)->minSize = 26;
+    Label(text, 38, true, textColor);
     if (!key.empty()) Localized(text, key);
     else text->GetComponent<engine::Text>()->text = plain;
     return chip;
@@ -94,10 +95,10 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     lootbox->from = 3.0f;
     lootbox->to = 7.0f;
 
-    // What the next opening costs.
-    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, 200, nullptr, "wlootbox_free", "", palette::Cocoa);
-    GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, 200, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch", "",
-                              palette::Cocoa);
+    // What the next opening costs; the chips are as wide as the cell allows, for the longer words.
+    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, kChipWidth, nullptr, "wlootbox_free", "", palette::Cocoa);
+    GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, kChipWidth, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch",
+                              "", palette::Cocoa);
     GameObject* price = Chip(cell, "Price", &WindowArt::Chip, 176,
                              [] { return RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter); }, "",
                              std::to_string(Variables::LootBoxPrice), palette::Raspberry);
@@ -165,7 +166,8 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     for (int i = 0; i < 9; ++i) control->boxes.emplace_back(BuildBox(grid, i, ads));
 
     // When the next pack comes; before the first box is opened, that it is free.
-    GameObject* renewal = Fixed(frame.card, "Renewal", {864, 112});
+    // Its band shows WindowArt::CardMargin in from its edges, high enough for two lines of words.
+    GameObject* renewal = Fixed(frame.card, "Renewal", {864, 144});
     Background(renewal, art.line, 0);
     LootboxWindowParts parts;
     parts.timerBox = Node(renewal, "Timer");
@@ -173,11 +175,13 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 18;
     line->childAlignment = engine::TextAlign::MiddleCenter;
-    LazyPicture(Fixed(parts.timerBox, "Clock", {76, 76}), &WindowArt::Clock);
-    GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
-    Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;
+    // The words keep what the clock and the longest countdown (days too) leave,
+    // beside the clock; longer ones shrink, then take two lines.
+    constexpr float clock = 76, longestTime = 380;
+    GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {864 - 2 * 24 - clock - 2 * line->spacing - longestTime, 80});
+    Label(renewCaption, 42, false, palette::Cocoa, engine::TextAlign::MiddleRight)->wrap = true;
     Localized(renewCaption, "wlootbox_renew");
-    renewCaption->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    LazyPicture(Fixed(parts.timerBox, "Clock", {clock, clock}), &WindowArt::Clock);
     GameObject* time = Fixed(parts.timerBox, "Time", {10, 80});
     parts.timerText = Label(time, 48, true, palette::Raspberry);
     parts.timerText->bestFit = false;

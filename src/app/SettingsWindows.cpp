@@ -108,11 +108,12 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     auto* on = Picture(Placed(track, "On", {0, 0}, {0, 0}, {w, h}), art.TrackOn());
     auto* off = Picture(Placed(track, "Off", {0, 0}, {0, 0}, {w, h}), art.TrackOff());
     on->raycastTarget = off->raycastTarget = false;
-    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {6, 2}, {84, 56}), "wsettings_on", 34, true, Color::White(),
+    // The word beside the knob, clear of the track's rounded end.
+    const float word = w - SettingsArt::KnobSize - 8;
+    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {8, 2}, {word, 56}), "wsettings_on", 34, true, Color::White(),
                           engine::TextAlign::MiddleCenter);
-    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-4, 2}, {86, 56}), "wsettings_off", 34, true, palette::Cocoa,
+    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-8, 2}, {word, 56}), "wsettings_off", 34, true, palette::Cocoa,
                            engine::TextAlign::MiddleCenter);
-    onWords->minSize = offWords->minSize = 22;
     GameObject* knob = Placed(track, "Knob", {0, 0.5f}, {0, 0}, {SettingsArt::KnobSize, SettingsArt::KnobSize});
     Picture(knob, art.Knob())->raycastTarget = false;
     toggle->toggleIndicator = Rt(knob);

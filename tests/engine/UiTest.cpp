@@ -202,3 +202,23 @@ TEST_F(Ui, BestFitShrinksATextUntilEveryLineFitsItsBox) {
         Destroy(rt->gameObject());
     }
 }
+
+TEST_F(Ui, ALabelIsMeasuredAtThePixelsItIsDrawnIn) {
+    // Hinting gives each letter a pixel more than its share: small type is wider for its size.
+    struct Hinted : NullRenderer {
+        Vec2 MeasureText(const std::string& text, float px, bool) override {
+            return {static_cast<float>(text.size()) * (0.5f * px + 1), 1.2f * px};
+        }
+    } hinted;
+    engine.SetRenderer(&hinted);
+    auto* rt = Child(canvas, "label");
+    rt->sizeDelta = {255, 100};
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "abcdefghij";
+    text->fontSize = 48;
+    text->bestFit = true;
+    // At 48 pixels it would take 250 units; drawn at 24 on this half-size screen it takes 260.
+    EXPECT_NEAR(text->PreferredSize().x, 260, 0.01f);
+    EXPECT_NEAR(text->FittedSize(), 44.16f, 0.01f);
+    engine.SetRenderer(nullptr);
+}

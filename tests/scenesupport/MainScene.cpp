@@ -11,6 +11,7 @@
 #include "frame/Config.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/LanguageSetting.h"
 #include "platform/Localization.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
@@ -49,10 +50,11 @@ MainScene::MainScene(const std::filesystem::path& dataFolder, Options options) {
     }
     platform::Application::SetPersistentDataPath(dataFolder);
     platform::Resources::SetAssetsFolder(AssetsDir());
-    platform::Application::OverrideSystemLanguage("en");
-    EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
+    platform::Application::OverrideSystemLanguage(platform::LanguageSetting::CodeOf(options.language));
+    EXPECT_TRUE(platform::Localization::Instance().SetLanguage(options.language));
+    if (options.beforeBuild) options.beforeBuild();
     engine.SetScreenSize(540, 960);
-    engine.SetRenderer(&renderer);
+    engine.SetRenderer(options.renderer ? options.renderer : &renderer);
     app::IndexOptions index;
     index.startup.keepLog = options.keepLog;
     index.startup.makeAnalyticsBackend = [dataFolder] {
