@@ -248,6 +248,10 @@ LevelBtn* BuildLevelButton(GameObject* grid, int index) {
     click->pressedScale = 0.93f;
     click->tintWhenNotInteractable = false;
     button->clickZone = click;
+    // A closed level's padlock, on the button's lower right corner.
+    GameObject* lock = Centred(face, "Lock", {44, -41}, {PackArt::LevelLockUnits, PackArt::LevelLockUnits});
+    Picture(lock, art.LevelLock());
+    button->lockMark = lock;
     GameObject* number = Node(face, "Number");
     Rt(number)->Stretch(16, 28, 16, 12);
     button->tmp = Label(number, 64, true, palette::Cocoa);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "frame/Bootstrapper.h"
 #include "frame/DontDestroy.h"
+#include "platform/ContrastLook.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/CurlHttpClient.h"
@@ -62,6 +63,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     const platform::Settings& settings = platform::Settings::Current();
 
     Kept("EventManager")->AddComponent<EventManager>();
+    Kept("ContrastLook")->AddComponent<platform::ContrastLook>();
     InstallDataNotices();
     AddPlayerData();
     // Made (or loaded) while the loading screen shows.

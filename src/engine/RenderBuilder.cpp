@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UiLineRenderer.h"
+#include "engine/UiLook.h"
 
 namespace engine {
 
@@ -138,6 +139,7 @@ void DrawImage(const Image& img, const UiContext& ctx, RenderFrame& frame) {
     cmd.source = img.gameObject()->name();
     cmd.sourceId = img.instanceId();
     cmd.texture = sp && sp->texture ? sp->texture : Texture::White();
+    if (UiLook* look = Engine::Current().uiLook(); look && sp && sp->texture) cmd.texture = look->Picture(cmd.texture);
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
     float u0 = sp ? sp->uv.x : 0, u1 = sp ? sp->uv.x + sp->uv.width : 1;
@@ -260,6 +262,7 @@ void DrawText(const Text& t, const UiContext& ctx, RenderFrame& frame) {
     }
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
+    if (UiLook* look = Engine::Current().uiLook()) look->Adjust(t, cmd, ctx.scale);
     frame.commands.push_back(std::move(cmd));
 }
 
