@@ -95,7 +95,7 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     GameObject* badge = ui::Placed(hint->gameObject(), "Count", {1, 1}, {20, 14}, {92, GameScreenArt::BadgeHeight + 8});
     ui::Picture(badge, art.Badge(), true);
     auto* fit = badge->AddComponent<engine::HorizontalLayoutGroup>();
-    fit->padding = {14, 14, 4, 0};
+    fit->padding = {14, 14, 2, 4};
     fit->childControlWidth = fit->childControlHeight = fit->childForceExpandHeight = true;
     badge->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     GameObject* count = ui::Node(badge, "Amount");

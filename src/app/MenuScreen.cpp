@@ -53,7 +53,7 @@ constexpr float RabbitBottom = -560;   // from the middle of the screen
 constexpr float SideY = -190;          // the shortcuts beside the rabbit, from the middle
 constexpr float SideX = 412;
 constexpr float SideSize = 150;
-constexpr Vec2 BubbleSize{400, 130};
+constexpr Vec2 BubbleSize{440, 140};
 // The bar's buttons left and right of Play: the outer ones as far out as the
 // margin lets them, the inner ones a gap away from Play. The captions have the
 // width between a button's neighbours (less a gap of 8), Play's caption less

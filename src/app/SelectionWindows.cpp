@@ -147,7 +147,7 @@ PackPanel* BuildPanel(GameObject* list, const Scripts::Database::GlobalDatabase:
     GameObject* title = Node(go, "Title");
     auto* trt = Rt(title);
     trt->pivot = {0.5f, 0};
-    trt->sizeDelta = {460, 112};
+    trt->sizeDelta = {460, 96};
     panel->title = Label(title, 48, true, palette::Cocoa, engine::TextAlign::LowerCenter);
     panel->tmpLocalizator = title->AddComponent<platform::LocalizedText>();
     GameObject* progress = Node(title, "Progress");
@@ -249,7 +249,7 @@ LevelBtn* BuildLevelButton(GameObject* grid, int index) {
     click->tintWhenNotInteractable = false;
     button->clickZone = click;
     // A closed level's padlock, on the button's lower right corner.
-    GameObject* lock = Centred(face, "Lock", {44, -41}, {PackArt::LevelLockUnits, PackArt::LevelLockUnits});
+    GameObject* lock = Centred(face, "Lock", {50, -46}, {PackArt::LevelLockUnits, PackArt::LevelLockUnits});
     Picture(lock, art.LevelLock());
     button->lockMark = lock;
     GameObject* number = Node(face, "Number");

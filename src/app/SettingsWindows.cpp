@@ -99,7 +99,7 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge))
         ->raycastTarget = false;
     // As on the buttons: smaller first, two lines only then.
-    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 84}), key, 46, true, palette::Cocoa)->wrap = true;
+    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {416, 84}), key, 46, true, palette::Cocoa)->wrap = true;
 
     const float w = SettingsArt::TrackWidth, h = SettingsArt::TrackHeight;
     GameObject* track = Placed(row, "Switch", {1, 0.5f}, {-24, 0}, {w, h});
@@ -109,10 +109,10 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     auto* off = Picture(Placed(track, "Off", {0, 0}, {0, 0}, {w, h}), art.TrackOff());
     on->raycastTarget = off->raycastTarget = false;
     // The word beside the knob, clear of the track's rounded end.
-    const float word = w - SettingsArt::KnobSize - 8;
-    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {8, 2}, {word, 56}), "wsettings_on", 34, true, Color::White(),
+    const float word = w - SettingsArt::KnobSize - 24;
+    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {14, 2}, {word, 56}), "wsettings_on", 34, true, Color::White(),
                           engine::TextAlign::MiddleCenter);
-    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-8, 2}, {word, 56}), "wsettings_off", 34, true, palette::Cocoa,
+    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-14, 2}, {word, 56}), "wsettings_off", 34, true, palette::Cocoa,
                            engine::TextAlign::MiddleCenter);
     GameObject* knob = Placed(track, "Knob", {0, 0.5f}, {0, 0}, {SettingsArt::KnobSize, SettingsArt::KnobSize});
     Picture(knob, art.Knob())->raycastTarget = false;

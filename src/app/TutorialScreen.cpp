@@ -123,7 +123,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step1->_field = field;
         step1->_hintSystem = hints;
         step1->hand = hand;
-        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 224, 124);
+        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 228, 116);
         manager->tutorialSteps.push_back({MapNumbers{"1", 0}, step1, false});
 
         if (screen && bar && hints->hintButton) {
@@ -134,7 +134,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
             step2->blockPanel = Lock(screen, "HintLock", Step2::RaisedOrder - 10);
             GameObject* over = LayerOver(screen, "HintLesson", Step2::RaisedOrder + 10);
             step2->hand = UiHand(over, "Hand");
-            step2->caption = Words(over, "Words", "tutorial_hint", 224, 124);
+            step2->caption = Words(over, "Words", "tutorial_hint", 228, 116);
             manager->tutorialSteps.push_back({MapNumbers{"1", 1}, step2, false});
         }
     }

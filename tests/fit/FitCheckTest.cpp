@@ -10,11 +10,13 @@
 // every page of every scroll view. The lessons, the level flow's windows and
 // the windows' inner states are reached by playing, as a player reaches them.
 //
-// QUENBY_FIT_SHOTS=FOLDER writes each frame looked at as a PNG there.
+// QUENBY_FIT_SHOTS=FOLDER writes each frame looked at as a PNG there, and
+// QUENBY_FIT_SIZE=WxH plays the tour on another screen size.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -107,12 +109,17 @@ public:
     // One start of the game over the tour's data folder and preferences file.
     std::unique_ptr<testsupport::MainScene> Start() {
         const bool contrast = _contrast;
-        return std::make_unique<testsupport::MainScene>(
+        auto scene = std::make_unique<testsupport::MainScene>(
             _data.path(), testsupport::MainScene::Options{.prefsFile = _data / "prefs.sqlite",
                                                           .seed = "7",
                                                           .language = _language,
                                                           .renderer = &_renderer,
                                                           .beforeBuild = [contrast] { platform::ContrastSetting::Set(contrast); }});
+        // For a look at other phones (QUENBY_FIT_SIZE=1080x1920); the check itself is at 540 x 960.
+        int w = 0, h = 0;
+        if (const char* size = std::getenv("QUENBY_FIT_SIZE"); size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+            scene->engine.SetScreenSize(w, h);
+        return scene;
     }
 
     // Plays script steps; a step that fails fails the check, saying where.

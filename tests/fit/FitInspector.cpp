@@ -377,7 +377,8 @@ std::vector<Finding> Inspector::Examine(const engine::RenderFrame& frame, bool c
                 break;
             }
         if (box < n) {
-            const Rect& area = extent[box];
+            // The picture itself, not the part a scroll view shows of it now.
+            const Rect& area = whole[box];
             const float edge = EdgeUnits * scale;
             const Rect inner{area.x + edge, area.y + edge, area.width - 2 * edge, area.height - 2 * edge};
             if (!Inside(ink, area, 1))
