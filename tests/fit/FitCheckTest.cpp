@@ -28,9 +28,7 @@
 #include "TimeServer.h"
 #include "app/MainInstaller.h"
 #include "app/WindowTypeNames.h"
-#include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
-#include "database/ProgressContainer.h"
 #include "engine/Engine.h"
 #include "engine/Canvas.h"
 #include "engine/Find.h"
@@ -203,24 +201,10 @@ public:
         checker->AnswerCheck();
     }
 
-    static Scripts::Database::LocalDatabase& Local(testsupport::MainScene& s) { return s.Local(); }
     static void SetAmount(testsupport::MainScene& s, Bank::Currency currency, int amount) {
         s.Local().UserDataContainer().SetCurrencyValue(currency, amount);
         s.engine.RequestFrame();
     }
-    // Packs in catalog order up to `id` won, `id` open at `completed` levels.
-    static void Progress(testsupport::MainScene& s, const std::string& id, int completed) {
-        auto& progress = s.Local().ProgressContainer();
-        const auto* target = Scripts::Database::GlobalDatabase::FindPackRecord(id);
-        for (const auto& pack : Scripts::Database::GlobalDatabase::PacksData()) {
-            if (pack.IsBonus != target->IsBonus) continue;
-            progress.OpenPack(pack.PackID, pack.IsBonus);
-            progress.GetByID(pack.PackID)->completed = pack.PackID == id ? completed : pack.TotalLevels;
-            if (pack.PackID == id) break;
-        }
-        s.engine.RequestFrame();
-    }
-
 private:
     void Examine(testsupport::MainScene& s, const std::string& screen) {
         s.engine.RequestFrame();
@@ -417,8 +401,9 @@ TEST_P(FitCheck, EveryShownTextFitsItsBoxAndStandsOut) {
         Tour::SetAmount(*s, Bank::Currency::Candies, 480);
         Tour::SetAmount(*s, Bank::Currency::Hint, 7);
         Tour::SetAmount(*s, Bank::Currency::Cake, 2);
-        Tour::Progress(*s, "1", 39);
-        Tour::Progress(*s, "b1", 0);
+        s->Progress("1", 39);
+        s->Progress("b1", 0);
+        s->engine.RequestFrame();
         tour.Seconds(*s, 0.5f);
         tour.Look(*s, "Menu");
         if (auto* pops = engine::FindObjectOfType<PopsController>()) {

@@ -7,7 +7,9 @@
 #include "app/IndexScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
+#include "database/ProgressContainer.h"
 #include "frame/Config.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -78,6 +80,17 @@ MainScene::~MainScene() {
 
 Scripts::Database::LocalDatabase& MainScene::Local() const {
     return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
+}
+
+void MainScene::Progress(const std::string& id, int completed) const {
+    auto& progress = Local().ProgressContainer();
+    const auto* target = Scripts::Database::GlobalDatabase::FindPackRecord(id);
+    for (const auto& pack : Scripts::Database::GlobalDatabase::PacksData()) {
+        if (pack.IsBonus != target->IsBonus) continue;
+        progress.OpenPack(pack.PackID, pack.IsBonus);
+        progress.GetByID(pack.PackID)->completed = pack.PackID == id ? completed : pack.TotalLevels;
+        if (pack.PackID == id) break;
+    }
 }
 
 }  // namespace testsupport

@@ -40,6 +40,8 @@ public:
 
     std::string Run(const std::string& steps, int maxFrames = 20000) { return RunScript(engine, printed, steps, maxFrames); }
     Scripts::Database::LocalDatabase& Local() const;
+    // Packs in catalog order up to `id` completed, `id` open at `completed` levels.
+    void Progress(const std::string& id, int completed) const;
 
     engine::Engine engine;
     engine::NullRenderer renderer;
