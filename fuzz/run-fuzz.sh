@@ -2,8 +2,8 @@
 # Builds a fuzz target with clang, ASan and UBSan, seeds it with the real
 # fixtures (and what the game writes from them) and runs it.
 # Usage: fuzz/run-fuzz.sh TARGET [libFuzzer flags...]
-#   TARGET: nrbf_reader, cloud_payload, legacy_record, saved_game_file, map_parser
-#           or service_replies
+#   TARGET: nrbf_reader, cloud_payload, legacy_record, saved_game_file, map_parser,
+#           service_replies or level_code
 #   e.g. fuzz/run-fuzz.sh cloud_payload -runs=10000000
 # Without flags it runs for 300 seconds.
 set -euo pipefail
@@ -14,7 +14,7 @@ if [ $# -eq 0 ]; then set -- -max_total_time=300; fi
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUENBY_FUZZ=ON -DQUENBY_SANITIZE=ON -DQUENBY_BENCH=OFF
 fi
-cmake --build build-fuzz --target "fuzz_${target}" fuzz_make_seeds
+cmake --build build-fuzz --target "fuzz_${target}" fuzz_make_seeds quenby-levelgen
 corpus="build-fuzz/corpus/${target}"
 mkdir -p "$corpus"
 dict=()
@@ -31,6 +31,12 @@ case "$target" in
     find assets/Maps -name '*.json' | head -200 | while read -r f; do cp "$f" "$corpus/seed-$(echo "$f" | tr / _)"; done
     ;;
   service_replies)
+    ;;
+  level_code)
+    # Shipped levels' codes, daily puzzles' and endless levels', as the tool writes them.
+    for c in 1:1 7:13 b8:8; do build-fuzz/quenby-levelgen code "$c" > "$corpus/seed-shipped-${c/:/-}"; done
+    build-fuzz/quenby-levelgen daily 2025-01-06 --days 7 | awk '/code/ { print $6 }' | tr -d , |
+      while read -r c; do printf '%s' "$c" > "$corpus/seed-daily-$c"; done
     ;;
   *)
     build-fuzz/fuzz_make_seeds tests/fixtures build-fuzz/seeds

@@ -6,6 +6,7 @@
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
 #include "app/Palette.h"
+#include "app/SceneHelpers.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -166,22 +167,21 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     for (int i = 0; i < 9; ++i) control->boxes.emplace_back(BuildBox(grid, i, ads));
 
     // When the next pack comes; before the first box is opened, that it is free.
-    // Its band shows WindowArt::CardMargin in from its edges, high enough for two lines of words.
-    GameObject* renewal = Fixed(frame.card, "Renewal", {864, 144});
+    GameObject* renewal = Fixed(frame.card, "Renewal", {864, 112});
     Background(renewal, art.line, 0);
     LootboxWindowParts parts;
     parts.timerBox = Node(renewal, "Timer");
-    Rt(parts.timerBox)->Stretch();
+    Rt(parts.timerBox)->Place({0.5f, 0.5f}, {0, 0}, {864, 112});
     auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 18;
     line->childAlignment = engine::TextAlign::MiddleCenter;
-    // The words keep what the clock and the longest countdown (days too) leave,
-    // beside the clock; longer ones shrink, then take two lines.
-    constexpr float clock = 76, longestTime = 380;
-    GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {864 - 2 * 24 - clock - 2 * line->spacing - longestTime, 80});
-    Label(renewCaption, 42, false, palette::Cocoa, engine::TextAlign::MiddleRight)->wrap = true;
+    parts.timerBox->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    parts.timerBox->AddComponent<ShrinkRowToFit>()->margin = 32;
+    LazyPicture(Fixed(parts.timerBox, "Clock", {76, 76}), &WindowArt::Clock);
+    GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
+    Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;
     Localized(renewCaption, "wlootbox_renew");
-    LazyPicture(Fixed(parts.timerBox, "Clock", {clock, clock}), &WindowArt::Clock);
+    renewCaption->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     GameObject* time = Fixed(parts.timerBox, "Time", {10, 80});
     parts.timerText = Label(time, 48, true, palette::Raspberry);
     parts.timerText->bestFit = false;

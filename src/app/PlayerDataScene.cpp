@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "frame/DontDestroy.h"
 #include "platform/Application.h"
-#include "platform/FolderGamesPlatform.h"
+#include "platform/Device.h"
 
 namespace app {
 
@@ -30,8 +30,7 @@ void AddPlayerData() {
     cloudSave->userData = cloud->AddComponent<UserData>();
     cloudSave->iOSService = cloud->AddComponent<iOSServiceSave>();
     auto* android = cloud->AddComponent<AndroidServiceSave>();
-    android->SetClient(std::make_unique<platform::FolderGamesPlatform>(
-        platform::FolderGamesPlatform::FolderFromEnvironment(platform::Application::persistentDataPath())));
+    android->SetClient(platform::device::MakeGamesPlatform(platform::Application::persistentDataPath()));
     cloudSave->AndroidService = android;
 }
 

@@ -91,7 +91,9 @@ Result<Script> Script::Parse(const std::string& text) {
         } else if (name == "quit") {
             read = plain(ScriptStep::Kind::Quit);
         } else if (name == "solve") {
-            read = plain(ScriptStep::Kind::Solve);
+            step.kind = ScriptStep::Kind::Solve;
+            if (words.size() > 2 || (words.size() == 2 && (!ReadInt(words[1], step.moves) || step.moves < 1)))
+                return fail("solve takes nothing, or how many of the solution's moves to play, like 'solve 2'");
         } else {
             return fail("unknown step '" + name + "'");
         }

@@ -13,6 +13,8 @@
 #include "engine/TweenShortcuts.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
+#include "screens/InfoModal.h"
+#include "screens/UIModal.h"
 #include "screens/UIWindow.h"
 #include "shared/Extention.h"
 #include "shared/Variables.h"
@@ -44,6 +46,11 @@ void UIGame::Fail(std::string why) {
     _failed = true;
     _error = std::move(why);
     engine::Debug::LogError(_error);
+    // The player is not left before an empty board with no way out: nothing of
+    // the level stays, the menu comes back and a message says why.
+    EventManager::TriggerEvent(Variables::E_BoardReset);
+    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    if (UIModal* modals = UIModal::Instance(); modals && modals->infoModal) modals->infoModal->OpenModal(nullptr, CannotLoadKey);
 }
 
 void UIGame::StartGame(MessageParams& args) {
@@ -76,7 +83,6 @@ void UIGame::StartGame(MessageParams& args) {
     // A level is started only with its solution (the hints need it).
     if (!HintSystem->Init()) {
         Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", GameController->SelectedLevel() + 1, pack));
-        EventManager::TriggerEvent(Variables::E_BoardReset);  // nothing of it stays on the board
         return;
     }
 

@@ -1,5 +1,8 @@
 #include "economy/FurnaceControl.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
 #include "economy/FurnaceActionListener.h"
@@ -14,6 +17,7 @@
 #include "engine/Graphic.h"
 #include "frame/EventManager.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/StoredMoment.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -41,7 +45,13 @@ void FurnaceControl::SetStatus(FurnaceStatus status) {
     furnaceInformation.Show(status);
 }
 
-void FurnaceControl::Awake() { _listener = std::make_unique<FurnaceActionListener>(); }
+void FurnaceControl::Awake() {
+    // The bake's length is measured by the clock that times the bake.
+    engine::Handle<FurnaceControl> self(this);
+    _listener = std::make_unique<FurnaceActionListener>([self] {
+        return self && self->internetReward ? self->internetReward->ClockNow() : platform::LocalTime::Now();
+    });
+}
 
 void FurnaceControl::OnEnable() {
     ResetFlags();
@@ -75,10 +85,14 @@ void FurnaceControl::OnDisable() {
 }
 
 void FurnaceControl::Update() {
-    // The window shows minutes and seconds of the timed reward's countdown.
+    // The window shows minutes and seconds of the timed reward's countdown
+    // (a bake is shorter than an hour; a longer wait shows it all).
     if (!timerTmp || !internetReward) return;
-    auto shown = platform::LocalTime::ParseSpan(internetReward->Timer(), platform::LocalTime::Span::HoursMinutesSeconds);
-    if (shown) timerTmp->text = platform::LocalTime::FormatSpan(*shown, platform::LocalTime::Span::MinutesSeconds);
+    auto shown = internetReward->Count();
+    if (!shown) return;
+    timerTmp->text = *shown < std::chrono::hours(1)
+                         ? platform::LocalTime::FormatSpan(*shown, platform::LocalTime::Span::MinutesSeconds)
+                         : internetReward->Timer();
 }
 
 void FurnaceControl::Announce(const std::string& state) { EventManager::TriggerEvent(Variables::E_FurnaceState, MessageParams{state}); }
@@ -176,11 +190,13 @@ int FurnaceControl::GetFurnaceOpened() { return PlayerPrefs::GetInt(FurnaceOpene
 bool FurnaceControl::IsWasBaking() { return PlayerPrefs::GetInt(IS_BAKING, 0) == 1; }
 void FurnaceControl::SetBaking(int value) { PlayerPrefs::SetInt(IS_BAKING, value); }
 
-std::string FurnaceControl::GetBakeDelay() {
+std::string FurnaceControl::GetBakeDelay(platform::LocalTime::TimePoint now) {
     const std::string started = PlayerPrefs::GetString(BakeStarted, "");
     if (started.empty()) return "none";
-    auto moment = TimeRewardExtension::ToDateTime(started);
+    auto moment = platform::StoredMoment::Read(BakeStarted, started);
+    if (!moment) moment = TimeRewardExtension::ToDateTime(started);
     if (!moment) return "none";
-    auto span = std::chrono::duration_cast<std::chrono::seconds>(platform::LocalTime::Now() - *moment);
+    // A clock set back between start and claim makes no bake shorter than nothing.
+    auto span = std::max(std::chrono::duration_cast<std::chrono::seconds>(now - *moment), std::chrono::seconds::zero());
     return platform::LocalTime::FormatSpan(span, platform::LocalTime::Span::DaysHoursMinutesSeconds);
 }

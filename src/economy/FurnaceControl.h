@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Scheduler.h"
 #include "engine/Signal.h"
+#include "platform/LocalTime.h"
 #include "shared/Reward.h"
 
 class FurnaceActionListener;
@@ -68,8 +69,8 @@ public:
     static int GetFurnaceOpened();
     static bool IsWasBaking();
     static void SetBaking(int value);
-    // How long ago the last bake started ("dd.hh:mm:ss"); "none" when unknown.
-    static std::string GetBakeDelay();
+    // How long before `now` the last bake started ("dd.hh:mm:ss"); "none" when unknown.
+    static std::string GetBakeDelay(platform::LocalTime::TimePoint now = platform::LocalTime::Now());
 
 protected:
     void Awake() override;

@@ -65,6 +65,11 @@ Wrapped WrapLines(const std::string& text, float size, bool bold, float width, f
 
 Vec2 Text::PreferredSize() const { return Measure(text, fontSize, bold, PixelsPerUnit(*this)); }
 
+float Text::WrappedHeight(float width) const {
+    const float ppu = PixelsPerUnit(*this);
+    return static_cast<float>(WrapLines(text, fontSize, bold, width, ppu).lines) * Measure("Ag", fontSize, bold, ppu).y;
+}
+
 float Text::FittedSize() const {
     if (!bestFit || text.empty()) return fontSize;
     RectTransform* rt = rectTransform();

@@ -36,6 +36,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Current().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Current().DeleteAll(); }
+std::map<std::string, PreferenceValue> PlayerPrefs::Entries() { return Current().Entries(); }
 void PlayerPrefs::Save() { Current().Save(); }
 
 }  // namespace platform

@@ -25,9 +25,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    static std::map<std::string, PreferenceValue> Entries();
     static void Save();
-
-private:
+    // The installed store itself (for what takes the preferences as a whole).
     static IPreferences& Current();
 };
 

@@ -117,7 +117,7 @@ const std::vector<std::string>& Settings::KnownKeys() {
     static const std::vector<std::string> keys = {TimeServer, ConnectivityProbe, ConnectivityInterval, AdLength, AdAvailable,
                                                   AdLoadDelay, AdInitDelay, Analytics, Notifier, HighContrast, Language,
                                                   Maps, AutomationNames, LootboxDebug, StorePage, FeedbackMail,
-                                                  RandomSeed};
+                                                  RandomSeed, SaveFolder, Cloud};
     return keys;
 }
 

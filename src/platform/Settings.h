@@ -67,6 +67,10 @@ public:
     static constexpr const char* FeedbackMail = "feedbackMail";
     // Seeds the game's shared random source (draws, particles) for a run that repeats.
     static constexpr const char* RandomSeed = "randomSeed";
+    // Where the desktop writes an exported save and looks for one to import (default: the downloads folder).
+    static constexpr const char* SaveFolder = "saveFolder";
+    // Off: the desktop has no games platform (no cloud copy, no sign-in), as a browser has none.
+    static constexpr const char* Cloud = "cloud";
 
 private:
     std::map<std::string, std::string> _values;

@@ -195,6 +195,33 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
         engine::Debug::LogError("Preferences: cannot delete \"" + key + "\": " + _db->Error());
 }
 
+std::map<std::string, PreferenceValue> SqlitePreferences::Entries() {
+    std::lock_guard lock(_mutex);
+    std::map<std::string, PreferenceValue> all;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(_db->connection.db, "SELECT key, type, value FROM prefs", -1, &s, nullptr) != SQLITE_OK) {
+        engine::Debug::LogError("Preferences: cannot list: " + _db->Error());
+        return all;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (!key) continue;
+        switch (static_cast<Type>(sqlite3_column_int(s, 1))) {
+            case Type::Int: all[key] = sqlite3_column_int(s, 2); break;
+            case Type::Float: all[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
+            case Type::Text: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+                all[key] = std::string(text ? text : "");
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) engine::Debug::LogError("Preferences: cannot list: " + _db->Error());
+    sqlite3_finalize(s);
+    return all;
+}
+
 void SqlitePreferences::DeleteAll() {
     std::lock_guard lock(_mutex);
     sqlite3_stmt* s = _db->removeAll.stmt;

@@ -28,6 +28,7 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    std::map<std::string, PreferenceValue> Entries() override;
 
     // False when the values live only in memory.
     bool IsPersistent() const { return _persistent; }

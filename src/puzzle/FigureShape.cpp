@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 
 #include "puzzle/BoardRules.h"
 #include "puzzle/LevelSolver.h"
@@ -48,6 +49,18 @@ std::string Key(const std::vector<Rope>& ropes) {
     return key;
 }
 
+// The ropes leaving each peg, as whole-number steps to their other ends.
+std::map<IPoint, std::vector<std::pair<int, int>>> Leaving(const std::vector<Rope>& ropes) {
+    std::map<IPoint, std::vector<std::pair<int, int>>> out;
+    for (const Rope& r : ropes) {
+        const IPoint a = ToPoint(r.start);
+        const IPoint b = ToPoint(r.end);
+        out[a].emplace_back(b.x - a.x, b.y - a.y);
+        out[b].emplace_back(a.x - b.x, a.y - b.y);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool FigureShape::HasPlainDirection(const Rope& rope) {
@@ -88,15 +101,8 @@ bool FigureShape::IsConnected(const std::vector<Rope>& ropes) {
 }
 
 double FigureShape::SmallestAngle(const std::vector<Rope>& ropes) {
-    std::map<IPoint, std::vector<std::pair<int, int>>> out;  // directions leaving each peg
-    for (const Rope& r : ropes) {
-        const IPoint a = ToPoint(r.start);
-        const IPoint b = ToPoint(r.end);
-        out[a].emplace_back(b.x - a.x, b.y - a.y);
-        out[b].emplace_back(a.x - b.x, a.y - b.y);
-    }
     double smallest = 180.0;
-    for (const auto& [peg, dirs] : out) {
+    for (const auto& [peg, dirs] : Leaving(ropes)) {
         for (std::size_t i = 0; i < dirs.size(); ++i) {
             for (std::size_t j = i + 1; j < dirs.size(); ++j) {
                 const double ax = dirs[i].first, ay = dirs[i].second, bx = dirs[j].first, by = dirs[j].second;
@@ -107,6 +113,23 @@ double FigureShape::SmallestAngle(const std::vector<Rope>& ropes) {
         }
     }
     return smallest;
+}
+
+bool FigureShape::HasNarrowAngle(const std::vector<Rope>& ropes) {
+    for (const auto& [peg, dirs] : Leaving(ropes)) {
+        for (std::size_t i = 0; i < dirs.size(); ++i) {
+            for (std::size_t j = i + 1; j < dirs.size(); ++j) {
+                const auto [ax, ay] = dirs[i];
+                const auto [bx, by] = dirs[j];
+                const long long dot = static_cast<long long>(ax) * bx + static_cast<long long>(ay) * by;
+                const long long cross = static_cast<long long>(ax) * by - static_cast<long long>(ay) * bx;
+                // Under 40 degrees: the tangent squared below 0.7041 (tan 40 degrees is 0.83910, squared
+                // 0.704088; no two directions of the field lie between the two).
+                if (dot > 0 && cross * cross * 10000 < 7041 * dot * dot) return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool FigureShape::HasJunctionInside(const std::vector<Rope>& ropes) {
@@ -172,34 +195,94 @@ double FigureShape::SmallestClearance(const std::vector<Rope>& ropes) {
     return smallest;
 }
 
-bool FigureShape::HasStraightJoint(const std::vector<Rope>& ropes) {
-    return SmallestAngle(ropes) < 1.0 || [&] {
-        std::map<IPoint, std::vector<std::pair<int, int>>> out;
-        for (const Rope& r : ropes) {
-            const auto [dx, dy] = Direction(r);
-            out[ToPoint(r.start)].emplace_back(dx, dy);
-            out[ToPoint(r.end)].emplace_back(-dx, -dy);
-        }
-        for (const auto& [peg, dirs] : out) {
-            for (std::size_t i = 0; i < dirs.size(); ++i) {
-                for (std::size_t j = i + 1; j < dirs.size(); ++j) {
-                    if (dirs[i].first == -dirs[j].first && dirs[i].second == -dirs[j].second) return true;
-                }
+namespace {
+
+// Two ropes at one peg lie along each other or run on in a straight line. The
+// floating-point form finds the first by the angle, as the packs were made.
+bool StraightJoint(const std::vector<Rope>& ropes, bool wholeNumbers) {
+    if (!wholeNumbers && FigureShape::SmallestAngle(ropes) < 1.0) return true;
+    std::map<IPoint, std::vector<std::pair<int, int>>> out;
+    for (const Rope& r : ropes) {
+        const auto [dx, dy] = Direction(r);
+        out[ToPoint(r.start)].emplace_back(dx, dy);
+        out[ToPoint(r.end)].emplace_back(-dx, -dy);
+    }
+    for (const auto& [peg, dirs] : out) {
+        for (std::size_t i = 0; i < dirs.size(); ++i) {
+            for (std::size_t j = i + 1; j < dirs.size(); ++j) {
+                const bool opposite = dirs[i].first == -dirs[j].first && dirs[i].second == -dirs[j].second;
+                if (opposite || (wholeNumbers && dirs[i] == dirs[j])) return true;
             }
         }
-        return false;
-    }();
+    }
+    return false;
+}
+
+// Squared distance of p from the rope, as a fraction num / den of whole numbers.
+std::pair<long long, long long> SquaredDistance(IPoint p, IPoint a, IPoint b) {
+    const long long dx = b.x - a.x, dy = b.y - a.y;
+    const long long px = p.x - a.x, py = p.y - a.y;
+    const long long along = px * dx + py * dy;
+    const long long length = dx * dx + dy * dy;
+    if (along <= 0) return {px * px + py * py, 1};
+    if (along >= length) {
+        const long long qx = p.x - b.x, qy = p.y - b.y;
+        return {qx * qx + qy * qy, 1};
+    }
+    const long long cross = dx * py - dy * px;
+    return {cross * cross, length};
+}
+
+bool TooNarrow(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
+    return limits.wholeNumbers ? FigureShape::HasNarrowAngle(ropes)
+                               : FigureShape::SmallestAngle(ropes) < limits.minAngleDegrees;
+}
+
+bool TooCramped(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
+    return limits.wholeNumbers ? FigureShape::HasCrampedRopes(ropes)
+                               : FigureShape::SmallestClearance(ropes) < limits.minClearance;
+}
+
+void CheckWholeNumberLimits(const ShapeLimits& limits) {
+    const ShapeLimits defaults;
+    if (limits.wholeNumbers &&
+        (limits.minAngleDegrees != defaults.minAngleDegrees || limits.minClearance != defaults.minClearance)) {
+        throw std::invalid_argument("whole-number shape checks know only the default angle and clearance");
+    }
+}
+
+}  // namespace
+
+bool FigureShape::HasStraightJoint(const std::vector<Rope>& ropes) { return StraightJoint(ropes, false); }
+
+bool FigureShape::HasCrampedRopes(const std::vector<Rope>& ropes) {
+    for (std::size_t i = 0; i < ropes.size(); ++i) {
+        for (std::size_t j = i + 1; j < ropes.size(); ++j) {
+            const IPoint a0 = ToPoint(ropes[i].start), a1 = ToPoint(ropes[i].end);
+            const IPoint b0 = ToPoint(ropes[j].start), b1 = ToPoint(ropes[j].end);
+            const std::pair<long long, long long> d[] = {SquaredDistance(a0, b0, b1), SquaredDistance(a1, b0, b1),
+                                                         SquaredDistance(b0, a0, a1), SquaredDistance(b1, a0, a1)};
+            if (std::any_of(std::begin(d), std::end(d), [](const auto& f) { return f.first == 0; })) continue;  // they meet
+            // Closer than 3/4: the squared distance below 9/16.
+            if (std::any_of(std::begin(d), std::end(d), [](const auto& f) { return 16 * f.first < 9 * f.second; })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string FigureShape::JudgeStart(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
+    CheckWholeNumberLimits(limits);
     if (HasJunctionInside(ropes)) return "a rope runs through a joint";
-    if (SmallestAngle(ropes) < limits.minAngleDegrees) return "ropes too close together";
-    if (HasStraightJoint(ropes)) return "two ropes read as one";
-    if (SmallestClearance(ropes) < limits.minClearance) return "ropes too close together";
+    if (TooNarrow(ropes, limits)) return "ropes too close together";
+    if (StraightJoint(ropes, limits.wholeNumbers)) return "two ropes read as one";
+    if (TooCramped(ropes, limits)) return "ropes too close together";
     return {};
 }
 
 std::string FigureShape::Judge(const std::vector<Rope>& ropes, const ShapeLimits& limits) {
+    CheckWholeNumberLimits(limits);
     const int n = static_cast<int>(ropes.size());
     if (n < limits.minRopes) return "too few ropes";
     if (n > limits.maxRopes) return "too many ropes";
@@ -212,8 +295,8 @@ std::string FigureShape::Judge(const std::vector<Rope>& ropes, const ShapeLimits
     if (std::min(Width(ropes), Height(ropes)) < limits.minSpan) return "too small";
     if (HasJunctionInside(ropes)) return "a rope runs through a joint";
     if (MaxDegree(ropes) > limits.maxDegree) return "too many ropes at one peg";
-    if (SmallestAngle(ropes) < limits.minAngleDegrees) return "ropes too close together";
-    if (SmallestClearance(ropes) < limits.minClearance) return "ropes too close together";
+    if (TooNarrow(ropes, limits)) return "ropes too close together";
+    if (TooCramped(ropes, limits)) return "ropes too close together";
     if (!IsConnected(ropes)) return "in pieces";
     return {};
 }

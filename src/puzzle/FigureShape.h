@@ -16,6 +16,10 @@ struct ShapeLimits {
     int maxDegree = 4;          // ropes meeting at one peg
     int maxSteep = 2;           // ropes at a slope of one in two (read less easily than straight or diagonal ones)
     double minClearance = 0.75; // between ropes that do not meet (neighbouring parallel diagonals look cramped)
+    // Judge the angle and the clearance in whole numbers, the same on every platform
+    // (the daily puzzle must be): those two limits must then keep their defaults.
+    // Off, they are judged in floating point, as the packs were made.
+    bool wholeNumbers = false;
 };
 
 class FigureShape {
@@ -37,6 +41,11 @@ public:
     static double SmallestClearance(const std::vector<Rope>& ropes);
     // Two ropes meet end to end in a straight line (they read as one rope).
     static bool HasStraightJoint(const std::vector<Rope>& ropes);
+
+    // In whole numbers: two ropes leave one peg less than 40 degrees apart.
+    static bool HasNarrowAngle(const std::vector<Rope>& ropes);
+    // In whole numbers: two ropes that do not meet pass closer than 3/4 of a peg.
+    static bool HasCrampedRopes(const std::vector<Rope>& ropes);
 
     // Starting ropes: fewer rules than a figure, but they must read clearly too.
     static std::string JudgeStart(const std::vector<Rope>& ropes, const ShapeLimits& limits);

@@ -17,15 +17,21 @@ namespace LevelGen {
 namespace {
 
 Vec2 RandomPeg(LevelRandom& rng) {
-    return Vec2(static_cast<float>(rng.Below(BoardRules::FieldSize)),
-                static_cast<float>(rng.Below(BoardRules::FieldSize)));
+    // Two draws in one call would come in the compiler's order of choice (GCC
+    // takes the row first, clang the column): one statement each fixes it, in
+    // the order the packs were made with.
+    const auto y = static_cast<float>(rng.Below(BoardRules::FieldSize));
+    const auto x = static_cast<float>(rng.Below(BoardRules::FieldSize));
+    return Vec2(x, y);
 }
 
 bool Clash(const Rope& a, const Rope& b) {
     return a.IsSameAs(b) || Utilities::IsBlockedBy(a.start, a.end, b) || Utilities::IsBlockedBy(b.start, b.end, a);
 }
 
-std::optional<std::vector<Rope>> RandomStart(LevelRandom& rng, int count) {
+std::optional<std::vector<Rope>> RandomStart(LevelRandom& rng, int count, bool wholeNumbers) {
+    ShapeLimits limits;
+    limits.wholeNumbers = wholeNumbers;
     std::vector<Rope> ropes;
     for (int tries = 0; tries < 200 && static_cast<int>(ropes.size()) < count; ++tries) {
         Vec2 a = RandomPeg(rng);
@@ -41,7 +47,7 @@ std::optional<std::vector<Rope>> RandomStart(LevelRandom& rng, int count) {
         if (std::any_of(ropes.begin(), ropes.end(), [&](const Rope& o) { return Clash(r, o); })) continue;
         std::vector<Rope> with = ropes;
         with.push_back(r);
-        if (!FigureShape::JudgeStart(with, ShapeLimits{}).empty()) continue;
+        if (!FigureShape::JudgeStart(with, limits).empty()) continue;
         ropes = std::move(with);
     }
     if (static_cast<int>(ropes.size()) != count) return std::nullopt;
@@ -57,7 +63,7 @@ std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const
 std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const CandidatePlan& plan,
                                                        const std::vector<Rope>& fixedStart) {
     LevelRandom rng(seed);
-    auto start = fixedStart.empty() ? RandomStart(rng, plan.startRopes) : std::optional(fixedStart);
+    auto start = fixedStart.empty() ? RandomStart(rng, plan.startRopes, plan.shape.wholeNumbers) : std::optional(fixedStart);
     if (!start) return std::nullopt;
 
     BoardRules::FieldState field = BoardRules::StartState(*start);
@@ -94,7 +100,7 @@ std::optional<Candidate> LevelGenerator::MakeCandidate(std::uint64_t seed, const
     c.start = *start;
     c.figure = field.ropes;
     SolveOptions options;
-    options.maxStates = 1'500'000;
+    options.maxStates = plan.maxStates;
     c.solve = LevelSolver::Solve(c.start, c.figure, options);
     if (!c.solve.solved || c.solve.gaveUp || c.solve.startComplete || c.solve.looseCompletion || c.solve.shortest < 2) {
         return std::nullopt;

@@ -16,7 +16,8 @@ namespace LevelGen {
 struct CandidatePlan {
     int startRopes = 1;
     int walkMoves = 3;
-    ShapeLimits shape;
+    ShapeLimits shape;  // the start is judged with its wholeNumbers too
+    std::size_t maxStates = 1'500'000;  // the solver's limit; a level it gives up on is dropped
 };
 
 struct Candidate {

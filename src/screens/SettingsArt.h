@@ -30,6 +30,8 @@ public:
     engine::SpritePtr TrackOff();
     engine::SpritePtr Knob();
     engine::SpritePtr BadgeOf(Badge badge);
+    // The same badge switched off: grey, its sign struck through (sound, music).
+    engine::SpritePtr BadgeOff(Badge badge);
     // The flag of a language as the tables name it; a globe for one without a flag of its own.
     engine::SpritePtr Flag(const std::string& language);
     // A round candy button with a chevron pointing left (or right).

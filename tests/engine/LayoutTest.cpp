@@ -258,6 +258,28 @@ TEST_F(Carousel, PagesAreTheActiveChildrenAndTheNearestOneIsTheIndex) {
     EXPECT_NEAR(PageCentreOffset(4), 0, 0.01f);
 }
 
+TEST_F(Carousel, TheWheelGoesAPageANotchAndATouchpadOnceAWholeNotchHasGathered) {
+    Build();
+    auto wheel = [&](float notches) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.position = {270, 480};
+        e.scroll = {0, notches};
+        engine.PushInput(e);
+        engine.Step(1.0f / 60);
+    };
+    wheel(-1);
+    EXPECT_EQ(snap->targetIndex(), 2);
+    wheel(-1);  // while it still glides: on from where it is going
+    EXPECT_EQ(snap->targetIndex(), 3);
+    engine.RunSeconds(snap->snapDuration + 0.05f);
+    EXPECT_NEAR(PageCentreOffset(3), 0, 0.01f);
+    for (int i = 0; i < 3; ++i) wheel(0.3f);
+    EXPECT_EQ(snap->targetIndex(), 3) << "a third of a notch at a time has not turned a page yet";
+    wheel(0.3f);
+    EXPECT_EQ(snap->targetIndex(), 2);
+}
+
 TEST_F(Carousel, ReleaseGlidesToTheNearestPageOrOnAfterAFlick) {
     Build();
     // A slow drag of 1.4 pages to the left ends on the page nearest the middle.

@@ -109,6 +109,26 @@ TEST_F(Ui, ScrollViewDragsItsContentWithinItsExtent) {
     Press(start - Vec2{0, 400}, InputEvent::Kind::PointerUp);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
 
+    // The mouse wheel over the view (the item over it too) moves the content a notch at a
+    // time: towards the player shows what is below, away shows what is above, never past the ends.
+    scroll->SetVerticalNormalizedPosition(1);
+    auto wheel = [&](Vec2 at, float notches) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.position = at;
+        e.scroll = {0, notches};
+        engine.PushInput(e);
+        engine.Step(1.0f / 60);
+    };
+    wheel(start, -2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 2 * scroll->scrollSensitivity / 1200, 1e-3);
+    wheel(start, 1);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - scroll->scrollSensitivity / 1200, 1e-3);
+    wheel(start, -50);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+    wheel({10, 10}, 3);  // outside the view: nothing there to scroll
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+
     // The item is drawn only inside the view.
     engine.Step(1.0f / 60);
     const DrawCommand* drawn = Drawn("item");

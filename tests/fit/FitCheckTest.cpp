@@ -48,6 +48,7 @@
 #include "platform/Settings.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scenesupport/MainScene.h"
+#include "screens/AdvertOffline.h"
 #include "screens/DialogModal.h"
 #include "screens/InfoModal.h"
 #include "screens/PackInfo.h"
@@ -268,9 +269,9 @@ void FirstStart(Tour& tour) {
 }
 
 // What the windows that take an argument are opened with, as the game opens them.
-void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
+void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type, const std::string& state = "") {
     UIWindow* windows = UIWindow::Instance();
-    const std::string name = app::WindowTypeName(static_cast<int>(type));
+    const std::string typeName = app::WindowTypeName(static_cast<int>(type)), name = typeName + state;
     switch (type) {
         case Type::Reward:
             for (Reward prize : {Reward(Reward::Prize::Candie, 0, 30), Reward(Reward::Prize::Hint, 0, 3),
@@ -278,7 +279,7 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
                                  Reward(Reward::Prize::Point, 0, 6)}) {
                 windows->OpenWindow(type, prize, true);
                 tour.Seconds(s, 1.5f);
-                tour.Play(s, "expect-window " + name);
+                tour.Play(s, "expect-window " + typeName);
                 tour.Look(s, name + " (" + Reward::ToString(prize.prize) + ")");
                 tour.CloseAll(s);
             }
@@ -286,7 +287,7 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
         case Type::PackSelector:
             windows->OpenWindow(type, PackInfo(PackInfo::PackType::Base, 0, "1"), false, true);
             tour.Seconds(s, 1);
-            tour.Play(s, "expect-window " + name);
+            tour.Play(s, "expect-window " + typeName);
             tour.Look(s, name + " (regular packs)");
             tour.Play(s, "press Tabs/Bonus\nwait 1");
             tour.Look(s, name + " (bonus packs)");
@@ -298,7 +299,7 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
             for (bool isDefault : {true, false}) {
                 windows->OpenWindow(type, isDefault, false);
                 tour.Seconds(s, 1);
-                tour.Play(s, "expect-window " + name);
+                tour.Play(s, "expect-window " + typeName);
                 tour.Look(s, name + (isDefault ? " (the shop's)" : " (the furnace's)"));
                 tour.CloseAll(s);
             }
@@ -306,7 +307,7 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
         case Type::ShopBundle:
             windows->OpenWindow(type, Bundle(0, 250, 10));
             tour.Seconds(s, 1);
-            tour.Play(s, "expect-window " + name);
+            tour.Play(s, "expect-window " + typeName);
             tour.Look(s, name);
             tour.CloseAll(s);
             return;
@@ -317,7 +318,7 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
     }
     windows->OpenWindow(type, true);
     tour.Seconds(s, 1);
-    tour.Play(s, "expect-window " + name);
+    tour.Play(s, "expect-window " + typeName);
     tour.Look(s, name);
     // Inner states a player reaches from there.
     switch (type) {
@@ -335,18 +336,6 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type) {
         case Type::Furnace:
             tour.Play(s, "press MainButton\nwait 1.5");
             tour.Look(s, name + " (baking)");
-            break;
-        case Type::Shop:
-            tour.CloseAll(s);
-            Tour::Network(true);
-            tour.Seconds(s, 4);
-            windows->OpenWindow(type, true);
-            tour.Seconds(s, 1);
-            tour.Play(s, "expect-window " + name);
-            tour.Look(s, name + " (online)");
-            tour.CloseAll(s);
-            Tour::Network(false);
-            tour.Seconds(s, 0.5f);
             break;
         default:
             break;
@@ -398,6 +387,8 @@ TEST_P(FitCheck, EveryShownTextFitsItsBoxAndStandsOut) {
         tour.Look(*s, "Menu (the furnace lesson)");
         tour.Play(*s, "press BottomBar/Furnace\nwait 1");
         tour.CloseAll(*s);
+        // Offline, as a new player may well be; the adverts' windows are seen online too below.
+        Tour::Network(false);
         Tour::SetAmount(*s, Bank::Currency::Candies, 480);
         Tour::SetAmount(*s, Bank::Currency::Hint, 7);
         Tour::SetAmount(*s, Bank::Currency::Cake, 2);
@@ -420,6 +411,13 @@ TEST_P(FitCheck, EveryShownTextFitsItsBoxAndStandsOut) {
         for (const auto& w : UIWindow::Instance()->windows)
             if (std::find(types.begin(), types.end(), w.type) == types.end()) types.push_back(w.type);
         for (Type type : types) TypedOpens(tour, *s, type);
+        // The windows with an advert again, now that a network has come.
+        Tour::Network(true);
+        tour.Seconds(*s, 4);
+        for (Type type : types)
+            if (engine::GameObject* root = UIWindow::Instance()->FindWindowByType(type);
+                root && root->GetComponentInChildren<AdvertOffline>(true))
+                TypedOpens(tour, *s, type, " online");
 
         for (const std::string& key : platform::Localization::Instance().Keys()) {
             if (key.rfind("modals_", 0) != 0) continue;

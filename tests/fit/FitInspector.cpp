@@ -361,7 +361,8 @@ std::vector<Finding> Inspector::Examine(const engine::RenderFrame& frame, bool c
         if (Empty(laid.ink)) continue;
         const Vec2 origin = TextOrigin(c, laid.width, laid.height);
         const Rect ink{origin.x + laid.ink.x, origin.y + laid.ink.y, laid.ink.width, laid.ink.height};
-        if (!Inside(ink, c.rect, 1)) find("letters run past the text's box by " + Sides(ink, c.rect, unitsPerPixel));
+        // A pixel and a half: what whole-pixel font sizes and hinting leave on a scaled row.
+        if (!Inside(ink, c.rect, 1.5f)) find("letters run past the text's box by " + Sides(ink, c.rect, unitsPerPixel));
         if (std::string cut = cutAcross(c, ink); !cut.empty()) find("letters are " + cut);
         // Only what shows whole is judged against its neighbours (a list scrolled half out is not).
         if ((c.clipped && !Inside(ink, c.clip, 0)) || !Inside(ink, screen, 0)) continue;

@@ -86,7 +86,12 @@ TEST(SdlRenderer, WindowPumpDeliversEngineEvents) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    auto events = platform->PollEvents();
+    // The X server may still report the new window's focus or exposure
+    // between the two polls; only the pushed events are asked about here.
+    std::vector<engine::InputEvent> events;
+    for (const engine::InputEvent& e : platform->PollEvents()) {
+        if (e.kind == engine::InputEvent::Kind::PointerDown || e.kind == engine::InputEvent::Kind::Quit) events.push_back(e);
+    }
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, engine::InputEvent::Kind::PointerDown);
     EXPECT_EQ(events[0].position, engine::Vec2(12, 34));

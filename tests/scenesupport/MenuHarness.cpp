@@ -11,7 +11,10 @@
 
 namespace testsupport {
 
-MenuHarness::MenuHarness() : MainScene(data.path(), {.returningPlayer = true, .keepLog = true}) { engine.Step(1.0f / 60); }
+MenuHarness::MenuHarness(const std::string& seed)
+    : MainScene(data.path(), {.returningPlayer = true, .seed = seed, .keepLog = true}) {
+    engine.Step(1.0f / 60);
+}
 
 void MenuHarness::SetCakes(int amount) const { Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Cake, amount); }
 

@@ -19,7 +19,8 @@ namespace testsupport {
 
 class MenuHarness : public OwnDataFolder, public MainScene {
 public:
-    MenuHarness();
+    // `seed`: the randomSeed setting the game starts with (none: its own).
+    explicit MenuHarness(const std::string& seed = "");
 
     // Plays script steps ("press Play\nwait 0.5"); "" when all held, else "LINE: why".
     std::string Run(const std::string& steps) { return MainScene::Run(steps, 6000); }

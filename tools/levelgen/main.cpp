@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "FreshCommands.h"
 #include "LevelFiles.h"
 #include "Render.h"
 #include "Verify.h"
@@ -23,13 +24,34 @@
 
 namespace {
 
+constexpr const char* UsageText =
+    "usage: quenby-levelgen generate --seed S --out DIR [--threads N]\n"
+    "       quenby-levelgen verify DIR [--threads N]\n"
+    "       quenby-levelgen solve DIR PACK:N\n"
+    "       quenby-levelgen stats DIR [--threads N]\n"
+    "       quenby-levelgen render DIR PACK --out FILE.png\n"
+    "       quenby-levelgen daily YYYY-MM-DD [--days N]\n"
+    "       quenby-levelgen endless easy|medium|hard N [--seed S]\n"
+    "       quenby-levelgen code PACK:N [--maps DIR]\n"
+    "       quenby-levelgen decode CODE\n"
+    "       quenby-levelgen sweep DIR [--easy N] [--medium N] [--hard N] [--days N] [--seed S]\n"
+    "\n"
+    "generate  makes the packs' levels into DIR (the same files for a seed, whatever the threads)\n"
+    "verify    replays every stored solution, asks the solver for a shorter one, and looks for\n"
+    "          levels alike when turned or mirrored\n"
+    "solve     a shortest solution of one level; stats: every level's figures; render: a pack's sheet\n"
+    "daily     the daily puzzle of a date (and of the N-1 days after it): its board, solution and code\n"
+    "endless   the first N endless levels of a difficulty (easy 3-4 moves, medium 5-6, hard 7-8)\n"
+    "          for a player's seed (1 unless given)\n"
+    "code      the level code of a shipped level, or of the level in a maps folder DIR\n"
+    "decode    the level a code stands for, or why it is refused\n"
+    "sweep     makes that many endless levels of each difficulty and daily puzzles from 2025-01-01\n"
+    "          (3000 of each and 366 days unless given) and checks each: solved in its moves and\n"
+    "          no fewer, no figure of DIR's levels turned or mirrored or not, none repeated in a\n"
+    "          run, its code gives it back\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: quenby-levelgen generate --seed S --out DIR [--threads N]\n"
-                 "       quenby-levelgen verify DIR [--threads N]\n"
-                 "       quenby-levelgen solve DIR PACK:N\n"
-                 "       quenby-levelgen stats DIR [--threads N]\n"
-                 "       quenby-levelgen render DIR PACK --out FILE.png\n");
+    std::fputs(UsageText, stderr);
     return 2;
 }
 
@@ -292,11 +314,66 @@ int Render(const Args& args) {
     return problems.empty() ? 0 : 1;
 }
 
+// A whole number option, or the fallback when it is not given.
+std::optional<long long> Number(const Args& args, const std::string& name, long long fallback) {
+    auto it = args.options.find(name);
+    if (it == args.options.end()) return fallback;
+    char* end = nullptr;
+    const long long v = std::strtoll(it->second.c_str(), &end, 10);
+    if (end == it->second.c_str() || *end != '\0' || v < 0) return std::nullopt;
+    return v;
+}
+
+int Daily(const Args& args) {
+    const auto days = Number(args, "days", 1);
+    if (args.positional.size() != 1 || !days || *days < 1) return Usage();
+    return ShowDaily(args.positional[0], static_cast<int>(*days));
+}
+
+int Endless(const Args& args) {
+    const auto seed = Number(args, "seed", 1);
+    if (args.positional.size() != 2 || !seed) return Usage();
+    const int count = std::atoi(args.positional[1].c_str());
+    if (count < 1) return Usage();
+    return ShowEndless(args.positional[0], count, static_cast<std::uint64_t>(*seed));
+}
+
+int Code(const Args& args) {
+    if (args.positional.size() != 1) return Usage();
+    const auto maps = args.options.find("maps");
+    return ShowCode(args.positional[0], maps == args.options.end() ? std::filesystem::path() : std::filesystem::path(maps->second));
+}
+
+int Decode(const Args& args) {
+    if (args.positional.empty()) return Usage();
+    std::string code;
+    for (const auto& part : args.positional) code += part;  // "ABCD EFGH" typed with blanks
+    return ShowDecode(code);
+}
+
+int SweepCommand(const Args& args) {
+    SweepPlan plan;
+    const auto easy = Number(args, "easy", plan.easy), medium = Number(args, "medium", plan.medium),
+               hard = Number(args, "hard", plan.hard), days = Number(args, "days", plan.days),
+               seed = Number(args, "seed", 1);
+    if (args.positional.size() != 1 || !easy || !medium || !hard || !days || !seed) return Usage();
+    plan.easy = static_cast<int>(*easy);
+    plan.medium = static_cast<int>(*medium);
+    plan.hard = static_cast<int>(*hard);
+    plan.days = static_cast<int>(*days);
+    plan.seed = static_cast<std::uint64_t>(*seed);
+    return Sweep(args.positional[0], plan);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
     auto args = Parse(argc, argv);
     if (!args) return Usage();
     try {
@@ -305,6 +382,11 @@ int main(int argc, char** argv) {
         if (command == "solve") return Solve(*args);
         if (command == "stats") return Stats(*args);
         if (command == "render") return Render(*args);
+        if (command == "daily") return Daily(*args);
+        if (command == "endless") return Endless(*args);
+        if (command == "code") return Code(*args);
+        if (command == "decode") return Decode(*args);
+        if (command == "sweep") return SweepCommand(*args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s failed: %s\n", command.c_str(), e.what());
         return 1;
