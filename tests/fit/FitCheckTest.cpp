@@ -320,6 +320,12 @@ void TypedOpens(Tour& tour, testsupport::MainScene& s, Type type, const std::str
     tour.Seconds(s, 1);
     tour.Play(s, "expect-window " + typeName);
     tour.Look(s, name);
+    // A notice the window opened with (offline, the shop says so) is answered, and the window looked at.
+    if (UIModal::Instance()->IsModalOpened()) {
+        UIModal::Instance()->CloseOpened();
+        tour.Seconds(s, 0.6f);
+        if (windows->IsWindowAnyOpened()) tour.Look(s, name + " (its notice answered)");
+    }
     // Inner states a player reaches from there.
     switch (type) {
         case Type::SkinSelector:
