@@ -109,7 +109,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.screenshot = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value();
-            if (!v) return Error(a + " needs a folder");
+            if (!v || v->empty()) return Error(a + " needs a folder");
             c.dataDir = *v;
         } else if (a == "--window") {
             const std::string* v = value();

@@ -8,6 +8,7 @@
 #include "database/LocalDatabase.h"
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
+#include "economy/FurnaceControl.h"
 #include "engine/GameObject.h"
 #include "frame/DontDestroy.h"
 #include "platform/Application.h"
@@ -20,7 +21,8 @@ void AddPlayerData() {
     // They outlive the loading screen: the services registered under them stay good.
     GameObject* local = GameObject::Create("LocalDatabase");
     local->AddComponent<Scripts::Database::DontDestroy>();
-    local->AddComponent<Scripts::Database::LocalDatabase>();
+    auto* database = local->AddComponent<Scripts::Database::LocalDatabase>();
+    database->afterPreferencesLost = [](Scripts::Database::LocalDatabase& db) { FurnaceControl::RestoreBaking(db.UserDataContainer()); };
     GameObject* global = GameObject::Create("GlobalDatabase");
     global->AddComponent<Scripts::Database::DontDestroy>();
     global->AddComponent<Scripts::Database::GlobalDatabase>();

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/Files.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -104,11 +106,10 @@ Result<Script> Script::Parse(const std::string& text) {
 }
 
 Result<Script> Script::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Error("cannot read the script " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    // A script is a short text file: a FIFO, a device or megabytes are refused before reading.
+    platform::FileBytes bytes = platform::ReadFile(file, platform::kMaxScriptBytes);
+    if (!bytes) return Error("cannot read the script: " + bytes.error);
+    return Parse(std::string(bytes.bytes.begin(), bytes.bytes.end()));
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
 #include "platform/Device.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LanguageSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
@@ -90,12 +91,18 @@ int main(int argc, char** argv) {
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
     platform::device::Prepare(argc, argv);
+    // One game per data folder, before anything in it is read or written.
+    if (Status locked = platform::DataFolderLock::Take(platform::Application::persistentDataPath()); !locked)
+        return Fail(1, locked.Reason());
     platform::Settings& settings = platform::Settings::Current();
     if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
         return Fail(2, loaded.Reason());
     settings.LoadEnvironment(platform::Settings::KnownKeys());
-    for (const auto& s : options->settings)
+    for (const auto& s : options->settings) {
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
+        const auto eq = s.find('=');
+        if (Status valid = platform::Settings::Validate(s.substr(0, eq), s.substr(eq + 1)); !valid) return Fail(2, "--set " + valid.Reason());
+    }
     // Levels an author made are read before the game's own.
     if (auto maps = settings.Find(platform::Settings::Maps); maps && !maps->empty())
         platform::Resources::SetOverlay("Maps", *maps);

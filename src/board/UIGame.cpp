@@ -7,6 +7,7 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "economy/LevelReward.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
@@ -162,21 +163,29 @@ void UIGame::OnLevelCompleted(MessageParams& args) {
     if (!global || !pack || !record) return;
 
     const int before = record->completed;
-    global->IncreaseCurrent(packId, level, 1);
-    record = local->ProgressContainer().GetByID(packId);
-    const bool isLast = record && record->completed == pack->TotalLevels;
-    engine::Debug::Log(engine::Format("Is Last {0}", isLast));
-    if (isLast && pack->IsNextExist() && !local->ProgressContainer().GetByID(pack->NextPackID))
-        local->ProgressContainer().OpenPack(pack->NextPackID, false);
+    const bool first = level >= before;
+    const LevelReward reward = first ? LevelReward(level) : LevelReward::CompletedReward;
+    bool isLast = false;
+    {
+        // The level, its reward and the next pack are saved as one: a kill
+        // keeps all of them or none.
+        Scripts::Database::SaveCommit commit("level completed");
+        global->IncreaseCurrent(packId, level, 1);
+        record = local->ProgressContainer().GetByID(packId);
+        isLast = record && record->completed == pack->TotalLevels;
+        engine::Debug::Log(engine::Format("Is Last {0}", isLast));
+        if (isLast && pack->IsNextExist() && !local->ProgressContainer().GetByID(pack->NextPackID))
+            local->ProgressContainer().OpenPack(pack->NextPackID, false);
+        if (first) reward.Give();
+    }
     engine::Debug::Log(engine::Format("Compare {0} && {1}", before, level));
 
     UIWindow* windows = UIWindow::Instance();
     int candies = 0;
-    if (level < before) {
+    if (!first) {
         if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, LevelReward::CompletedReward, isLast);
     } else {
         OnFirstlyComplete(level);
-        LevelReward reward(level);
         if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, reward, isLast);
         candies = reward.candie;
     }

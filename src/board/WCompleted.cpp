@@ -57,7 +57,6 @@ void WCompleted::Open(const LevelReward& reward, bool isLast) {
 
     if (!_isHintDisplayShowed) StartRoutine(ShowHintReward(reward.hints));
     if (RewardScreenControl) RewardScreenControl->SetupReward(reward);
-    if (!(reward == LevelReward::CompletedReward)) reward.Give();
     if (cakeStep >= 0 && cakeProgress) cakeProgress->Activate(cakeStep, CakeStepDelay);
 
     Opened(reward.levelIndex);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -12,9 +13,11 @@
 #include "database/LocalDataContainer.h"
 #include "database/LootboxFiles.h"
 #include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
 #include "platform/Files.h"
+#include "platform/PlayerPrefs.h"
 
 namespace Scripts::Database {
 
@@ -220,52 +223,57 @@ Result<SaveArchive::Contents> SaveArchive::Read(std::string_view text, const fs:
     return contents;
 }
 
-Status SaveArchive::Apply(const Contents& save, const fs::path& dataFolder, platform::IPreferences& preferences) {
+Status SaveArchive::Apply(const Contents& save, const fs::path& dataFolder) {
     std::error_code ec;
     fs::create_directories(dataFolder / ".databases", ec);
-    auto put = [&](const std::string& place, auto value) -> Status {
-        if (platform::FileStatus w = FileSerializer::WriteToBinaryFile(dataFolder / place, value); !w)
-            return Error(place + ": " + w.error);
-        return Ok{};
-    };
-    // Read again here, so what is written is what the checks read.
-    auto apply = [&](const std::string& place, auto tag) -> Status {
-        using T = decltype(tag);
-        const fs::path staged = dataFolder / (".import-" + fs::path(place).filename().string());
-        if (platform::FileStatus w = platform::WriteFileAtomic(staged, save.files.at(place)); !w) return Error(place + ": " + w.error);
-        Result<std::optional<T>> read = FileSerializer::ReadFromBinaryFile<T>(staged);
-        fs::remove(staged, ec);
-        if (!read || !*read) return Error(place + " does not read");
-        return put(place, **read);
-    };
-    std::vector<Status> done{apply(Containers()[0], Containers::ProgressContainer{}),
-                             apply(Containers()[1], Containers::UserDataContainer{}),
-                             apply(Containers()[2], Containers::SkinsContainer{}),
-                             apply(Containers()[3], Containers::CakesContainer{})};
-    for (const auto& [place, tag] : {std::pair{PackPlace, 0}, std::pair{ClaimedPlace, 1}}) {
-        if (save.files.count(place)) {
-            done.push_back(tag == 0 ? apply(place, RewardPackFile{}) : apply(place, RewardListFile{}));
-        } else {
-            // The save's player never opened a box: neither has this one now.
-            fs::remove(dataFolder / place, ec);
-            fs::remove(FileSerializer::PreviousCopyPath(dataFolder / place), ec);
+    try {
+        // Every file and preference of the save goes in as one change, or none does.
+        SaveCommit commit("a save imported");
+        auto put = [&](const std::string& place, auto value) -> Status {
+            if (platform::FileStatus w = FileSerializer::WriteToBinaryFile(dataFolder / place, value); !w)
+                return Error(place + ": " + w.error);
+            return Ok{};
+        };
+        // Read again here, so what is written is what the checks read.
+        auto apply = [&](const std::string& place, auto tag) -> Status {
+            using T = decltype(tag);
+            const fs::path staged = dataFolder / (".import-" + fs::path(place).filename().string());
+            if (platform::FileStatus w = platform::WriteFileAtomic(staged, save.files.at(place)); !w) return Error(place + ": " + w.error);
+            Result<std::optional<T>> read = FileSerializer::ReadFromBinaryFile<T>(staged);
+            fs::remove(staged, ec);
+            if (!read || !*read) return Error(place + " does not read");
+            return put(place, **read);
+        };
+        std::vector<Status> done{apply(Containers()[0], Containers::ProgressContainer{}), apply(Containers()[1], Containers::UserDataContainer{}),
+                                 apply(Containers()[2], Containers::SkinsContainer{}), apply(Containers()[3], Containers::CakesContainer{})};
+        if (save.files.count(PackPlace)) done.push_back(apply(PackPlace, RewardPackFile{}));
+        if (save.files.count(ClaimedPlace)) done.push_back(apply(ClaimedPlace, RewardListFile{}));
+        for (const Status& s : done)
+            if (!s) throw std::runtime_error(s.Reason());  // leaves the commit unwritten
+        // The progress shown is replaced, not mixed; the device's own values stay.
+        for (const auto& [key, value] : platform::PlayerPrefs::Entries())
+            if (!StaysOnDevice(key) && !save.preferences.count(key)) platform::PlayerPrefs::DeleteKey(key);
+        for (const auto& [key, value] : save.preferences) {
+            if (const int* i = std::get_if<int>(&value)) platform::PlayerPrefs::SetInt(key, *i);
+            else if (const float* f = std::get_if<float>(&value)) platform::PlayerPrefs::SetFloat(key, *f);
+            else platform::PlayerPrefs::SetString(key, std::get<std::string>(value));
         }
+    } catch (const std::runtime_error& e) {
+        return Error(std::string("the save was not put in place: ") + e.what());
     }
-    for (const Status& s : done)
-        if (!s) return Error("the save was not put in place: " + s.Reason());
-
-    std::map<std::string, platform::PreferenceValue> kept;
-    for (const auto& [key, value] : preferences.Entries())
-        if (StaysOnDevice(key)) kept[key] = value;
-    preferences.DeleteAll();
-    for (const auto* values : {static_cast<const decltype(kept)*>(&kept), &save.preferences}) {
-        for (const auto& [key, value] : *values) {
-            if (const int* i = std::get_if<int>(&value)) preferences.SetInt(key, *i);
-            else if (const float* f = std::get_if<float>(&value)) preferences.SetFloat(key, *f);
-            else preferences.SetString(key, std::get<std::string>(value));
-        }
+    if (SaveCommit::HasUnsaved()) {
+        // Nothing of a half-kept import may go in with a later save of this run.
+        const std::string why = SaveCommit::LastError();
+        SaveCommit::Reset();
+        return Error("the save was not put in place: " + why);
     }
-    preferences.Save();
+    // The save's player never opened a box: neither has this one now.
+    for (const std::string& place : {PackPlace, ClaimedPlace}) {
+        if (save.files.count(place)) continue;
+        fs::remove(dataFolder / place, ec);
+        fs::remove(FileSerializer::PreviousCopyPath(dataFolder / place), ec);
+    }
+    platform::PlayerPrefs::Save();
     return Ok{};
 }
 

@@ -49,8 +49,9 @@ public:
     // Puts a checked save in place of the player's: the files through the
     // game's safe writes (each old file kept as its previous copy), a lootbox
     // file the save lacks taken away, and the preferences replaced but those
-    // that stay on the device. The game reads it all at its next start.
-    static Status Apply(const Contents& save, const std::filesystem::path& dataFolder, platform::IPreferences& preferences);
+    // that stay on the device (the installed preferences), all as one commit.
+    // The game reads it all at its next start.
+    static Status Apply(const Contents& save, const std::filesystem::path& dataFolder);
 
     // The file name a save is offered under: "quenby-save-2027-01-04.json".
     static std::string FileName();

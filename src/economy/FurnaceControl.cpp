@@ -5,6 +5,7 @@
 
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/FurnaceActionListener.h"
 #include "economy/InternetReward.h"
 #include "economy/RewardExtention.h"
@@ -103,8 +104,12 @@ void FurnaceControl::OnMainButtonClick() {
     if (!local) return;
     auto& user = local->UserDataContainer();
     if (IsWasBaking()) {
-        SetBaking(0);
-        if (auto bundle = Extention::NonRareRewardToBundle(bakeReward)) user.UseBundle(*bundle);
+        {
+            // The claim and its cake piece are saved as one.
+            Scripts::Database::SaveCommit commit("bake claimed");
+            SetBaking(0);
+            if (auto bundle = Extention::NonRareRewardToBundle(bakeReward)) user.UseBundle(*bundle);
+        }
         OnClaim();
         ResetFlags();
         if (furnaceAnimator) furnaceAnimator->SetBool("ClaimPressed", true);
@@ -115,13 +120,36 @@ void FurnaceControl::OnMainButtonClick() {
         }, this);
         return;
     }
+    if (_bakePending) return;
     if (user.GetCurrencyValue(Bank::Currency::Candies) > BakePrice - 1) {
-        if (internetReward) internetReward->BtnEvent();
-        ResetFlags();
-        if (furnaceAnimator) furnaceAnimator->SetBool("BakePressed", true);
-        user.AddCurrencyValue(Bank::Currency::Candies, -BakePrice);
-        OnStartBake();
-        SetBaking(1);
+        if (!internetReward) return;
+        // Paid only once the bake's end is known, in the same save as that end;
+        // until then the button takes no press.
+        _bakePending = true;
+        if (mainButton) mainButton->interactable = false;
+        engine::Handle<FurnaceControl> self(this);
+        internetReward->StartPaid(
+            [self] {
+                if (!self) return false;
+                Scripts::Database::DatabaseBridge bridge;
+                auto* db = bridge.LocalDatabase();
+                if (!db || db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies) < BakePrice) return false;
+                db->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, -BakePrice);
+                SetBaking(1);
+                OnStartBake();
+                return true;
+            },
+            [self](bool started) {
+                if (!self) return;
+                self->_bakePending = false;
+                if (!started) {
+                    if (self->mainButton) self->mainButton->interactable = true;
+                    self->notEnoughCandies();
+                    return;
+                }
+                self->ResetFlags();
+                if (self->furnaceAnimator) self->furnaceAnimator->SetBool("BakePressed", true);
+            });
         return;
     }
     notEnoughCandies();
@@ -189,6 +217,11 @@ void FurnaceControl::SaveFurnaceOpened() { PlayerPrefs::SetInt(FurnaceOpened, 1)
 int FurnaceControl::GetFurnaceOpened() { return PlayerPrefs::GetInt(FurnaceOpened, 0); }
 bool FurnaceControl::IsWasBaking() { return PlayerPrefs::GetInt(IS_BAKING, 0) == 1; }
 void FurnaceControl::SetBaking(int value) { PlayerPrefs::SetInt(IS_BAKING, value); }
+
+void FurnaceControl::RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user) {
+    const auto next = TimeRewardExtension::ToDateTime(user.GetNextTimer(InternetReward::TimeRewardType::Furnace));
+    if (next && *next > platform::LocalTime::Now()) SetBaking(1);
+}
 
 std::string FurnaceControl::GetBakeDelay(platform::LocalTime::TimePoint now) {
     const std::string started = PlayerPrefs::GetString(BakeStarted, "");

@@ -1,6 +1,7 @@
 #include "economy/InternetReward.h"
 
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/TimeManager.h"
 #include "economy/TimeRewardExtension.h"
 #include "engine/Button.h"
@@ -81,6 +82,15 @@ void InternetReward::BtnEvent(const std::function<void()>& extra) {
     if (extra) extra();
 }
 
+void InternetReward::StartPaid(std::function<bool()> pay, std::function<void(bool)> done) {
+    engine::Handle<InternetReward> self(this);
+    SetNextRew(
+        [self] {
+            if (self) self->CalculateDiff();
+        },
+        std::move(pay), std::move(done));
+}
+
 void InternetReward::UpdateTimers() {
     SetState(State::hidded);
     CalculateDiff();
@@ -117,24 +127,24 @@ InternetReward::TimePoint InternetReward::FreshNext(TimePoint now) const {
     return resetAt;
 }
 
-void InternetReward::SetNextRew(std::function<void()> then) {
+void InternetReward::SetNextRew(std::function<void()> then, std::function<bool()> pay, std::function<void(bool)> done) {
     if (Reachable()) SetState(State::timer);
     if (!isLocal) {
         TimeManager* time = TimeManager::sharedInstance();
         if (!time) {
             engine::Debug::LogError("InternetReward: no time manager; the device's clock stands in");
-            StoreNext(FreshNext(LocalTime::Now()));
+            StoreNext(FreshNext(LocalTime::Now()), pay, done);
             if (then) then();
             return;
         }
         engine::Handle<InternetReward> self(this);
         engine::Handle<TimeManager> manager(time);
-        time->getTime([self, manager, then = std::move(then)] {
+        time->getTime([self, manager, then = std::move(then), pay = std::move(pay), done = std::move(done)] {
             if (!self || !manager) return;
             TimePoint next = self->FreshNext(manager->Time());
             engine::Debug::Log("NOW TIME " + manager->TimeData());
             engine::Debug::Log("NEW TIME " + LocalTime::ToDeviceText(next));
-            self->StoreNext(next);
+            self->StoreNext(next, pay, done);
             if (then) then();
         });
         return;
@@ -145,15 +155,27 @@ void InternetReward::SetNextRew(std::function<void()> then) {
         if (now > LocalTime::TodayAt(now, atOClock, atMinutes, atSeconds)) engine::Debug::Log("next time in past");
         if (type == TimeRewardType::Lootbox) engine::Debug::Log("Setted lootbox notif at " + LocalTime::ToDeviceText(next));
     }
-    StoreNext(next);
+    StoreNext(next, pay, done);
     if (then) then();
 }
 
-void InternetReward::StoreNext(TimePoint next) {
+void InternetReward::StoreNext(TimePoint next, const std::function<bool()>& pay, const std::function<void(bool)>& done) {
     auto* local = Local();
-    if (!local) return;
-    TimeRewardExtension::SetNext(local->UserDataContainer(), type, next);
-    local->Save();
+    if (!local) {
+        if (done) done(false);
+        return;
+    }
+    {
+        // The next moment and what it was paid with are saved as one.
+        Scripts::Database::SaveCommit commit("timed reward started");
+        if (pay && !pay()) {
+            if (done) done(false);
+            return;
+        }
+        TimeRewardExtension::SetNext(local->UserDataContainer(), type, next);
+        local->Save();
+    }
+    if (done) done(true);
     DoWhenPressed();
 }
 

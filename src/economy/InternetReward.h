@@ -70,6 +70,10 @@ public:
 
     void BtnEvent();
     void BtnEvent(const std::function<void()>& extra);
+    // Starts it with a payment: once the next moment is known, `pay` runs in
+    // the same save as its store; when it returns false nothing is stored.
+    // `done` then hears whether it was started.
+    void StartPaid(std::function<bool()> pay, std::function<void(bool)> done);
     void UpdateTimers();
     // "FirstOpen" (lootbox type): starts the timer when the button does not.
     void EventPress(MessageParams& args);
@@ -99,9 +103,10 @@ private:
     void Initialize();
     void Uninitialize();
     void OnButton();
-    // Stores the next moment; `then` runs after it was stored.
-    void SetNextRew(std::function<void()> then);
-    void StoreNext(TimePoint next);
+    // Stores the next moment (with the payment, when there is one); `then`
+    // runs after it was stored.
+    void SetNextRew(std::function<void()> then, std::function<bool()> pay = nullptr, std::function<void(bool)> done = nullptr);
+    void StoreNext(TimePoint next, const std::function<bool()>& pay = nullptr, const std::function<void(bool)>& done = nullptr);
     // What a press would store by the clock reading `now`.
     TimePoint FreshNext(TimePoint now) const;
     TimeRewardExtension::Reading Reading() const;

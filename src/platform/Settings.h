@@ -39,6 +39,10 @@ public:
     // true/false, on/off, yes/no, 1/0.
     bool GetBool(const std::string& key, bool defaultValue) const;
 
+    // Whether the text is a value of the key: its range for a number, the
+    // words of a switch; keys of free text (and unknown ones) take any.
+    static Status Validate(const std::string& key, const std::string& value);
+
     static std::string EnvironmentName(const std::string& key);
     // Every key the platform's services read, for LoadEnvironment and the docs.
     static const std::vector<std::string>& KnownKeys();

@@ -82,9 +82,8 @@ void SaveTransfer::Import() {
         const std::string question = engine::Format(Words("save_importQuestion"), levels, candies, theirs.completedLevels, theirs.candies);
         dialog->OpenModalText(
             [save, folder] {
-                platform::IPreferences* prefs = Preferences();
-                if (!prefs) return;
-                if (Status applied = SaveArchive::Apply(**save, folder, *prefs); !applied) {
+                if (!platform::PlayerPrefs::IsInstalled()) return;
+                if (Status applied = SaveArchive::Apply(**save, folder); !applied) {
                     Tell(engine::Format(Words("save_importFailed"), applied.Reason()));
                     return;
                 }

@@ -11,8 +11,11 @@
 #include <sstream>
 
 #include "database/SaveArchive.h"
+#include "database/SaveCommit.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MemoryPreferences.h"
+#include "platform/PlayerPrefs.h"
 #include "support/TestPaths.h"
 
 using Scripts::Database::SaveArchive;
@@ -59,13 +62,16 @@ TEST(SaveArchive, APeersFilesAndTheGamesPreferencesGoOutAndComeBackAsTheyWere) {
     EXPECT_FALSE(fs::exists(scratch / "check")) << "the files read back for the check are not left behind";
 
     // A player on the other device, signed in there, with a lootbox file the save lacks.
-    platform::MemoryPreferences theirs;
+    platform::Application::SetPersistentDataPath(to.path().string());
+    platform::MemoryPreferences& theirs =
+        static_cast<platform::MemoryPreferences&>(platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>()));
     theirs.SetInt("isUserLogged", 0);
     theirs.SetString("deviceID", "desktop");
     theirs.SetInt("GameIndex", 7);
     read->files.erase("rewards.bin");
     std::ofstream(to / "rewards.bin") << "an old claimed list";
-    ASSERT_TRUE(SaveArchive::Apply(*read, to.path(), theirs));
+    ASSERT_TRUE(SaveArchive::Apply(*read, to.path()));
+    EXPECT_FALSE(fs::exists(Scripts::Database::SaveCommit::JournalPath(to.path()))) << "the import's commit is done";
 
     for (const std::string& place : SaveArchive::Containers())
         EXPECT_EQ(Bytes(to / place), Bytes(from / place)) << place << " is not the peer's file";
@@ -77,6 +83,7 @@ TEST(SaveArchive, APeersFilesAndTheGamesPreferencesGoOutAndComeBackAsTheyWere) {
     EXPECT_FALSE(theirs.HasKey("GameIndex")) << "the progress shown is replaced, not mixed";
     EXPECT_EQ(theirs.GetInt("isUserLogged", -1), 0) << "the device's sign-in stays its own";
     EXPECT_EQ(theirs.GetString("deviceID", ""), "desktop");
+    platform::PlayerPrefs::Uninstall();
 }
 
 TEST(SaveArchive, ADamagedOrForeignFileIsRefusedWithItsReason) {

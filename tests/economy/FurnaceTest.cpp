@@ -5,6 +5,10 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "TimeServer.h"
+#include "platform/CurlHttpClient.h"
 
 #include "database/LocalDatabase.h"
 #include "economy/EconomySceneSettings.h"
@@ -274,6 +278,57 @@ TEST(Furnace, TheBakesLengthIsMeasuredByTheClockThatTimesTheBake) {
         ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.Look() == w.scene.claim; }));
         w.scene.button->Click();
         EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+    }
+}
+
+// A bake takes its price when its end is known, in the same save as that
+// end: a slow time server (it answers after 2 s) holds the button, a second
+// press pays nothing, and a quit before the answer leaves no bake and no price.
+TEST(Furnace, ABakeIsPaidWhenItsEndIsKnownAndNotBefore) {
+    timeserver::TimeServer server({std::nullopt, 0, 2.0, timeserver::ReplyKind::Good});
+    ASSERT_TRUE(server.Start(0));
+    auto http = std::make_shared<platform::CurlHttpClient>();
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "a quit before the answer" : "a second press while it waits");
+        FurnaceWorld w;
+        auto addTime = [&] {
+            auto* time = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            time->_url = server.BaseAddress();
+            time->http = http;
+            w.scene.reward->isLocal = false;
+        };
+        addTime();
+        // The start's own fetch answers first.
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return TimeManager::sharedInstance() && !TimeManager::sharedInstance()->TimeData().empty(); }));
+        auto& user = w.world.User();
+        user.SetCurrencyValue(Bank::Currency::Candies, 250);
+        w.Open();
+        w.world.Seconds(0.2f);
+        const int before = server.requestCount();
+        w.scene.button->Click();
+        EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 250) << "nothing is paid before the end is known";
+        EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+        EXPECT_FALSE(w.scene.button->interactable) << "it takes no press while the end is pending";
+        if (quit) {
+            w.world.Restart();
+            addTime();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            w.world.Seconds(0.5f);
+            EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Candies), 250);
+            EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+            EXPECT_EQ(w.world.User().GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "") << "no timer without a bake";
+            continue;
+        }
+        w.world.Seconds(1.0f);
+        w.scene.control->OnMainButtonClick();  // pressed again, as a tap through the held button would
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0) == 1; }));
+        EXPECT_EQ(server.requestCount(), before + 1) << "one press, one request";
+        EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 150) << "paid once";
+        EXPECT_NE(user.GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "");
+        w.world.Restart();
+        EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Candies), 150) << "and saved with its end";
+        EXPECT_NE(w.world.User().GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "");
+        EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 1);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "FakeNotificationServer.h"
 #include "engine/Debug.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationStore.h"
 #include "support/ChildProcess.h"
@@ -222,7 +223,7 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         std::filesystem::permissions(game, std::filesystem::perms::owner_all);
         DesktopNotifications notifications({dir / "notifications.json", "", game});
         // A game on this folder holds it from its start on.
-        if (c.then == Then::ClickWhileTheGameRuns) notifications.Initialize();
+        if (c.then == Then::ClickWhileTheGameRuns) ASSERT_TRUE(platform::DataFolderLock::Take(dir.path()));
         notifications.SendNotification({"Furnace", "The cake is baked", Clock::now() + 100ms, std::nullopt, "", ""}, "channel_id", 2);
         testsupport::ChildProcess watcher(
             {kWatcher, "--store", notifications.store().file().string(), "--game", game.string(), "--foreground", "--poll", "0.1"},
@@ -249,6 +250,7 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         } else {
             EXPECT_FALSE(std::filesystem::exists(started));
         }
+        platform::DataFolderLock::ReleaseAll();
     }
 }
 

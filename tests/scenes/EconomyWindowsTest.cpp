@@ -467,9 +467,11 @@ TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheD
     ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
     EXPECT_EQ(rest->RestSeconds(), 20 * 60.0f);
     ASSERT_EQ(Run("back\nframes 2\nopen-window Lootbox\nwait 0.5\npress Box0\nwait 1.2\nexpect-window Reward\nback\nwait 0.6\n"), "");
-    // The set renews at 08:00 winter time, 7 h 5 min later.
+    // The set renews at 08:00 winter time, 7 h 5 min after the box was
+    // opened; the game's seconds since then (the opening, the prize) count down.
     InternetReward* renewal = Timer(InternetReward::TimeRewardType::Lootbox);
-    EXPECT_EQ(renewal->Count(), 7h + 5min);
+    EXPECT_LE(renewal->Count(), 7h + 5min);
+    EXPECT_GE(renewal->Count(), 7h + 5min - 3s);
 
     // Going to the background: the daily boxes are announced for the renewal, the bake for its end.
     engine->PushInput(engine::InputEvent{engine::InputEvent::Kind::FocusLost, {}, 0, 0, 0});

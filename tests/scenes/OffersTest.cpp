@@ -231,6 +231,15 @@ TEST_F(Offers, TheGiftGivesOneHintHoweverItIsClosed) {
     }
 }
 
+// The gift is the player's once it shows: saved then, so a game that ends
+// with the window still open keeps it.
+TEST_F(Offers, TheGiftIsSavedAsItShows) {
+    SetWallet(Bank::Currency::Hint, 2);
+    Open(Type::HintRewardSimple);
+    ASSERT_TRUE(Shown(Type::HintRewardSimple));
+    EXPECT_EQ(Scripts::Database::Containers::UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Hint), 3);
+}
+
 TEST_F(Offers, TheHintOfferPaysThreeHintsForAWatchedAdvertAndRemembersEachAnswer) {
     SetWallet(Bank::Currency::Hint, 0);
     auto& offer = Window<WHintReward>();

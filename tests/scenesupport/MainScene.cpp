@@ -10,6 +10,7 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "frame/Config.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -76,6 +77,7 @@ MainScene::~MainScene() {
     platform::Resources::SetAssetsFolder({});
     platform::Application::SetPersistentDataPath({});
     platform::PlayerPrefs::Uninstall();
+    Scripts::Database::SaveCommit::Reset();
 }
 
 Scripts::Database::LocalDatabase& MainScene::Local() const {

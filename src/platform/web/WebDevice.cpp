@@ -2,6 +2,7 @@
 // visibility, sound unlocking and vibration.
 #include <SDL.h>
 #include <emscripten.h>
+#include <fcntl.h>
 
 #include <deque>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Device.h"
+#include "platform/FileDevice.h"
 #include "platform/Files.h"
 #include "platform/IGamesPlatform.h"
 #include "platform/JobRunner.h"
@@ -97,13 +99,16 @@ namespace platform::device {
 
 namespace {
 
-// A FileDevice whose folder flush hands the folder to the page's storage.
-class PageStorage : public FileDevice {
+// The page's files: a folder flush hands the folder to the page's storage,
+// and the folder's lock is the page's own (the origin's Web Lock, taken before
+// the game starts), so the game's lock is only a descriptor to hold.
+class PageStorage : public PosixFileDevice {
 public:
-    int SyncFolder(int) override {
+    int SyncFolder(const std::filesystem::path&) override {
         quenby_store_changed();
         return 0;
     }
+    int LockFolder(const std::filesystem::path& folder) override { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 };
 
 // No threads in a page: jobs run on the main thread between frames, one a
