@@ -372,7 +372,9 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     GameObject* none = ui::Placed(card, "NoReward", Centre, {0, -110}, {820, 200});
     ui::Picture(none, WindowArt::Get().line, true);
     GameObject* noneText = ui::Fill(none, "Text");
-    ui::Rt(noneText)->Stretch(40, 16, 40, 16);
+    // The band shows WindowArt::CardMargin in from the row's edges; the words keep 12 more inside it.
+    constexpr float band = WindowArt::CardMargin;
+    ui::Rt(noneText)->Stretch(40, band + 12, 40, band + 12);
     auto* noneLabel = ui::Label(noneText, 44, false, palette::Cocoa);
     noneLabel->wrap = true;
     ui::Localized(noneText, "wcompleted_noReward");

@@ -178,8 +178,9 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     ui::Picture(plate, look.line, true);
     ui::Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
     ui::Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
-    GameObject* name = ui::Placed(tile, "Name", {0, 1}, {370, -60}, {380, 80});
-    ui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    // Two lines where one does not hold the name.
+    GameObject* name = ui::Placed(tile, "Name", {0, 1}, {370, -36}, {370, 104});
+    ui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft)->wrap = true;
     ui::Localized(name, "wshop_freeHints");
     // "+" and the number the button writes: the hints one advert gives.
     GameObject* plus = ui::Placed(tile, "Plus", {0, 1}, {366, -150}, {80, 110});

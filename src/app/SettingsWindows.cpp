@@ -107,7 +107,7 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
         offIcon->color.a = 0;
     }
     // As on the buttons: smaller first, two lines only then.
-    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 84}), key, 46, true, palette::Cocoa)->wrap = true;
+    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {416, 84}), key, 46, true, palette::Cocoa)->wrap = true;
 
     const float w = SettingsArt::TrackWidth, h = SettingsArt::TrackHeight;
     GameObject* track = Placed(row, "Switch", {1, 0.5f}, {-24, 0}, {w, h});
@@ -116,11 +116,12 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     auto* on = Picture(Placed(track, "On", {0, 0}, {0, 0}, {w, h}), art.TrackOn());
     auto* off = Picture(Placed(track, "Off", {0, 0}, {0, 0}, {w, h}), art.TrackOff());
     on->raycastTarget = off->raycastTarget = false;
-    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {6, 2}, {84, 56}), "wsettings_on", 34, true, Color::White(),
+    // The word beside the knob, clear of the track's rounded end.
+    const float word = w - SettingsArt::KnobSize - 24;
+    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {14, 2}, {word, 56}), "wsettings_on", 34, true, Color::White(),
                           engine::TextAlign::MiddleCenter);
-    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-4, 2}, {86, 56}), "wsettings_off", 34, true, palette::Cocoa,
+    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-14, 2}, {word, 56}), "wsettings_off", 34, true, palette::Cocoa,
                            engine::TextAlign::MiddleCenter);
-    onWords->minSize = offWords->minSize = 22;
     GameObject* knob = Placed(track, "Knob", {0, 0.5f}, {0, 0}, {SettingsArt::KnobSize, SettingsArt::KnobSize});
     Picture(knob, art.Knob())->raycastTarget = false;
     toggle->toggleIndicator = Rt(knob);

@@ -14,6 +14,7 @@
 #include "frame/DontDestroy.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
+#include "platform/ContrastLook.h"
 #include "platform/Device.h"
 #include "platform/DesktopStatsSdk.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -61,6 +62,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     const platform::Settings& settings = platform::Settings::Current();
 
     Kept("EventManager")->AddComponent<EventManager>();
+    Kept("ContrastLook")->AddComponent<platform::ContrastLook>();
     InstallDataNotices();
     AddPlayerData();
     // Made (or loaded) while the loading screen shows.

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "platform/ContrastSetting.h"
 #include "platform/NetworkReachability.h"
 
 bool AdvertOffline::Online() const { return online ? online() : platform::NetworkReachability::IsReachable(); }
@@ -27,7 +28,7 @@ void AdvertOffline::Show(bool offline) {
         if (!go) continue;
         auto* group = go->GetComponent<engine::CanvasGroup>();
         if (!group) group = go->AddComponent<engine::CanvasGroup>();
-        group->alpha = offline ? DimmedAlpha : 1.0f;
+        group->alpha = !offline ? 1.0f : platform::ContrastSetting::IsOn() ? HighContrastDimmedAlpha : DimmedAlpha;
         group->interactable = !offline;
     }
     for (const auto& handle : hidden)

@@ -16,6 +16,8 @@
 class AdvertOffline : public engine::Component {
 public:
     static constexpr float DimmedAlpha = 0.45f;
+    // In the high-contrast look the dimmed words must still be read: less dimmed, the line says why.
+    static constexpr float HighContrastDimmedAlpha = 0.75f;
     static constexpr const char* LineKey = "ads_offline";
 
     // The advert's button first, then what it offers; each gets a group it dims.

@@ -77,6 +77,7 @@ void LevelBtn::SetStatus(LevelButtonStatusState state) {
     if (auto* image = statusImg.get())
         if (auto* looks = LevelBtnConfigurator::Instance()) image->sprite = looks->GetStatusSprite(state);
     if (auto* button = clickZone.get()) button->interactable = state != LevelButtonStatusState::Closed;
+    if (auto* lock = lockMark.get()) lock->SetActive(state == LevelButtonStatusState::Closed);
     // White reads on the raspberry of the level to play, cocoa on the pale others.
     if (auto* text = tmp.get()) {
         namespace palette = platform::palette;

@@ -26,6 +26,7 @@ public:
     engine::Handle<engine::Image> statusImg;
     engine::Handle<engine::Button> clickZone;
     engine::Handle<engine::GameObject> giftBoxMarker;
+    engine::Handle<engine::GameObject> lockMark;  // shown while the level is closed
     LevelButtonStatusState status = LevelButtonStatusState::Closed;
 
     // A closed level was tapped (its index); the level selector says which one opens it.

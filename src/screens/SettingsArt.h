@@ -15,7 +15,7 @@ public:
     static constexpr int BadgeCount = 9;
 
     // Canvas units each is drawn for.
-    static constexpr float TrackWidth = 176, TrackHeight = 88;
+    static constexpr float TrackWidth = 192, TrackHeight = 88;  // room beside the knob for the longest word
     static constexpr float KnobSize = 88;  // with its shadow; the ball is 72 across
     static constexpr float BadgeSize = 104;
     static constexpr float FlagWidth = 168, FlagHeight = 112;  // with a shadow margin of 8

@@ -131,6 +131,34 @@ TEST_F(Layout, GroupsPlaceOnlyActiveChildren) {
     }
 }
 
+TEST_F(Layout, ABadgeSizedToItsWordsKeepsItsLeastWidth) {
+    // The null renderer's measure: 0.55 of the size a letter.
+    struct Case {
+        const char* text;
+        float width;  // of the badge: the words or the least, and the padding
+    } cases[] = {{"7", 64 + 28}, {"12", 64 + 28}, {"Gratis", 6 * 0.55f * 40 + 28}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameObject* badge = GameObject::Create("badge", &canvas->transform());
+        badge->AddComponent<RectTransform>()->Place({1, 1}, {0, 0}, {92, 60});
+        auto* row = badge->AddComponent<HorizontalLayoutGroup>();
+        row->padding = {14, 14, 4, 0};
+        row->childControlWidth = row->childControlHeight = row->childForceExpandHeight = true;
+        badge->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+        auto* words = GameObject::Create("words", &badge->transform());
+        words->AddComponent<RectTransform>();
+        auto* text = words->AddComponent<Text>();
+        text->fontSize = 40;
+        text->text = c.text;
+        words->AddComponent<LayoutElement>()->minWidth = 64;
+        engine.Step(1.0f / 60);
+        EXPECT_NEAR(badge->GetComponent<RectTransform>()->size().x, c.width, 0.01f);
+        EXPECT_NEAR(words->GetComponent<RectTransform>()->size().x, c.width - 28, 0.01f);
+        EXPECT_NEAR(badge->GetComponent<RectTransform>()->CanvasRect().xMax(), 1080, 0.01f);  // it grows to the left
+        Destroy(badge);
+    }
+}
+
 TEST_F(Layout, AChangeDuringTheFrameIsLaidOutBeforeThatFrameIsDrawn) {
     // A list that fits its content, inside a column: hiding an item moves the
     // ones below it up and shrinks the list, in the frame drawn right after.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -15,17 +14,6 @@ namespace testsupport {
 MenuHarness::MenuHarness(const std::string& seed)
     : MainScene(data.path(), {.returningPlayer = true, .seed = seed, .keepLog = true}) {
     engine.Step(1.0f / 60);
-}
-
-void MenuHarness::Progress(const std::string& id, int completed) const {
-    auto& progress = Local().ProgressContainer();
-    const auto* target = Scripts::Database::GlobalDatabase::FindPackRecord(id);
-    for (const auto& pack : Scripts::Database::GlobalDatabase::PacksData()) {
-        if (pack.IsBonus != target->IsBonus) continue;
-        progress.OpenPack(pack.PackID, pack.IsBonus);
-        progress.GetByID(pack.PackID)->completed = pack.PackID == id ? completed : pack.TotalLevels;
-        if (pack.PackID == id) break;
-    }
 }
 
 void MenuHarness::SetCakes(int amount) const { Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Cake, amount); }

@@ -27,8 +27,6 @@ public:
     void Seconds(float seconds) { engine.RunSeconds(seconds); }
     void Frames(int n) { engine.Steps(n); }
 
-    // Packs in catalog order up to `id` completed, `id` open at `completed` levels.
-    void Progress(const std::string& id, int completed) const;
     void SetCakes(int amount) const;
     // A plain window under `type`, as a later screen would register one.
     Window* Register(UIWindow::WindowType type, const std::string& name);
