@@ -207,6 +207,8 @@ ArtSheet::Section PackSection() {
         ArtSheet::Entry e = ArtSheet::Entry::Of(l.label, art.LevelButton(l.state), {168, 168});
         e.words.push_back({l.number, {0.5f, 0.44f}, 64, l.color});
         if (l.state == LevelButtonStatusState::Current) e.layers.push_back({art.GiftMarker(), {0.66f, 0.0f, 0.36f, 0.36f}});
+        // A closed level's padlock, where the level list puts it.
+        if (l.state == LevelButtonStatusState::Closed) e.layers.push_back({art.LevelLock(), {0.607f, 0.583f, 0.381f, 0.381f}});
         e.sprite = nullptr;
         e.layers.insert(e.layers.begin(), {art.LevelButton(l.state), {0, 0, 1, 1}});
         s.entries.push_back(std::move(e));

@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "app/PointerDriver.h"
 
 #include "board/HintSystem.h"
@@ -41,13 +43,15 @@ void AutoPlayer::OnLastRopeSpawned() { StartRoutine(Play()); }
 
 engine::Routine AutoPlayer::Play() {
     _levelDone = false;
+    _stoppedAtLimit = false;
     const auto& moves = hints->data;
     _movesMade = 0;
     _movesTotal = static_cast<int>(moves.MoveCount());
+    const std::size_t toPlay = moveLimit > 0 ? std::min(moves.MoveCount(), static_cast<std::size_t>(moveLimit)) : moves.MoveCount();
     // A window asked for as the ropes land shows a moment later.
     co_await engine::Wait(0.25f);
     co_await AnswerOffers(false);
-    for (std::size_t i = 0; i < moves.MoveCount(); ++i) {
+    for (std::size_t i = 0; i < toPlay; ++i) {
         // A window that came over the board meanwhile (the rating offer a second after a completion).
         if (i > 0) co_await AnswerOffers(false);
         Vec2 start = moves.starts[i], end = moves.ends[i], peg = moves.points[i];
@@ -80,6 +84,12 @@ engine::Routine AutoPlayer::Play() {
             if (onFailure) onFailure(engine::Format("move {0}: the drop of {1}-{2} on {3} was not taken", i + 1, start, end, peg));
             co_return;
         }
+    }
+    if (toPlay < moves.MoveCount()) {
+        // The last drop may still wobble into place; the player waits for it to lie still.
+        while (field->ropeScriptAnimator->IsAnimating()) co_await engine::NextFrame();
+        _stoppedAtLimit = true;
+        co_return;
     }
     for (int f = 0; f < 10 && !_levelDone; ++f) co_await engine::NextFrame();
     if (!_levelDone) {

@@ -26,6 +26,8 @@ public:
     engine::Handle<TemplateView> templateView;
     int dragFrames = 8;
     bool continueToNextLevel = true;
+    // Only the solution's first moves (0: all of them); the player then stops.
+    int moveLimit = 0;
 
     // Each completion as the line the program prints.
     std::function<void(const std::string&)> onCompleted;
@@ -36,6 +38,8 @@ public:
 
     int completedLevels() const { return _completed; }
     int movesMade() const { return _movesMade; }
+    // The moves asked for were made and the level is not done.
+    bool stoppedAtLimit() const { return _stoppedAtLimit; }
 
     // Plays the level on the board now (its ropes may still be landing).
     void SolveNow() { StartRoutine(Play()); }
@@ -58,6 +62,7 @@ private:
     int _movesMade = 0;
     int _movesTotal = 0;
     bool _levelDone = false;
+    bool _stoppedAtLimit = false;
     double _completedAt = 0;
     // The hint offers open this long after a completion, at the latest.
     static constexpr double OfferDelay = 0.7;

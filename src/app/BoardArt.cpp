@@ -357,6 +357,7 @@ BoardArt BoardArt::Make(PictureCache& cache, Look look) {
     a.cursorHalo = engine::Material::Create("cursorHalo", CursorHalo(cache, hc));
     a.hintDot = Glow(cache);
     a.hintHand = Hand(cache);
+    a.hintTarget = Ring(cache, "hintTarget", Color::Hex(0xf0a020), 7, hc);
     a.pegSkin0 = CandyBall(cache, "pegSkin0", kPink, kRaspberry);
     // The ropes are quick to draw (no shadow, no curve).
     a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
@@ -396,7 +397,7 @@ namespace {
 // Every picture of the board, for the look switch.
 constexpr engine::SpritePtr BoardArt::*kSprites[] = {
     &BoardArt::background, &BoardArt::boardPanel, &BoardArt::figureCard, &BoardArt::freePeg,   &BoardArt::hole,
-    &BoardArt::cross,      &BoardArt::fingerMarker, &BoardArt::cursorRing, &BoardArt::hintDot, &BoardArt::hintHand,
+    &BoardArt::cross,      &BoardArt::fingerMarker, &BoardArt::cursorRing, &BoardArt::hintDot, &BoardArt::hintHand, &BoardArt::hintTarget,
     &BoardArt::pegSkin0,   &BoardArt::pegOutline, &BoardArt::button,     &BoardArt::buttonAccent, &BoardArt::panel,
 };
 constexpr engine::MaterialPtr BoardArt::*kMaterials[] = {

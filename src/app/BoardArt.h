@@ -28,6 +28,7 @@ struct BoardArt {
     engine::MaterialPtr cursorHalo;  // around the rope the keyboard has chosen
     engine::SpritePtr hintDot;
     engine::SpritePtr hintHand;
+    engine::SpritePtr hintTarget;    // rings the peg the hinted move drops on
     engine::SpritePtr pegSkin0;      // the default blocked-peg picture
     engine::MaterialPtr ropeSkin0;   // the default rope
     engine::MaterialPtr redRope;     // a half that may not be placed

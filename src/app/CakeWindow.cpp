@@ -48,7 +48,7 @@ using engine::Vec2;
 using namespace ui;
 
 constexpr Vec2 kView{864, 720};
-constexpr Vec2 kPage{560, 720};
+constexpr Vec2 kPage{640, 720};  // wide enough for the longest bonus pack's name beside its count
 constexpr float kCakeBox = CakeArt::Width;
 
 // The candy of each bonus pack, as the pack panels show it: cake i opens "b{i+1}".
@@ -78,17 +78,23 @@ Cake* BuildCake(GameObject* content, int index) {
     LazyPicture(badge, [] { return CakeArt::Get().CompleteBadge(); });
     badge->SetActive(false);
 
-    // The caption row: the bonus pack's candy and name, and how many layers are open.
-    GameObject* line = Placed(page, "Line", {0.5f, 0}, {0, 8}, {kPage.x, 136});
+    // The caption row: the bonus pack's candy and name, and how many layers are
+    // open. Its band shows WindowArt::CardMargin in from the row's edges: the
+    // words keep 12 more inside it, the name taking what the candy and the count
+    // leave (one long word, or two lines).
+    constexpr float lineHeight = 152, inset = WindowArt::CardMargin + 12, iconSize = 96, statusWidth = 92;
+    GameObject* line = Placed(page, "Line", {0.5f, 0}, {0, 8}, {kPage.x, lineHeight});
     Background(line, art.line, 0);
     const CandyIcon candy = kBonusCandies[static_cast<std::size_t>(index)];
-    GameObject* icon = Placed(line, "Icon", {0, 0.5f}, {12, 0}, {112, 112});
+    GameObject* icon = Placed(line, "Icon", {0, 0.5f}, {12, 0}, {iconSize, iconSize});
     auto* iconImage = LazyPicture(icon, [candy] { return PackArt::Get().Candy(candy); });
-    GameObject* title = Placed(line, "Title", {0, 0.5f}, {136, 0}, {280, 100});
+    constexpr float titleLeft = 12 + iconSize + 8;
+    GameObject* title = Placed(line, "Title", {0, 0.5f}, {titleLeft, 0},
+                               {kPage.x - titleLeft - 8 - statusWidth - inset, lineHeight - 2 * inset});
     auto* titleText = Label(title, 40, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
     titleText->wrap = true;
     auto* titleKey = Localized(title, "Pack_" + std::string(CandyIconName(candy)));
-    GameObject* status = Placed(line, "Status", {1, 0.5f}, {-20, 0}, {120, 90});
+    GameObject* status = Placed(line, "Status", {1, 0.5f}, {-inset, 0}, {statusWidth, lineHeight - 2 * inset});
     auto* statusText = Label(status, 48, true, palette::Raspberry, engine::TextAlign::MiddleRight);
 
     cake->_cakeLine.icon = static_cast<int>(candy);

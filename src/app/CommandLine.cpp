@@ -33,9 +33,10 @@ std::string CommandLine::Usage() {
            "                       generator, handdraw, solvesaver\n"
            "  --script FILE        play the steps of FILE against the game, printing each, and end\n"
            "                       (status 1 and the line's number and why when a step fails)\n"
-           "  --notification ID    start as if from the game's notification ID (2: the furnace's,\n"
-           "                       5: the daily box's), which opens its window 5 s after start\n"
+           "  --notification ID    start as if from the game's notification ID (2: the oven's,\n"
+           "                       5: the daily boxes'), which opens its window 5 s after start\n"
            "  --time-first-frame   print how long the first frame took to come, from the start\n"
+           "  --trace-pointer      print each pointer event the built-in player makes (to replay it elsewhere)\n"
            "  --set KEY=VALUE      a setting, over the settings file and QUENBY_* variables\n"
            "                       (e.g. --set timeServer=http://127.0.0.1:8790; --set highContrast=on\n"
            "                       stores the high-contrast look as the player's choice; --set\n"
@@ -44,7 +45,14 @@ std::string CommandLine::Usage() {
            "\n"
            "On the board the keyboard plays too: the arrows choose a rope, Space or Enter grabs\n"
            "it, the arrows walk it over the pegs, Space or Enter drops it; Escape lets go.\n"
-           "Ctrl+Z or U undoes a move, R restarts the level, H asks for a hint, Escape goes back.\n";
+           "Ctrl+Z or U undoes a move, R restarts the level, H asks for a hint, Escape goes back.\n"
+           "\n"
+           "Progress is kept in the data folder ($XDG_DATA_HOME/quenby, else ~/.local/share/quenby,\n"
+           "or --data-dir); remove the whole folder to start over.\n"
+           "Leaving the game schedules its reminders and starts quenby-notifier, which shows\n"
+           "them when they fall due (also after the game is closed) and ends by itself once\n"
+           "none is left. Stop it with pkill -x quenby-notifier; turn reminders off with\n"
+           "--set notifier= (or notifier = in the data folder's settings.ini).\n";
 }
 
 Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -76,6 +84,8 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.script = *v;
         } else if (a == "--time-first-frame") {
             c.timeFirstFrame = true;
+        } else if (a == "--trace-pointer") {
+            c.tracePointer = true;
         } else if (a == "--set") {
             const std::string* v = value();
             if (!v) return Error(a + " needs a setting like timeServer=http://127.0.0.1:8790");
@@ -99,7 +109,7 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             c.screenshot = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value();
-            if (!v) return Error(a + " needs a folder");
+            if (!v || v->empty()) return Error(a + " needs a folder");
             c.dataDir = *v;
         } else if (a == "--window") {
             const std::string* v = value();

@@ -23,6 +23,7 @@ struct CommandLine {
     std::string scene = "preloader";  // --scene NAME; the board's levels start in index
     std::string script;               // --script FILE
     bool timeFirstFrame = false;
+    bool tracePointer = false;
     std::vector<std::string> settings;  // --set key=value, in order
     std::optional<int> notification;    // --notification ID: started as if from that notification
 

@@ -1,6 +1,7 @@
 #include "app/CompletedWindow.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/BoardArt.h"
@@ -38,6 +39,8 @@
 #include "engine/UiLineRenderer.h"
 #include "platform/LocalizedText.h"
 #include "platform/SoundPlayer.h"
+#include "screens/AdvertOffline.h"
+#include "screens/PackPanelConfigurator.h"
 #include "services/ads/IAdsProvider.h"
 
 namespace app {
@@ -171,6 +174,17 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
     GameObject* dark = ui::Fill(sector, "Dark");
     ui::Picture(dark, GameScreenArt::Get().Veil(), true);
     dark->SetActive(false);
+    // Without a network the x5 is dimmed, its amount goes and a line in its place says why.
+    GameObject* offlineLine = ui::Placed(card, "AdOffline", Centre, {50, -196}, {430, 120});
+    auto* offlineText = ui::Label(offlineLine, 36, true, palette::Cocoa);
+    offlineText->wrap = true;
+    ui::Localized(offlineLine, AdvertOffline::LineKey);
+    offlineLine->SetActive(false);
+    auto* offline = sector->AddComponent<AdvertOffline>();
+    offline->dimmed.emplace_back(sector);
+    for (const char* part : {"Multiplier", "Amount", "Candy"})
+        if (engine::Transform* t = sector->transform().Find(part)) offline->hidden.emplace_back(t->gameObject());
+    offline->line = offlineLine;
     auto* adSector = sector->AddComponent<AdSector>();
     adSector->darkButton = dark;
     adSector->tmp = amountText;
@@ -311,16 +325,34 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     ui::Localized(title, "wcompleted_title");
     window->levelTmp = titleText;
 
-    // The last level of a pack says so above the figure.
-    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 120});
+    // The last level of a pack says so above the figure, with the pack's own candy and title.
+    GameObject* packLine = ui::Placed(card, "PackInfoLine", Centre, {0, 470}, {820, 164});
     ui::Picture(packLine, WindowArt::Get().line, true);
     ui::Icon(packLine, "Trophy", RewardArt::Get().Rays(), {-330, 0}, 150);
-    ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 84);
-    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, 0}, {620, 90});
-    ui::Label(packText, 54, true, palette::Raspberry);
+    window->packCandy = ui::Icon(packLine, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {-330, 0}, 96);
+    GameObject* packTitle = ui::Placed(packLine, "Title", Centre, {50, 20}, {620, 56});
+    ui::Label(packTitle, 46, true, palette::Raspberry)->minSize = 34;
+    window->packTitle = ui::Localized(packTitle, PackPanelConfigurator::GetTitle("1"));
+    GameObject* packText = ui::Placed(packLine, "Text", Centre, {50, -26}, {620, 40});
+    ui::Label(packText, 34, false, palette::Cocoa);
     ui::Localized(packText, "wcompleted_packDone");
     packLine->SetActive(false);
     window->PackInfoLine = packLine;
+    window->packCandyOf = [](const std::string& id) -> engine::SpritePtr {
+        auto* look = PackPanelConfigurator::Instance();
+        try {
+            return look ? look->GetCandySprite(PackPanelConfigurator::GetIconById(id)) : nullptr;
+        } catch (const std::out_of_range&) {
+            return nullptr;
+        }
+    };
+    window->packTitleKeyOf = [](const std::string& id) {
+        try {
+            return PackPanelConfigurator::GetTitle(id);
+        } catch (const std::out_of_range&) {
+            return std::string();
+        }
+    };
     window->PackInfoBlock = packLine;
 
     BuildFigurePreview(card, window);
@@ -340,7 +372,9 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     GameObject* none = ui::Placed(card, "NoReward", Centre, {0, -110}, {820, 200});
     ui::Picture(none, WindowArt::Get().line, true);
     GameObject* noneText = ui::Fill(none, "Text");
-    ui::Rt(noneText)->Stretch(40, 16, 40, 16);
+    // The band shows WindowArt::CardMargin in from the row's edges; the words keep 12 more inside it.
+    constexpr float band = WindowArt::CardMargin;
+    ui::Rt(noneText)->Stretch(40, band + 12, 40, band + 12);
     auto* noneLabel = ui::Label(noneText, 44, false, palette::Cocoa);
     noneLabel->wrap = true;
     ui::Localized(noneText, "wcompleted_noReward");

@@ -6,8 +6,10 @@
 
 #include "database/PlayerDataNotice.h"
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Scheduler.h"
 #include "platform/Localization.h"
 #include "screens/InfoModal.h"
 #include "screens/UIModal.h"
@@ -30,7 +32,8 @@ void ShowNext() {
     if (!info || info->IsOpened() || Waiting().empty()) return;
     const std::string words = PlayerDataNotice::Words(Waiting().front(), platform::Localization::Instance().CurrentLanguage());
     Waiting().pop_front();
-    info->OpenModalText([] { ShowNext(); }, words);
+    // The OK runs while the modal still closes: the next notice follows a moment later.
+    info->OpenModalText([] { engine::Engine::Current().scheduler().AfterSeconds(0.3f, [] { ShowNext(); }); }, words);
 }
 
 // Waits a moment after the scene starts, so the modal's picture behind it is the screen.

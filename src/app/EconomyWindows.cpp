@@ -13,6 +13,7 @@
 #include "economy/InternetReward.h"
 #include "economy/Lootbox.h"
 #include "economy/LootboxControl.h"
+#include "economy/LootboxRenewal.h"
 #include "economy/TimeManager.h"
 #include "economy/WFurnace.h"
 #include "economy/WLootbox.h"
@@ -21,7 +22,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "platform/CurlHttpClient.h"
+#include "platform/Device.h"
 #include "platform/IConnectivityChecker.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
@@ -106,7 +107,7 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
     built.skins = BuildSkinWindow(layer);
     if (layer.windows) KeepOverlaysLast(*layer.windows);
 
-    BuildTime(std::make_shared<platform::CurlHttpClient>());
+    BuildTime(platform::device::MakeHttpClient());
 
     // The timed rewards count while their windows are closed: the furnace's
     // for the notification and the next look, the lootbox's to renew the pack.
@@ -123,6 +124,7 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
     lootboxTimer->stateChanged.Connect(engine::Signal<>::Handler::Owned(lootboxTimer, [firstFree, renewalHandle] {
         if (firstFree && renewalHandle) firstFree->SetActive(renewalHandle->currentState != InternetReward::State::timer);
     }));
+    renewal->AddComponent<LootboxRenewal>()->reward = lootboxTimer;
     lootbox.window->control->BindTo(*lootboxTimer);
     built.lootboxTimer = lootboxTimer;
 

@@ -72,7 +72,7 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
     control->watchScreen->SetActive(false);
     control->claimScreen->SetActive(false);
 
-    // What the furnace does, and what it is doing while it bakes; one shows at a time.
+    // What the furnace does, what it is doing while it bakes, and that the piece is ready; one shows at a time.
     GameObject* info = Fixed(frame.card, "Information", {864, 150});
     auto addInfo = [&](const std::string& name, const std::string& key, FurnaceInformationType type) {
         GameObject* go = Node(info, name);
@@ -85,6 +85,7 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
     };
     addInfo("About", "wfurnace_info", FurnaceInformationType::Default);
     addInfo("Baking", "wfurnace_waiting", FurnaceInformationType::Waiting);
+    addInfo("Ready", "wfurnace_ready", FurnaceInformationType::Ready);
 
     GameObject* main = Fixed(frame.card, "MainButton", {864, 150});
     auto* hit = Picture(main, nullptr, false, Color::Clear());

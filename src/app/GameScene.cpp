@@ -236,6 +236,10 @@ void BuildHints(engine::Transform* root, const BoardParts& board, const BoardArt
     hints->backStep = board.trace;
     hints->stepsAmount = 2;
     hints->hintHand = hand;
+    GameObject* target = GameObject::Create("HintTarget", root);
+    AddSprite(GameObject::Create("Ring", &target->transform()), art.hintTarget, 7, 1.25f);  // the target pulses around it
+    target->SetActive(false);
+    hints->targetRing = target;
     hints->shadowsContainer = GameObject::Create("Shadows", root);
     hints->ghostRopePrefab = Prefab("ghostRope", [&art](GameObject& go) {
         auto* line = go.AddComponent<engine::LineRenderer>();

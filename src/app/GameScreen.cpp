@@ -19,8 +19,10 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
 
@@ -89,10 +91,15 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     undoOff->SetActive(false);
     engine::Button* restart = ArtButton(bottom, "Restart", Glyph::Restart, {0.5f, 0}, {0, y}, Button);
     engine::Button* hint = ArtButton(bottom, "Hint", Glyph::Hint, {0.5f, 0}, {Button + gap, y}, Button);
+    // The badge holds a count, or a word on the free level: it grows to the left for the word.
     GameObject* badge = ui::Placed(hint->gameObject(), "Count", {1, 1}, {20, 14}, {92, GameScreenArt::BadgeHeight + 8});
     ui::Picture(badge, art.Badge(), true);
-    GameObject* count = ui::Fill(badge, "Amount");
-    ui::Rt(count)->Stretch(14, 4, 14, 0);
+    auto* fit = badge->AddComponent<engine::HorizontalLayoutGroup>();
+    fit->padding = {14, 14, 2, 4};
+    fit->childControlWidth = fit->childControlHeight = fit->childForceExpandHeight = true;
+    badge->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* count = ui::Node(badge, "Amount");
+    count->AddComponent<engine::LayoutElement>()->minWidth = 64;
     auto* countText = ui::Label(count, 40, true, palette::Raspberry);
 
     auto* animator = bottom->AddComponent<engine::Animator>();

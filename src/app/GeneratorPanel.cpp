@@ -4,6 +4,8 @@
 
 #include "board/RopeField.h"
 #include "board/TraceSystem.h"
+#include "engine/Graphic.h"
+#include "engine/InputField.h"
 
 namespace app {
 
@@ -23,10 +25,18 @@ void GeneratorPanel::Wire() {
     bind(ResetButton, &GeneratorPanel::OnReset);
     bind(SaveButton, &GeneratorPanel::OnSave);
     engine::Handle<Scripts::Generator::GeneratorCore> c = core;
+    // The level field's placeholder names the pack's own range.
+    engine::Handle<engine::InputField> levelField = screen.level;
+    auto range = [levelField](const std::string& pack) {
+        if (engine::InputField* f = levelField.get(); f && f->placeholder)
+            f->placeholder->text = "1-" + std::to_string(Scripts::Generator::Configuration::LevelsOf(pack));
+    };
     if (screen.pack) {
         if (c) c->configuration.pack = screen.pack->text();
-        screen.pack->onValueChanged.Connect(engine::Signal<const std::string&>::Handler::Owned(this, [c](const std::string& t) {
+        range(screen.pack->text());
+        screen.pack->onValueChanged.Connect(engine::Signal<const std::string&>::Handler::Owned(this, [c, range](const std::string& t) {
             if (c) c->configuration.pack = t;
+            range(t);
         }));
     }
     if (screen.level) {

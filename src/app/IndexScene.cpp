@@ -51,7 +51,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
     EconomyWindows windows = BuildEconomyWindows(layer, economy);
-    BuildSoundLayer({menu, game});
+    BuildSoundLayer(layer, {menu, game});
     // The built-in player plays the levels, not the lessons.
     if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.

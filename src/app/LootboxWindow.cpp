@@ -6,6 +6,7 @@
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
 #include "app/Palette.h"
+#include "app/SceneHelpers.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -35,6 +36,7 @@ using namespace ui;
 
 constexpr float kCell = 264;
 constexpr float kChipHeight = 68;
+constexpr float kChipWidth = kCell - 24;
 
 // A pill with an optional icon on its left and a caption (by key, or plain text).
 GameObject* Chip(GameObject* parent, const std::string& name, std::function<engine::SpritePtr()> look, float width,
@@ -48,7 +50,7 @@ GameObject* Chip(GameObject* parent, const std::string& name, std::function<engi
     }
     GameObject* text = Node(chip, "Text");
     Rt(text)->Stretch(left, 4, 18, 4);
-    Label(text, 38, true, textColor)->minSize = 26;
+    Label(text, 38, true, textColor);
     if (!key.empty()) Localized(text, key);
     else text->GetComponent<engine::Text>()->text = plain;
     return chip;
@@ -94,10 +96,10 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     lootbox->from = 3.0f;
     lootbox->to = 7.0f;
 
-    // What the next opening costs.
-    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, 200, nullptr, "wlootbox_free", "", palette::Cocoa);
-    GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, 200, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch", "",
-                              palette::Cocoa);
+    // What the next opening costs; the chips are as wide as the cell allows, for the longer words.
+    GameObject* free = Chip(cell, "Free", &WindowArt::ChipMint, kChipWidth, nullptr, "wlootbox_free", "", palette::Cocoa);
+    GameObject* advert = Chip(cell, "Advert", &WindowArt::Chip, kChipWidth, [] { return LootboxArt::Get().AdBadge(); }, "wlootbox_watch",
+                              "", palette::Cocoa);
     GameObject* price = Chip(cell, "Price", &WindowArt::Chip, 176,
                              [] { return RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter); }, "",
                              std::to_string(Variables::LootBoxPrice), palette::Raspberry);
@@ -169,10 +171,12 @@ LootboxWindowParts BuildLootboxWindow(const WindowLayer& layer, IAdsProvider* ad
     Background(renewal, art.line, 0);
     LootboxWindowParts parts;
     parts.timerBox = Node(renewal, "Timer");
-    Rt(parts.timerBox)->Stretch();
+    Rt(parts.timerBox)->Place({0.5f, 0.5f}, {0, 0}, {864, 112});
     auto* line = parts.timerBox->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 18;
     line->childAlignment = engine::TextAlign::MiddleCenter;
+    parts.timerBox->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    parts.timerBox->AddComponent<ShrinkRowToFit>()->margin = 32;
     LazyPicture(Fixed(parts.timerBox, "Clock", {76, 76}), &WindowArt::Clock);
     GameObject* renewCaption = Fixed(parts.timerBox, "Caption", {10, 80});
     Label(renewCaption, 42, false, palette::Cocoa)->bestFit = false;

@@ -53,7 +53,13 @@ constexpr float RabbitBottom = -560;   // from the middle of the screen
 constexpr float SideY = -190;          // the shortcuts beside the rabbit, from the middle
 constexpr float SideX = 412;
 constexpr float SideSize = 150;
-constexpr Vec2 BubbleSize{400, 130};
+constexpr Vec2 BubbleSize{440, 140};
+// The bar's buttons left and right of Play: the outer ones as far out as the
+// margin lets them, the inner ones a gap away from Play. The captions have the
+// width between a button's neighbours (less a gap of 8), Play's caption less
+// than its button, so the inner captions may reach towards it.
+constexpr float OuterX = 408, InnerX = 228;
+constexpr float CaptionWidth = OuterX - InnerX - 8, PlayCaptionWidth = 220;
 constexpr float BubbleReach = 540 - 48 - BubbleSize.x / 2;  // how far a bubble's middle may stray from the screen's
 
 GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
@@ -66,13 +72,12 @@ GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, V
     return go;
 }
 
-// The word under a button, with a light rim so it reads on the sprinkles. It
-// keeps to `width` (the bar's buttons are closer than their longest words) and
-// shrinks to fit there.
+// The word under a button, with a light rim so it reads on the sprinkles. All
+// five are the small-print size, so none is smaller than its neighbours; the
+// words are the ones that fit `width` in every language.
 void Caption(GameObject* button, const std::string& key, float width) {
     GameObject* label = Anchored(button, "Label", {0.5f, 0}, {0.5f, 1}, {0, -2}, {width, 46});
-    engine::Text* t = Words(label, key, 34, true, palette::Cocoa);
-    t->minSize = 22;
+    engine::Text* t = Words(label, key, 32, true, palette::Cocoa);
     t->outline = true;
     t->outlineColor = Color(1, 1, 1, 0.85f);
     t->outlineWidth = 3;
@@ -99,18 +104,17 @@ BottomBar* BuildBottomBar(GameObject* menu) {
         float x;
         engine::Handle<engine::Button> BottomBar::*slot;
     } buttons[] = {
-        {"Settings", MenuArt::BarButton::Settings, "menu_settings", -416, &BottomBar::settingsBtn},
-        {"Lootbox", MenuArt::BarButton::Lootbox, "menu_lootbox", -244, &BottomBar::lootboxBtn},
+        {"Settings", MenuArt::BarButton::Settings, "menu_settings", -OuterX, &BottomBar::settingsBtn},
+        {"Lootbox", MenuArt::BarButton::Lootbox, "menu_lootbox", -InnerX, &BottomBar::lootboxBtn},
         {"Play", MenuArt::BarButton::Play, "menu_play", 0, &BottomBar::playBtn},
-        {"Furnace", MenuArt::BarButton::Furnace, "menu_furnace", 244, &BottomBar::furnaceBtn},
-        {"Shop", MenuArt::BarButton::Shop, "menu_shop", 416, &BottomBar::shopBtn},
+        {"Furnace", MenuArt::BarButton::Furnace, "menu_furnace", InnerX, &BottomBar::furnaceBtn},
+        {"Shop", MenuArt::BarButton::Shop, "menu_shop", OuterX, &BottomBar::shopBtn},
     };
     for (const auto& b : buttons) {
         const float width = b.look == MenuArt::BarButton::Play ? 2 * ButtonSize : ButtonSize;
         GameObject* button = Centred(go, b.name, {b.x, ButtonY}, {width, ButtonSize});
         bar->*(b.slot) = PictureButton(button, art.Button(b.look));
-        // Neighbours stand 172 apart: a caption keeps a gap of 8 to the next one's.
-        Caption(button, b.key, b.look == MenuArt::BarButton::Play ? width : 164);
+        Caption(button, b.key, b.look == MenuArt::BarButton::Play ? PlayCaptionWidth : CaptionWidth);
     }
     return bar;
 }
@@ -313,10 +317,10 @@ PopsController* BuildPops(GameObject* menu, engine::GameObject*& cakesPop) {
     Rt(go)->Stretch();
     auto* pops = go->AddComponent<PopsController>();
     const float barTop = BarBottom + BarHeight / 2 + ButtonY + ButtonSize / 2;
-    pops->settingsPopUp = Bubble(go, "SettingsSoon", "soon_settings", {0.5f, 0}, {-416, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->giftPopUp = Bubble(go, "LootboxSoon", "soon_lootbox", {0.5f, 0}, {-244, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->furnacePopUp = Bubble(go, "FurnaceSoon", "soon_furnace", {0.5f, 0}, {244, barTop - ButtonSize / 2}, ButtonSize / 2);
-    pops->shopPopUp = Bubble(go, "ShopSoon", "soon_shop", {0.5f, 0}, {416, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->settingsPopUp = Bubble(go, "SettingsSoon", "soon_settings", {0.5f, 0}, {-OuterX, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->giftPopUp = Bubble(go, "LootboxSoon", "soon_lootbox", {0.5f, 0}, {-InnerX, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->furnacePopUp = Bubble(go, "FurnaceSoon", "soon_furnace", {0.5f, 0}, {InnerX, barTop - ButtonSize / 2}, ButtonSize / 2);
+    pops->shopPopUp = Bubble(go, "ShopSoon", "soon_shop", {0.5f, 0}, {OuterX, barTop - ButtonSize / 2}, ButtonSize / 2);
     cakesPop = Bubble(go, "CakesSoon", "soon_cakes", {0.5f, 0.5f}, {SideX, SideY}, SideSize / 2);
     return pops;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/UiBuild.h"
 #include "app/GameScreenArt.h"
@@ -25,6 +26,7 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "screens/AdvertOffline.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/shop/AdShopButton.h"
 #include "services/shop/WShop.h"
@@ -53,6 +55,22 @@ GameObject* Caption(GameObject* card, const std::string& name, const std::string
     text->wrap = true;
     ui::Localized(row, key);
     return row;
+}
+
+// While there is no network: the advert's button (and what it offers) dimmed,
+// and a line under the button saying why.
+void DimWhenOffline(GameObject* card, engine::Button* button, std::vector<GameObject*> offered = {}) {
+    GameObject* line = Row(card, "Offline", {RowWidth, 70});
+    // Right under the button in the card's column.
+    line->transform().SetSiblingIndex(button->transform().GetSiblingIndex() + 1);
+    auto* text = ui::Label(line, 38, true, palette::Cocoa);
+    text->wrap = true;
+    ui::Localized(line, AdvertOffline::LineKey);
+    line->SetActive(false);
+    auto* offline = button->gameObject()->AddComponent<AdvertOffline>();
+    offline->dimmed.emplace_back(button->gameObject());
+    for (GameObject* go : offered) offline->dimmed.emplace_back(go);
+    offline->line = line;
 }
 
 // A primary button with the advert's badge before its label.
@@ -116,6 +134,7 @@ WHintReward* BuildHintReward(const WindowLayer& layer, IAdsProvider* ads) {
     Caption(frame.card, "Text", "whintreward_text");
     window->claimBtn = AdvertButton(frame.card, "Watch", "whintreward_watch");
     window->noThxBtn = BuildButton(frame.card, "NoThanks", "whintreward_noThanks", false, {RowWidth, 136});
+    DimWhenOffline(frame.card, window->claimBtn.get());
     window->Construct(ads);
     AddWindow(layer, UIWindow::WindowType::HintReward, frame, *window);
     return window;
@@ -141,6 +160,7 @@ WCandieOffer* BuildCandieOffer(const WindowLayer& layer, IAdsProvider* ads) {
     window->zeroCoinText = Caption(frame.card, "ZeroCoin", "wcandieoffer_zeroCoin");
     window->zeroCoinText->SetActive(false);
     window->watch = AdvertButton(frame.card, "Watch", "wcandieoffer_watch");
+    DimWhenOffline(frame.card, window->watch.get());
     window->Construct(ads);
     AddWindow(layer, UIWindow::WindowType::CandieOffer, frame, *window);
     return window;
@@ -158,8 +178,9 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     ui::Picture(plate, look.line, true);
     ui::Icon(tile, "Rays", RewardArt::Get().Rays(), {-210, 40}, 330);
     ui::Icon(tile, "Hint", RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window), {-210, 40}, 220);
-    GameObject* name = ui::Placed(tile, "Name", {0, 1}, {370, -60}, {380, 80});
-    ui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    // Two lines where one does not hold the name.
+    GameObject* name = ui::Placed(tile, "Name", {0, 1}, {370, -36}, {370, 104});
+    ui::Label(name, 52, true, palette::Cocoa, engine::TextAlign::MiddleLeft)->wrap = true;
     ui::Localized(name, "wshop_freeHints");
     // "+" and the number the button writes: the hints one advert gives.
     GameObject* plus = ui::Placed(tile, "Plus", {0, 1}, {366, -150}, {80, 110});
@@ -180,6 +201,7 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     ui::Rt(note)->pivot = {0, 0};
 
     engine::Button* watch = AdvertButton(frame.card, "Watch", "wshop_watch");
+    DimWhenOffline(frame.card, watch, {tile});
     button = frame.root->AddComponent<AdShopButton>();
     button->view.hintAmount = amountText;
     button->view.button = watch;

@@ -8,10 +8,11 @@
 #include "database/LocalDatabase.h"
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
+#include "economy/FurnaceControl.h"
 #include "engine/GameObject.h"
 #include "frame/DontDestroy.h"
 #include "platform/Application.h"
-#include "platform/FolderGamesPlatform.h"
+#include "platform/Device.h"
 
 namespace app {
 
@@ -20,7 +21,8 @@ void AddPlayerData() {
     // They outlive the loading screen: the services registered under them stay good.
     GameObject* local = GameObject::Create("LocalDatabase");
     local->AddComponent<Scripts::Database::DontDestroy>();
-    local->AddComponent<Scripts::Database::LocalDatabase>();
+    auto* database = local->AddComponent<Scripts::Database::LocalDatabase>();
+    database->afterPreferencesLost = [](Scripts::Database::LocalDatabase& db) { FurnaceControl::RestoreBaking(db.UserDataContainer()); };
     GameObject* global = GameObject::Create("GlobalDatabase");
     global->AddComponent<Scripts::Database::DontDestroy>();
     global->AddComponent<Scripts::Database::GlobalDatabase>();
@@ -30,8 +32,7 @@ void AddPlayerData() {
     cloudSave->userData = cloud->AddComponent<UserData>();
     cloudSave->iOSService = cloud->AddComponent<iOSServiceSave>();
     auto* android = cloud->AddComponent<AndroidServiceSave>();
-    android->SetClient(std::make_unique<platform::FolderGamesPlatform>(
-        platform::FolderGamesPlatform::FolderFromEnvironment(platform::Application::persistentDataPath())));
+    android->SetClient(platform::device::MakeGamesPlatform(platform::Application::persistentDataPath()));
     cloudSave->AndroidService = android;
 }
 

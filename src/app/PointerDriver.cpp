@@ -1,5 +1,7 @@
 #include "app/PointerDriver.h"
 
+#include <ostream>
+
 #include "board/LineViews.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -12,6 +14,32 @@
 
 namespace app {
 
+namespace {
+std::ostream* trace = nullptr;
+
+void Queue(const engine::InputEvent& ev) {
+    engine::Engine& e = engine::Engine::Current();
+    if (trace && ev.kind == engine::InputEvent::Kind::BackKey) {
+        *trace << "key back frame " << e.frameCount() << std::endl;
+    } else if (trace) {
+        const char* kind = ev.kind == engine::InputEvent::Kind::PointerDown ? "down"
+                           : ev.kind == engine::InputEvent::Kind::PointerUp ? "up"
+                                                                            : "move";
+        *trace << "pointer " << kind << " " << ev.position.x << " " << ev.position.y << " frame " << e.frameCount()
+               << std::endl;
+    }
+    e.PushInput(ev);
+}
+}  // namespace
+
+void TracePointerTo(std::ostream* out) { trace = out; }
+
+void PushBackKey() {
+    engine::InputEvent ev;
+    ev.kind = engine::InputEvent::Kind::BackKey;
+    Queue(ev);
+}
+
 void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
@@ -21,7 +49,7 @@ void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world) {
     ev.kind = kind;
     ev.position = {s.x, static_cast<float>(e.screenHeight()) - s.y};  // platforms count y down
     ev.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
-    e.PushInput(ev);
+    Queue(ev);
 }
 
 bool FindPressPoint(const Rope& rope, Vec2& world) {
@@ -59,7 +87,7 @@ void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen) {
     ev.kind = kind;
     ev.position = screen;
     ev.touchCount = kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
-    engine::Engine::Current().PushInput(ev);
+    Queue(ev);
 }
 
 }  // namespace app

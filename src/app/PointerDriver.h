@@ -1,6 +1,8 @@
 #pragma once
 // Driving the board's pointer in world coordinates, as a finger would: what the
 // built-in player and the scene tests use.
+#include <iosfwd>
+
 #include "engine/InputEvent.h"
 #include "puzzle/Rope.h"
 #include "shared/Types.h"
@@ -23,5 +25,13 @@ bool FindPressPoint(const Rope& rope, Vec2& world);
 bool ButtonPressPoint(const engine::Button& button, Vec2& screen);
 // Queues a pointer event at a screen point (y down).
 void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen);
+
+// Queues the Back key (Escape, a phone's Back button).
+void PushBackKey();
+
+// Where every event queued here is also written ("pointer down|move|up X Y", in
+// screen pixels, y down, or "key back", with the engine's frame), so another
+// build can replay the same finger (the web test does); null stops it.
+void TracePointerTo(std::ostream* out);
 
 }  // namespace app

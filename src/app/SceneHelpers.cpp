@@ -5,6 +5,7 @@
 #include "board/RopeField.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace app {
 
@@ -24,6 +25,15 @@ void FitCamera::Fit() {
     auto* cam = gameObject()->GetComponent<engine::Camera>();
     if (!cam || cam->aspect() <= 0) return;
     cam->orthographicSize = baseSize * std::max(1.0f, widestAspect / cam->aspect());
+}
+
+void ShrinkRowToFit::ArrangeChildren() {
+    auto* row = gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    engine::Transform* parent = transform().parent();
+    if (!row || !parent || !parent->rect()) return;
+    const float need = row->PreferredSize().x, room = parent->rect()->size().x - 2 * margin;
+    const float scale = need > room && room > 0 ? room / need : 1.0f;
+    transform().SetLocalScale({scale, scale, 1});
 }
 
 void SnapMarkerView::LateUpdate() {

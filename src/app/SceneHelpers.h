@@ -1,6 +1,7 @@
 #pragma once
 // Small components of the scene's own making.
 #include "engine/Component.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 
@@ -27,6 +28,18 @@ protected:
 
 private:
     void Fit();
+};
+
+// Shrinks its row (the horizontal layout group on its object, centred in its
+// parent and as wide as its children) evenly while it is wider than the
+// parent less `margin` on each side, as a caption and a countdown of days can
+// be in a long language.
+// Part of the layout pass, so the frame whose text grows is drawn shrunk.
+class ShrinkRowToFit : public engine::LayoutController {
+public:
+    float margin = 0;
+
+    void ArrangeChildren() override;
 };
 
 // Shows the snap marker on the peg a held rope would snap to.

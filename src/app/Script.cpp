@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/Files.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -91,7 +93,9 @@ Result<Script> Script::Parse(const std::string& text) {
         } else if (name == "quit") {
             read = plain(ScriptStep::Kind::Quit);
         } else if (name == "solve") {
-            read = plain(ScriptStep::Kind::Solve);
+            step.kind = ScriptStep::Kind::Solve;
+            if (words.size() > 2 || (words.size() == 2 && (!ReadInt(words[1], step.moves) || step.moves < 1)))
+                return fail("solve takes nothing, or how many of the solution's moves to play, like 'solve 2'");
         } else {
             return fail("unknown step '" + name + "'");
         }
@@ -102,11 +106,10 @@ Result<Script> Script::Parse(const std::string& text) {
 }
 
 Result<Script> Script::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Error("cannot read the script " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    // A script is a short text file: a FIFO, a device or megabytes are refused before reading.
+    platform::FileBytes bytes = platform::ReadFile(file, platform::kMaxScriptBytes);
+    if (!bytes) return Error("cannot read the script: " + bytes.error);
+    return Parse(std::string(bytes.bytes.begin(), bytes.bytes.end()));
 }
 
 }  // namespace app

@@ -12,8 +12,9 @@
 //   expect-no-window   no window is open
 //   expect-text TEXT   a visible text element shows TEXT (the rest of the line)
 //   quit               the game ends as if its window were closed
-//   solve              the level on the board is played from its solution, move
+//   solve [MOVES]      the level on the board is played from its solution, move
 //                      by move through the pointer, until its figure is done
+//                      (or only its first MOVES moves)
 // Blank lines and lines starting with '#' are skipped.
 #include <filesystem>
 #include <string>
@@ -31,6 +32,7 @@ struct ScriptStep {
     float x = 0, y = 0;    // Tap
     float seconds = 0;     // Wait
     int frames = 0;        // Frames
+    int moves = 0;         // Solve: how many of the solution's moves (0: all)
     int windowType = 0;    // OpenWindow, ExpectWindow
     std::string text;      // Press: the path; Shot: the file; ExpectText: the text
 };

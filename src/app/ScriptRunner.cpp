@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AutoPlayer.h"
+#include "app/PointerDriver.h"
 #include "app/WindowTypeNames.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
@@ -57,13 +58,8 @@ Status ScriptRunner::Fail(const ScriptStep& step, const std::string& why) const 
     return Error(std::to_string(step.line) + ": " + why);
 }
 
-void ScriptRunner::Push(int kind, engine::Vec2 screen) {
-    engine::InputEvent e;
-    e.kind = static_cast<engine::InputEvent::Kind>(kind);
-    e.position = screen;
-    e.touchCount = e.kind == engine::InputEvent::Kind::PointerUp ? 0 : 1;
-    _engine.PushInput(e);
-}
+// Through the pointer driver, so a traced run (--trace-pointer) shows the taps too.
+void ScriptRunner::Push(int kind, engine::Vec2 screen) { PushPointerOnScreen(static_cast<engine::InputEvent::Kind>(kind), screen); }
 
 Status ScriptRunner::BeforeFrame() {
     if (_pending) {
@@ -82,7 +78,7 @@ Status ScriptRunner::BeforeFrame() {
                 break;
             case Pending::Solve: {
                 AutoPlayer* solver = _solver.get();
-                if (solver && _solveFailure->empty() && solver->completedLevels() == 0) {
+                if (solver && _solveFailure->empty() && solver->completedLevels() == 0 && !solver->stoppedAtLimit()) {
                     if (_engine.time() < _until) return Ok{};
                     *_solveFailure = "the level was not solved in time";
                 }
@@ -150,9 +146,7 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             return Ok{};
         }
         case Kind::Back: {
-            engine::InputEvent e;
-            e.kind = engine::InputEvent::Kind::BackKey;
-            _engine.PushInput(e);
+            PushBackKey();
             _pending = true;
             _kind = Pending::Frames;
             _framesLeft = 1;
@@ -219,6 +213,7 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
             solver->hints = hints;
             solver->templateView = view;
             solver->continueToNextLevel = false;
+            solver->moveLimit = step.moves;
             auto failure = std::make_shared<std::string>();
             solver->onFailure = [failure](const std::string& why) {
                 if (failure->empty()) *failure = why;

@@ -147,7 +147,7 @@ PackPanel* BuildPanel(GameObject* list, const Scripts::Database::GlobalDatabase:
     GameObject* title = Node(go, "Title");
     auto* trt = Rt(title);
     trt->pivot = {0.5f, 0};
-    trt->sizeDelta = {460, 112};
+    trt->sizeDelta = {460, 96};
     panel->title = Label(title, 48, true, palette::Cocoa, engine::TextAlign::LowerCenter);
     panel->tmpLocalizator = title->AddComponent<platform::LocalizedText>();
     GameObject* progress = Node(title, "Progress");
@@ -178,10 +178,14 @@ WPackSelector* BuildPackSelector(const WindowLayer& layer) {
     WindowFrame frame = BuildWindowFrame(layer, "PackSelector", "packs_title", {CardWidth, 0});
     auto* window = frame.root->AddComponent<WPackSelector>();
 
-    // The cake pieces the bonus packs are bought with, in the card's top-left corner.
+    // The cake pieces the bonus packs are bought with, in the card's top-left
+    // corner; the title keeps clear of them as of the close button.
     MenuArt& menu = MenuArt::Get();
     GameObject* cakes = Node(frame.card, "Cakes");
-    Rt(cakes)->Place({0, 1}, {40, -40}, {170, 78});
+    constexpr float chipLeft = 24, chipWidth = 170;
+    Rt(cakes)->Place({0, 1}, {chipLeft, -40}, {chipWidth, 78});
+    if (engine::Transform* title = frame.card->transform().Find("Title"))
+        Rt(title->gameObject())->sizeDelta.x = CardWidth - 2 * (chipLeft + chipWidth + 8);
     cakes->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     engine::Image* chip = TapPicture(cakes, menu.CounterChip(Bank::Currency::Cake), true);
     chip->pixelsPerUnitMultiplier = 0.5f / 0.75f;
@@ -244,6 +248,10 @@ LevelBtn* BuildLevelButton(GameObject* grid, int index) {
     click->pressedScale = 0.93f;
     click->tintWhenNotInteractable = false;
     button->clickZone = click;
+    // A closed level's padlock, on the button's lower right corner.
+    GameObject* lock = Centred(face, "Lock", {50, -46}, {PackArt::LevelLockUnits, PackArt::LevelLockUnits});
+    Picture(lock, art.LevelLock());
+    button->lockMark = lock;
     GameObject* number = Node(face, "Number");
     Rt(number)->Stretch(16, 28, 16, 12);
     button->tmp = Label(number, 64, true, palette::Cocoa);

@@ -19,6 +19,7 @@
 #include "screens/TextAutoLength.h"
 #include "screens/ToggleSwitch.h"
 #include "screens/WLanguageSelector.h"
+#include "screens/SaveTransfer.h"
 #include "screens/WRateOffer.h"
 #include "screens/WSettings.h"
 
@@ -96,10 +97,17 @@ engine::Button* Pressable(GameObject* go) {
 ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, const std::string& key, WSettings::TogglesType type) {
     SettingsArt& art = SettingsArt::Get();
     GameObject* row = Row(card, name);
-    Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge))
-        ->raycastTarget = false;
+    auto* icon = Picture(Placed(row, "Badge", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOf(badge));
+    icon->raycastTarget = false;
+    // Sound and music say so at a glance when they are off.
+    engine::Image* offIcon = nullptr;
+    if (badge == Badge::Sound || badge == Badge::Music) {
+        offIcon = Picture(Placed(row, "BadgeOff", {0, 0.5f}, {20, 0}, {SettingsArt::BadgeSize, SettingsArt::BadgeSize}), art.BadgeOff(badge));
+        offIcon->raycastTarget = false;
+        offIcon->color.a = 0;
+    }
     // As on the buttons: smaller first, two lines only then.
-    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {424, 84}), key, 46, true, palette::Cocoa)->wrap = true;
+    Words(Placed(row, "Label", {0, 0.5f}, {140, 2}, {416, 84}), key, 46, true, palette::Cocoa)->wrap = true;
 
     const float w = SettingsArt::TrackWidth, h = SettingsArt::TrackHeight;
     GameObject* track = Placed(row, "Switch", {1, 0.5f}, {-24, 0}, {w, h});
@@ -108,11 +116,12 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     auto* on = Picture(Placed(track, "On", {0, 0}, {0, 0}, {w, h}), art.TrackOn());
     auto* off = Picture(Placed(track, "Off", {0, 0}, {0, 0}, {w, h}), art.TrackOff());
     on->raycastTarget = off->raycastTarget = false;
-    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {6, 2}, {84, 56}), "wsettings_on", 34, true, Color::White(),
+    // The word beside the knob, clear of the track's rounded end.
+    const float word = w - SettingsArt::KnobSize - 24;
+    auto* onWords = Words(Placed(track, "OnLabel", {0, 0.5f}, {14, 2}, {word, 56}), "wsettings_on", 34, true, Color::White(),
                           engine::TextAlign::MiddleCenter);
-    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-4, 2}, {86, 56}), "wsettings_off", 34, true, palette::Cocoa,
+    auto* offWords = Words(Placed(track, "OffLabel", {1, 0.5f}, {-14, 2}, {word, 56}), "wsettings_off", 34, true, palette::Cocoa,
                            engine::TextAlign::MiddleCenter);
-    onWords->minSize = offWords->minSize = 22;
     GameObject* knob = Placed(track, "Knob", {0, 0.5f}, {0, 0}, {SettingsArt::KnobSize, SettingsArt::KnobSize});
     Picture(knob, art.Knob())->raycastTarget = false;
     toggle->toggleIndicator = Rt(knob);
@@ -122,6 +131,10 @@ ToggleSwitch* SwitchRow(GameObject* card, const std::string& name, Badge badge, 
     toggle->offImg = off;
     toggle->onTmp = onWords;
     toggle->offTmp = offWords;
+    if (offIcon) {
+        toggle->onIcon = icon;
+        toggle->offIcon = offIcon;
+    }
     toggle->clickZone = Pressable(row);
     return toggle;
 }
@@ -222,6 +235,16 @@ WSettings* BuildSettings(const WindowLayer& layer) {
     links->childAlignment = engine::TextAlign::MiddleCenter;
     window->mailBtn = BadgeButton(pair, "Mail", "wsettings_mail", false, {380, 136}, Badge::Mail);
     window->rateUsBtn = BadgeButton(pair, "Rate", "wsettings_rate", false, {380, 136}, Badge::Rate);
+
+    // The save as one file, to move it to another device and back.
+    GameObject* saves = Node(card, "Save");
+    Rt(saves)->sizeDelta = {RowWidth, 136};
+    auto* row = saves->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 24;
+    row->childAlignment = engine::TextAlign::MiddleCenter;
+    auto* transfer = frame.root->AddComponent<SaveTransfer>();
+    transfer->exportButton = BadgeButton(saves, "Export", "wsettings_export", false, {380, 136}, Badge::CloudOut);
+    transfer->importButton = BadgeButton(saves, "Import", "wsettings_import", false, {380, 136}, Badge::CloudIn);
 
     // Signing in to the games platform.
     GameObject* cloud = Node(card, "SignIn");

@@ -5,8 +5,11 @@
 #include "board/Delimeter.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
+#include "app/WindowLayer.h"
 #include "board/TraceSystem.h"
+#include "board/WCompleted.h"
 #include "economy/Cake.h"
+#include "economy/WReward.h"
 #include "engine/Button.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -27,7 +30,7 @@ std::vector<engine::Handle<engine::Button>> ButtonsUnder(engine::GameObject* roo
 
 }  // namespace
 
-AudioActions* BuildSoundLayer(std::initializer_list<engine::GameObject*> screens) {
+AudioActions* BuildSoundLayer(const WindowLayer& layer, std::initializer_list<engine::GameObject*> screens) {
     if (auto* existing = engine::FindObjectOfType<AudioActions>()) return existing;
     engine::GameObject* go = engine::GameObject::Create("AudioActions");
     engine::DontDestroyOnLoad(go);
@@ -42,9 +45,13 @@ AudioActions* BuildSoundLayer(std::initializer_list<engine::GameObject*> screens
         {&RopeField::levelEnd, &AudioActions::PlayLevelCompletedLater},
         {&Cake::CakePartAdded, &AudioActions::PlayCakePartAdded},
         {&Cake::LastCakePartAdded, &AudioActions::PlayCakeLastPartAdded},
+        {&WReward::RewardTaken, &AudioActions::PlayRewardTaken},
+        {&WCompleted::LastPackLevelEnd, &AudioActions::OnLastPackLevelEnd},
+        {&WCompleted::WindowClosed, &AudioActions::OnLevelWindowClosed},
     };
 
-    if (UIWindow* windows = UIWindow::Instance()) {
+    // The layer's own handle: inside a builder's scope the manager has not woken, so Instance() is still empty.
+    if (UIWindow* windows = layer.windows.get()) {
         AudioActions::ButtonSoundPack pack{"windows", {}};
         for (const UIWindow::WindowEntity& entry : windows->windows) {
             engine::GameObject* root = entry.entity.get();

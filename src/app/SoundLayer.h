@@ -12,7 +12,10 @@ class AudioActions;
 
 namespace app {
 
-// `screens` are the roots whose buttons click (the menu, the game screen); every window's buttons click too.
-AudioActions* BuildSoundLayer(std::initializer_list<engine::GameObject*> screens);
+struct WindowLayer;
+
+// `screens` are the roots whose buttons click (the menu, the game screen); the
+// buttons of every window registered in `layer` by now click too.
+AudioActions* BuildSoundLayer(const WindowLayer& layer, std::initializer_list<engine::GameObject*> screens);
 
 }  // namespace app

@@ -14,8 +14,8 @@
 #include "frame/DontDestroy.h"
 #include "frame/EventManager.h"
 #include "platform/Application.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/DesktopNotifications.h"
+#include "platform/ContrastLook.h"
+#include "platform/Device.h"
 #include "platform/DesktopStatsSdk.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/ProbeConnectivityChecker.h"
@@ -62,6 +62,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     const platform::Settings& settings = platform::Settings::Current();
 
     Kept("EventManager")->AddComponent<EventManager>();
+    Kept("ContrastLook")->AddComponent<platform::ContrastLook>();
     InstallDataNotices();
     AddPlayerData();
     // Made (or loaded) while the loading screen shows.
@@ -78,7 +79,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     installer->connectivityChecker =
         options.makeConnectivityChecker
             ? options.makeConnectivityChecker()
-            : std::make_shared<platform::ProbeConnectivityChecker>(std::make_shared<platform::CurlHttpClient>(),
+            : std::make_shared<platform::ProbeConnectivityChecker>(platform::device::MakeHttpClient(),
                                                                    platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
     installer->preloader = preloader;
     auto* bootstrapper = services->AddComponent<Scripts::HaldenTools::Bootstrapper>();
@@ -90,10 +91,7 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
     bootstrapper->makePushService =
         options.makePushService ? options.makePushService
                                 : [launch = options.launchNotification, show = options.showNotifications] {
-                                      auto o = platform::DesktopNotifications::OptionsFromSettings(platform::Settings::Current(), DataFolder());
-                                      if (!show) o.watcher.clear();
-                                      auto device = std::make_shared<platform::DesktopNotifications>(std::move(o));
-                                      device->SetLaunchNotification(launch);
+                                      auto device = platform::device::MakeNotifications(DataFolder(), show, launch);
                                       auto service = std::make_unique<Notifications::NotificationService>(std::move(device));
                                       service->openWindow = [](UIWindow::WindowType type) { OpenStartedFor(type); };
                                       return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(std::move(service));

@@ -1,5 +1,7 @@
 #include "app/ToolMessage.h"
 
+#include <algorithm>
+
 #include "app/ToolArt.h"
 #include "engine/RectTransform.h"
 #include "engine/TweenShortcuts.h"
@@ -13,19 +15,35 @@ void ToolMessage::Show(const Scripts::Generator::SaveReport& report) {
     if (badge) badge->sprite = report.kind == Kind::Saved ? art.saved : report.kind == Kind::AskToReplace ? art.question : art.refused;
     if (text) text->text = report.message;
     if (detail) {
-        // The whole folder is in the log; the card names its last parts.
+        // The whole folder is in the log; the card names its last parts, once: in the
+        // command that plays the level when there is one, else on a line of its own.
         std::string folder = ShortFolder(report.folder, 34);
         std::string play = report.play;
-        if (auto at = play.find(report.folder); !report.folder.empty() && at != std::string::npos)
-            play.replace(at, report.folder.size(), ShortFolder(report.folder, 14));
-        detail->text = report.folder.empty() ? play : "in " + folder + (play.empty() ? "" : "\n" + play);
+        const auto at = report.folder.empty() ? std::string::npos : play.find(report.folder);
+        if (at != std::string::npos) play.replace(at, report.folder.size(), folder);
+        if (report.folder.empty() || at != std::string::npos) detail->text = play;
+        else detail->text = "in " + folder + (play.empty() ? "" : "\n" + play);
     }
-    // A refusal is one sentence: the card keeps to it.
+    // The sentence and its small print stack, each as tall as its lines; the card grows to hold them.
     const bool hasDetail = detail && !detail->text.empty();
     if (detail) detail->gameObject()->SetActive(hasDetail);
-    if (auto* rect = card->GetComponent<engine::RectTransform>()) rect->sizeDelta.y = hasDetail ? 224.0f : 136.0f;
+    float height = Padding;
+    if (auto* rect = text ? text->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+        rect->anchoredPosition.y = -height;
+        rect->sizeDelta.y = text->WrappedHeight(rect->sizeDelta.x);
+        height += rect->sizeDelta.y;
+    }
+    if (auto* rect = hasDetail ? detail->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+        height += Gap;
+        rect->anchoredPosition.y = -height;
+        rect->sizeDelta.y = detail->WrappedHeight(rect->sizeDelta.x);
+        height += rect->sizeDelta.y;
+    }
+    height = std::max(height + Padding, MinHeight);
+    if (auto* rect = card->GetComponent<engine::RectTransform>()) rect->sizeDelta.y = height;
+    // The badge sits by the first line, or in the middle of a one-line card.
     if (auto* rect = badge ? badge->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
-        rect->anchoredPosition.y = hasDetail ? -28.0f : -18.0f;
+        rect->anchoredPosition.y = -(hasDetail ? Padding + 10 : (height - rect->sizeDelta.y) / 2);
     card->SetActive(true);
     card->transform().SetLocalScale({0.92f, 0.92f, 1});
     engine::Tweens::Scale(card->transform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);

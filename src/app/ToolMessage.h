@@ -19,6 +19,9 @@ public:
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Text> detail;
 
+    // Above and below the words, between the sentence and its small print; a card at least holds its badge.
+    static constexpr float Padding = 18, Gap = 8, MinHeight = 136;
+
     void Show(const Scripts::Generator::SaveReport& report);
     void Clear();
 

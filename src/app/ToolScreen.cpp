@@ -112,11 +112,12 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
     Caption(card, "Pack", 24, 140);
     screen.pack = Field(card, "Pack", "e.g. 1", 188, 300, engine::InputField::ContentType::Standard, 16);
     Caption(card, "Level", 500, 160);
-    screen.level = Field(card, "Level", "1-999", 684, 252, engine::InputField::ContentType::IntegerNumber, 3);
+    // Room for a fourth digit, so a number too big is refused as typed rather than cut.
+    screen.level = Field(card, "Level", "1-999", 684, 252, engine::InputField::ContentType::IntegerNumber, 4);
     screen.pack->SetText(platform::PlayerPrefs::GetString(PackKey, ""));
     screen.level->SetText(platform::PlayerPrefs::GetString(LevelKey, ""));
 
-    // The message card: a badge, one sentence, and where it went in small print.
+    // The message card: a badge, a sentence, and where it went in small print; it grows to hold them.
     GameObject* messageGo = Node(canvas, "Message");
     Rt(messageGo)->Place({0.5f, 1}, {0, -440}, {960, 224});
     Backing(messageGo, art.card);
@@ -129,7 +130,7 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
     auto* t = Label(text, "", 40, true, palette::Cocoa, engine::TextAlign::MiddleLeft);
     t->wrap = true;
     GameObject* detail = Node(messageGo, "Detail");
-    Rt(detail)->Place({0, 0}, {150, 16}, {784, 84});
+    Rt(detail)->Place({0, 1}, {150, -130}, {784, 84});  // under the sentence, as tall as its lines (ToolMessage)
     auto* d = Label(detail, "", 32, false, palette::Cocoa, engine::TextAlign::UpperLeft);
     d->wrap = true;
     auto* message = messageGo->AddComponent<ToolMessage>();

@@ -54,8 +54,8 @@ GameObject* Lock(GameObject* parent, const std::string& name, int order) {
     return go;
 }
 
-// The menu's hands point above a button's middle, so the caption under it shows.
-constexpr Vec2 CaptionClear{-8, 34};
+// The menu's hands point at a button's upper part, so the caption under it shows.
+constexpr Vec2 CaptionClear{-8, 64};
 
 // The pointing hand over the interface, its fingertip where it points.
 TutorialHand* UiHand(GameObject* layer, const std::string& name) {
@@ -67,14 +67,17 @@ TutorialHand* UiHand(GameObject* layer, const std::string& name) {
     return go->AddComponent<TutorialHand>();
 }
 
-// A lesson's words in a speech bubble, `y` units above the bottom of the screen (below the top when negative).
+// A lesson's words in a speech bubble `height` units high, `y` units above the
+// bottom of the screen (below the top when negative), as wide as the margins
+// let it be; its shadow lies outside. Two lines of the words fit with room
+// around them before they shrink.
 GameObject* Words(GameObject* layer, const std::string& name, const std::string& key, float y, float height = 150) {
     MenuArt& art = MenuArt::Get();
     const Vec2 anchor = y >= 0 ? Vec2{0.5f, 0} : Vec2{0.5f, 1};
-    GameObject* bubble = ui::Placed(layer, name, anchor, {0, y}, {900, height});
-    ui::Picture(bubble, art.Bubble(), true);
+    GameObject* bubble = ui::Placed(layer, name, anchor, {0, y}, {1080 - 2 * 48, height});
+    ui::Background(bubble, art.Bubble(), MenuArt::BubbleMargin);
     GameObject* text = ui::Fill(bubble, "Text");
-    ui::Rt(text)->Stretch(40, 16, 40, 16);
+    ui::Rt(text)->Stretch(40, 14, 40, 14);
     engine::Text* label = ui::Label(text, 42, true, palette::Cocoa);
     label->wrap = true;
     label->bestFit = true;
@@ -120,7 +123,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step1->_field = field;
         step1->_hintSystem = hints;
         step1->hand = hand;
-        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 226, 112);
+        if (screen) step1->caption = Words(LayerOver(screen, "MoveWords", 40), "Words", "tutorial_move", 228, 116);
         manager->tutorialSteps.push_back({MapNumbers{"1", 0}, step1, false});
 
         if (screen && bar && hints->hintButton) {
@@ -131,7 +134,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
             step2->blockPanel = Lock(screen, "HintLock", Step2::RaisedOrder - 10);
             GameObject* over = LayerOver(screen, "HintLesson", Step2::RaisedOrder + 10);
             step2->hand = UiHand(over, "Hand");
-            step2->caption = Words(over, "Words", "tutorial_hint", 232, 128);
+            step2->caption = Words(over, "Words", "tutorial_hint", 228, 116);
             manager->tutorialSteps.push_back({MapNumbers{"1", 1}, step2, false});
         }
     }
@@ -155,6 +158,7 @@ GameObject* TutorialScreen::Build(const TutorialScreenParts& parts) {
         step3->caption = Words(menuOver, "CakesWords", "tutorial_cakes", -560);
         GameObject* window = parts.cakeCollection->gameObject();
         step3->addPiece = Child(window, "Card/MainButton");
+        step3->handAim = Child(window, "Card/MainButton/Add/Price/Piece");  // the piece it spends
         step3->rabbitShopLock = ui::Fill(window, "LessonLock");
         ui::TapPicture(step3->rabbitShopLock.get(), WindowArt::Get().white, false, engine::Color::Clear());
         step3->rabbitShopLock->SetActive(false);

@@ -22,7 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
-#include "platform/CurlHttpClient.h"
+#include "platform/Device.h"
 #include "platform/ProbeConnectivityChecker.h"
 #include "platform/Settings.h"
 #include "screens/BouncyAlert.h"
@@ -88,7 +88,7 @@ void BuildWindowsScene(engine::Scene& scene) {
     auto* demo = screen->AddComponent<WindowsDemo>();
     platform::Settings& settings = platform::Settings::Current();
     demo->checker = std::make_shared<platform::ProbeConnectivityChecker>(
-        std::make_shared<platform::CurlHttpClient>(), platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
+        platform::device::MakeHttpClient(), platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
     demo->ads = AdServices::CreateDesktopProvider(demo->checker);
     demo->startWith = settings.GetString("windowsDemo", "");
     engine::Handle<WindowsDemo> d(demo);

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
+#include "app/PointerDriver.h"
 #include "app/PreloaderScene.h"
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
@@ -31,6 +32,8 @@
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
+#include "platform/Device.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LanguageSetting.h"
 #include "platform/FramePacer.h"
 #include "platform/Localization.h"
@@ -42,7 +45,6 @@
 #include "platform/SoundPlayer.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/Vibrator.h"
-#include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoundPlayer.h"
@@ -88,12 +90,19 @@ int main(int argc, char** argv) {
 
     engine::Debug::SetEnabled(options->log);
     if (!options->dataDir.empty()) platform::Application::SetPersistentDataPath(options->dataDir);
+    platform::device::Prepare(argc, argv);
+    // One game per data folder, before anything in it is read or written.
+    if (Status locked = platform::DataFolderLock::Take(platform::Application::persistentDataPath()); !locked)
+        return Fail(1, locked.Reason());
     platform::Settings& settings = platform::Settings::Current();
     if (auto loaded = settings.LoadFile(std::string(platform::Application::persistentDataPath()) + "/settings.ini"); !loaded)
         return Fail(2, loaded.Reason());
     settings.LoadEnvironment(platform::Settings::KnownKeys());
-    for (const auto& s : options->settings)
+    for (const auto& s : options->settings) {
         if (!settings.SetFromAssignment(s)) return Fail(2, "--set needs KEY=VALUE with a key of letters and digits, not '" + s + "'");
+        const auto eq = s.find('=');
+        if (Status valid = platform::Settings::Validate(s.substr(0, eq), s.substr(eq + 1)); !valid) return Fail(2, "--set " + valid.Reason());
+    }
     // Levels an author made are read before the game's own.
     if (auto maps = settings.Find(platform::Settings::Maps); maps && !maps->empty())
         platform::Resources::SetOverlay("Maps", *maps);
@@ -144,7 +153,7 @@ int main(int argc, char** argv) {
         platform::SoundPlayer::Install(std::make_unique<platform::NullSoundPlayer>());
     } else {
         platform::SoundPlayer::Install(std::make_unique<platform::sdl::SdlSoundPlayer>());
-        platform::Vibrator::Install(std::make_unique<platform::sdl::SdlVibrator>());
+        platform::Vibrator::Install(platform::device::MakeVibrator());
     }
 
     app::IndexOptions indexOptions;
@@ -166,6 +175,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     bool running = true;
+    bool aborted = false;  // ended by a failure that skips the closing screenshot
     if (auto* player = engine::FindObjectOfType<app::AutoPlayer>()) {
         player->onCompleted = [](const std::string& line) {
             std::cout << line << std::endl;
@@ -197,6 +207,7 @@ int main(int argc, char** argv) {
         session = engine::FindObjectOfType<UIGame>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());
     }
+    if (options->tracePointer) app::TracePointerTo(&std::cout);
     std::optional<app::ScriptRunner> runner;
     if (script) runner.emplace(std::move(*script), engine, std::cout);
 
@@ -208,29 +219,40 @@ int main(int argc, char** argv) {
     // The game draws only frames someone asked for; checks (headless) also catch a change nobody asked for.
     engine.framePolicy = window ? engine::Engine::FramePolicy::WhenAsked : engine::Engine::FramePolicy::Audit;
     if (window) engine.scheduler().SetWakeUp(&platform::sdl::SdlPlatform::WakeUp);
-    try {
-        while (running && framesLeft != 0 && !engine.hasQuit()) {
+    auto fail = [&](int code, const std::string& message) {
+        exitCode = Fail(code, message);
+        aborted = true;
+        return false;
+    };
+    // One frame of the game; false once it has ended.
+    auto frame = [&]() -> bool {
+        if (!running || framesLeft == 0 || engine.hasQuit()) return false;
+        try {
             if (runner) {
                 if (Status step = runner->BeforeFrame(); !step) {
                     exitCode = Fail(1, options->script + ":" + step.Reason());
-                    break;
+                    return false;
                 }
                 if (runner->finished() && !engine.quitRequested()) engine.RequestQuit();
             }
             float dt = 1.0f / 60;
             if (window) {
-                // A still screen: sleep until the player does something or something is due.
-                double idle = timer.SleepBefore(engine, std::chrono::steady_clock::now());
-                if (runner) idle = 0;
-                if (idle > 0) window->WaitForEvent(idle);
-                int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
-                auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
-                if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
+                if (platform::device::LoopSleeps()) {
+                    // A still screen: sleep until the player does something or something is due.
+                    double idle = timer.SleepBefore(engine, std::chrono::steady_clock::now());
+                    if (runner) idle = 0;
+                    if (idle > 0) window->WaitForEvent(idle);
+                    int fps = engine.paused() ? BackgroundFrameRate : platform::Application::targetFrameRate();
+                    auto wait = pacer.WaitBeforeFrame(std::chrono::steady_clock::now(), fps);
+                    if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
+                } else {
+                    timer.SleepBefore(engine, std::chrono::steady_clock::now());
+                }
                 auto events = window->PollEvents();
                 for (const auto& e : events) engine.PushInput(e);
                 auto now = std::chrono::steady_clock::now();
                 // Woken for nothing (a post already taken, an early wake): sleep again.
-                if (!runner && !timer.Due(engine, now, !events.empty())) continue;
+                if (!runner && !timer.Due(engine, now, !events.empty())) return true;
                 dt = timer.Step(now);
             }
             engine.Step(dt);
@@ -243,17 +265,25 @@ int main(int argc, char** argv) {
             engine.TakeAppEvents();
             if (framesLeft > 0) --framesLeft;
             // A later level (the autoplay goes on through the pack) may not load either.
-            if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+            if (session && session->lastStartFailed()) return fail(3, session->lastError());
             // A headless autoplay must end: a level takes a few hundred frames at most.
             if (options->headless && options->autoplay && !options->frames && engine.frameCount() > 400000) {
                 exitCode = Fail(1, "autoplay did not finish");
                 running = false;
             }
+        } catch (const engine::StillFrameFault& fault) {
+            return fail(1, fault.what());
         }
-    } catch (const engine::StillFrameFault& fault) {
-        return Fail(1, fault.what());
-    }
-    if (!options->screenshot.empty() && engine.renderer() && !engine.renderer()->SaveScreenshot(options->screenshot))
-        return Fail(1, "cannot write the screenshot to " + options->screenshot);
+        return true;
+    };
+    auto finished = [&] {
+        if (!aborted && !options->screenshot.empty() && engine.renderer() &&
+            !engine.renderer()->SaveScreenshot(options->screenshot))
+            exitCode = Fail(1, "cannot write the screenshot to " + options->screenshot);
+    };
+    // In a browser this returns at once and the page's animation frames go on
+    // calling `frame`; main's locals stay where they are, since main never
+    // returns there.
+    platform::device::RunFrames(frame, finished);
     return exitCode;
 }

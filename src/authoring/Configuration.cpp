@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "database/GlobalDatabase.h"
+#include "engine/Format.h"
+
 namespace Scripts::Generator {
 
 namespace {
@@ -10,15 +13,15 @@ bool IsIdLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-// 1..MaxLevel written with digits only; leading zeros are allowed ("03" is 3).
-int ReadLevel(const std::string& text) {
-    if (text.empty() || text.size() > 4) return 0;
+// 1..most written with digits only; leading zeros are allowed ("03" is 3).
+int ReadLevel(const std::string& text, int most) {
+    if (text.empty() || text.size() > 6) return 0;
     int n = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return 0;
         n = n * 10 + (c - '0');
     }
-    return n >= 1 && n <= Configuration::MaxLevel ? n : 0;
+    return n >= 1 && n <= most ? n : 0;
 }
 
 }  // namespace
@@ -29,11 +32,20 @@ Status Configuration::Check() const {
         return Error("A pack id is up to 16 letters, digits, _ or -.");
     if (pack.size() >= 2 && (pack[0] == 's' || pack[0] == 'S') && pack[1] == '_')
         return Error("A pack id may not begin with s_: that names the solution folders.");
-    if (level.empty()) return Error("Type a level number first (1 to 999).");
-    if (ReadLevel(level) == 0) return Error("A level is a number from 1 to 999.");
+    const int most = LevelsOf(pack);
+    if (level.empty()) return Error(engine::Format("Type a level number first (1 to {0}).", most));
+    if (ReadLevel(level, most) == 0) {
+        if (most == MaxLevel) return Error(engine::Format("A level is a number from 1 to {0}.", most));
+        return Error(engine::Format("A level of pack {0} is a number from 1 to {1}.", pack, most));
+    }
     return Ok{};
 }
 
-int Configuration::LevelNumber() const { return Check() ? ReadLevel(level) : 0; }
+int Configuration::LevelsOf(const std::string& pack) {
+    const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
+    return record ? record->TotalLevels : MaxLevel;
+}
+
+int Configuration::LevelNumber() const { return Check() ? ReadLevel(level, LevelsOf(pack)) : 0; }
 
 }  // namespace Scripts::Generator

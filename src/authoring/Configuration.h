@@ -27,8 +27,12 @@ public:
     std::string MapIndex() const override { return level; }
 
     // A pack id is 1 to 16 letters, digits, '_' or '-', and does not begin with
-    // "s_" (that names the solution folders); a level is a number from 1 to 999.
+    // "s_" (that names the solution folders); a level is a number from 1 to the
+    // pack's level count for a pack of the game's, else from 1 to 999. Nothing
+    // is cut: "1000" is refused, not read as 100.
     Status Check() const;
+    // The levels a pack may hold: the catalog's count for the game's packs, else MaxLevel.
+    static int LevelsOf(const std::string& pack);
     // The level as a number; 0 when it does not pass Check().
     int LevelNumber() const;
 };

@@ -1,6 +1,7 @@
 #include "authoring/GeneratorCore.h"
 
 #include "authoring/Parser.h"
+#include "puzzle/LevelCheck.h"
 #include "authoring/ResourcesNavigator.h"
 #include "board/Point.h"
 #include "board/RopeField.h"
@@ -8,6 +9,10 @@
 #include "engine/Format.h"
 
 namespace Scripts::Generator {
+
+namespace {
+std::string Moves(std::size_t n) { return engine::Format("{0} {1}", n, n == 1 ? "move" : "moves"); }
+}  // namespace
 
 GeneratorCore::GeneratorCore() = default;
 GeneratorCore::~GeneratorCore() = default;
@@ -66,9 +71,16 @@ SaveReport GeneratorCore::Save() {
     auto [map, solution] = Parser::GetData(*gamefield, registrator->generatorMapData());
     // A level the game could never finish: its figure is where it starts.
     if (solution.MoveCount() == 0) return SaveReport::Refuse("Make at least one move: the moves are the solution.");
-    std::size_t moves = solution.MoveCount();
-    return _store->Save(configuration, map.ToJson(), solution.ToJson(),
-                        engine::Format("{0} {1}", moves, moves == 1 ? "move" : "moves"));
+    // Only what quenby-levelgen verify takes is saved; a longer way than needed gives way to the solver's shortest.
+    LevelCheck::Report check = LevelCheck::Check(map, solution);
+    if (!check.problems.empty()) return SaveReport::Refuse("Not saved: " + check.problems.front() + ".");
+    const std::size_t played = solution.MoveCount();
+    std::string summary = Moves(played);
+    if (check.shorter) {
+        solution = std::move(*check.shorter);
+        summary = engine::Format("{0}, the shortest (yours took {1})", Moves(solution.MoveCount()), played);
+    }
+    return _store->Save(configuration, map.ToJson(), solution.ToJson(), summary);
 }
 
 void GeneratorCore::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "authoring/LevelStore.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "database/GlobalDatabase.h"
@@ -71,12 +73,25 @@ Status LevelStore::Write(const std::string& pack, const std::string& file, const
     return Ok{};
 }
 
+namespace {
+// As a shell takes it: plain when it is, else in single quotes.
+std::string ShellWord(const std::string& word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("_-./:,@%+=", c);
+    });
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+}  // namespace
+
 std::string LevelStore::PlayHint(const std::string& pack, int number) const {
     const auto* record = Scripts::Database::GlobalDatabase::FindPackRecord(pack);
     if (!record || number > record->TotalLevels)
         return "To play it, save it in pack 1-15 or b1-b8.";
     if (_navigator->IsShippedFolder()) return engine::Format("Play it: quenby --level {0}:{1}", pack, number);
-    return engine::Format("Play it: quenby --level {1}:{2} --set maps={0}", _navigator->Where(), pack, number);
+    return engine::Format("Play it: quenby --level {1}:{2} --set maps={0}", ShellWord(_navigator->Where()), pack, number);
 }
 
 }  // namespace Scripts::Generator

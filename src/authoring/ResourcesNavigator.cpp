@@ -90,7 +90,7 @@ std::optional<std::string> ResourcesNavigator::ReadAsset(const std::string& fold
     auto path = FileOf(_root, folder, file);
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
-    platform::FileBytes read = platform::ReadFile(*path);
+    platform::FileBytes read = platform::ReadFile(*path, platform::kMaxMapBytes);
     if (!read) return std::nullopt;
     return std::string(read.bytes.begin(), read.bytes.end());
 }

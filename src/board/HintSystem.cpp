@@ -1,6 +1,7 @@
 #include "board/HintSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/Line.h"
 #include "board/LineViews.h"
@@ -44,6 +45,8 @@ void HintSystem::HideAll() {
     if (_line1) _line1->gameObject()->SetActive(false);
     if (_line2) _line2->gameObject()->SetActive(false);
     if (hintHand) hintHand->SetActive(false);
+    _ringPulse.Kill();
+    if (targetRing) targetRing->SetActive(false);
     _isAnimated = false;
     _isHandAnimated = false;
 }
@@ -142,17 +145,26 @@ void HintSystem::ActivateHint() {
     if (_dot) _dot->SetActive(true);
     _isHintActive = true;
     _dotTween.Kill();
-    Vec2 middle = (starts[k] + ends[k]) / 2;
+    const Vec2 from = GhostFrom(starts[k], ends[k], points[k]);
     if (_line1) {
         _line1->gameObject()->SetActive(true);
-        _line1->SetPositions({Vec3{starts[k], 0}, Vec3{middle, 0}});
+        _line1->SetPositions({Vec3{starts[k], 0}, Vec3{from, 0}});
     }
     if (_line2) {
         _line2->gameObject()->SetActive(true);
-        _line2->SetPositions({Vec3{middle, 0}, Vec3{ends[k], 0}});
+        _line2->SetPositions({Vec3{from, 0}, Vec3{ends[k], 0}});
+    }
+    if (targetRing) {
+        _ringPulse.Kill();
+        targetRing->SetActive(true);
+        targetRing->transform().SetPosition({points[k].x, points[k].y, -0.3f});
+        targetRing->transform().SetLocalScale({1, 1, 1});
+        _ringPulse = engine::Tweens::Scale(targetRing->transform(), {1.15f, 1.15f, 1}, 0.5f)
+                         .SetEase(engine::Ease::InOutSine)
+                         .SetLoops(-1, engine::LoopType::Yoyo);
     }
     if (_dot) {
-        _dot->transform().SetPosition({middle.x, middle.y, -0.4f});
+        _dot->transform().SetPosition({from.x, from.y, -0.4f});
         _dotTween = engine::Tweens::Move(_dot->transform(), {points[k].x, points[k].y, -0.4f}, 1.0f)
                         .SetEase(engine::Ease::InOutQuad)
                         .SetLoops(-1, engine::LoopType::Restart);
@@ -162,6 +174,22 @@ void HintSystem::ActivateHint() {
     engine::Debug::Log(engine::Format("Must be point {0}", points[k]));
     StaticData::mustBeRope1 = Rope(starts[k], points[k]);
     StaticData::mustBeRope2 = Rope(points[k], ends[k]);
+}
+
+Vec2 HintSystem::GhostFrom(Vec2 start, Vec2 end, Vec2 peg) {
+    const Vec2 middle = (start + end) / 2;
+    const Vec2 along = end - start;
+    const float length = along.Magnitude();
+    if (length <= 0) return middle;
+    const Vec2 side{-along.y / length, along.x / length};
+    // Off the rope's line the ghost bends from its middle, as the rope will.
+    if (std::abs(Vec2::Dot(peg - start, side)) >= LiesOverDistance) return middle;
+    // Over it, the ghost starts aside, towards the board's middle (so it stays on
+    // the board), and the hand comes across to the peg instead of along the rope.
+    const Vec2 centre{2, 2};
+    const float towards = Vec2::Dot(centre - middle, side);
+    const float sign = towards > 1e-4f ? 1.0f : towards < -1e-4f ? -1.0f : (side.y > 0 || (side.y == 0 && side.x > 0) ? 1.0f : -1.0f);
+    return middle + side * (GhostApart * sign);
 }
 
 void HintSystem::ActivateHand() {

@@ -29,6 +29,8 @@ public:
     engine::Handle<RopeField> field;
     engine::Handle<TraceSystem> backStep;
     engine::Handle<engine::GameObject> hintHand;
+    // Rings the peg of the move shown, so the drop's place reads at a glance.
+    engine::Handle<engine::GameObject> targetRing;
     std::vector<Vec2> s_starts, s_ends, s_points;
     std::vector<Vec2> starts, ends, points;
     engine::Prefab ghostRopePrefab;
@@ -39,6 +41,13 @@ public:
     int edge = 0;
 
     static engine::Signal<> hintStarted;
+
+    // A peg this close to the grabbed rope's line lies under the rope: the
+    // ghost then bends out from a point this far aside, not along the rope.
+    static constexpr float LiesOverDistance = 0.3f;
+    static constexpr float GhostApart = 0.8f;
+    // Where the ghost's bend starts for the move from `start`-`end` onto `peg`.
+    static Vec2 GhostFrom(Vec2 start, Vec2 end, Vec2 peg);
 
     TraceSystem* BackStep() const { return backStep.get(); }
     // Loads the solution of the level on the field; false when it cannot be read.
@@ -75,6 +84,7 @@ private:
     engine::Handle<engine::LineRenderer> _line2;
     engine::Handle<engine::GameObject> _dot;
     engine::TweenRef _dotTween;
+    engine::TweenRef _ringPulse;
     bool _isHintActive = false;
     bool _isAnimated = false;
     bool _isHandAnimated = false;

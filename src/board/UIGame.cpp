@@ -7,12 +7,15 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "economy/LevelReward.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/TweenShortcuts.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
+#include "screens/InfoModal.h"
+#include "screens/UIModal.h"
 #include "screens/UIWindow.h"
 #include "shared/Extention.h"
 #include "shared/Variables.h"
@@ -44,6 +47,11 @@ void UIGame::Fail(std::string why) {
     _failed = true;
     _error = std::move(why);
     engine::Debug::LogError(_error);
+    // The player is not left before an empty board with no way out: nothing of
+    // the level stays, the menu comes back and a message says why.
+    EventManager::TriggerEvent(Variables::E_BoardReset);
+    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    if (UIModal* modals = UIModal::Instance(); modals && modals->infoModal) modals->infoModal->OpenModal(nullptr, CannotLoadKey);
 }
 
 void UIGame::StartGame(MessageParams& args) {
@@ -76,7 +84,6 @@ void UIGame::StartGame(MessageParams& args) {
     // A level is started only with its solution (the hints need it).
     if (!HintSystem->Init()) {
         Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", GameController->SelectedLevel() + 1, pack));
-        EventManager::TriggerEvent(Variables::E_BoardReset);  // nothing of it stays on the board
         return;
     }
 
@@ -156,21 +163,29 @@ void UIGame::OnLevelCompleted(MessageParams& args) {
     if (!global || !pack || !record) return;
 
     const int before = record->completed;
-    global->IncreaseCurrent(packId, level, 1);
-    record = local->ProgressContainer().GetByID(packId);
-    const bool isLast = record && record->completed == pack->TotalLevels;
-    engine::Debug::Log(engine::Format("Is Last {0}", isLast));
-    if (isLast && pack->IsNextExist() && !local->ProgressContainer().GetByID(pack->NextPackID))
-        local->ProgressContainer().OpenPack(pack->NextPackID, false);
+    const bool first = level >= before;
+    const LevelReward reward = first ? LevelReward(level) : LevelReward::CompletedReward;
+    bool isLast = false;
+    {
+        // The level, its reward and the next pack are saved as one: a kill
+        // keeps all of them or none.
+        Scripts::Database::SaveCommit commit("level completed");
+        global->IncreaseCurrent(packId, level, 1);
+        record = local->ProgressContainer().GetByID(packId);
+        isLast = record && record->completed == pack->TotalLevels;
+        engine::Debug::Log(engine::Format("Is Last {0}", isLast));
+        if (isLast && pack->IsNextExist() && !local->ProgressContainer().GetByID(pack->NextPackID))
+            local->ProgressContainer().OpenPack(pack->NextPackID, false);
+        if (first) reward.Give();
+    }
     engine::Debug::Log(engine::Format("Compare {0} && {1}", before, level));
 
     UIWindow* windows = UIWindow::Instance();
     int candies = 0;
-    if (level < before) {
+    if (!first) {
         if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, LevelReward::CompletedReward, isLast);
     } else {
         OnFirstlyComplete(level);
-        LevelReward reward(level);
         if (windows) windows->OpenWindow(UIWindow::WindowType::Rewarded, reward, isLast);
         candies = reward.candie;
     }

@@ -62,7 +62,9 @@ public:
     void RateUsCall();
 
     bool exitGranted() const { return _exitGranted; }
-    // The last "StartGame" could not load its level (a map is missing or bad).
+    // The last "StartGame" could not load its level (a map is missing or bad):
+    // the menu is back and the info modal says so with this text.
+    static constexpr const char* CannotLoadKey = "game_levelCannotLoad";
     bool lastStartFailed() const { return _failed; }
     const std::string& lastError() const { return _error; }
 

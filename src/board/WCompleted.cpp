@@ -57,7 +57,6 @@ void WCompleted::Open(const LevelReward& reward, bool isLast) {
 
     if (!_isHintDisplayShowed) StartRoutine(ShowHintReward(reward.hints));
     if (RewardScreenControl) RewardScreenControl->SetupReward(reward);
-    if (!(reward == LevelReward::CompletedReward)) reward.Give();
     if (cakeStep >= 0 && cakeProgress) cakeProgress->Activate(cakeStep, CakeStepDelay);
 
     Opened(reward.levelIndex);
@@ -81,6 +80,7 @@ void WCompleted::ShowBlocks(const LevelReward& reward, bool isLast) {
     if (RewardBlock) RewardBlock->SetActive(true);
     if (NoRewardBlock) NoRewardBlock->SetActive(false);
     if (PackInfoLine) PackInfoLine->SetActive(isLast);
+    if (isLast) ShowPack(Variables::selectedPackId);
     Place(RewardBlock, isLast ? rewardLastLevelPosition : rewardDefaultPosition);
     Place(TemplateBlock, isLast ? templateLastLevelPosition : templateDefaultPosition);
     Place(NoRewardBlock, isLast ? noRewardLastLevelPosition : noRewardDefaultPosition);
@@ -90,6 +90,19 @@ void WCompleted::ShowBlocks(const LevelReward& reward, bool isLast) {
         if (RewardBlock) RewardBlock->SetActive(false);
         if (NoRewardBlock) NoRewardBlock->SetActive(true);
         if (AdSectorBlock) AdSectorBlock->SetActive(false);
+    }
+}
+
+void WCompleted::ShowPack(const std::string& packId) {
+    if (engine::Image* candy = packCandy.get(); candy && packCandyOf)
+        if (engine::SpritePtr sprite = packCandyOf(packId)) candy->sprite = sprite;
+    if (platform::LocalizedText* title = packTitle.get(); title && packTitleKeyOf) {
+        const std::string key = packTitleKeyOf(packId);
+        title->gameObject()->SetActive(!key.empty());
+        if (!key.empty()) {
+            title->SetKey(key);
+            title->Localize();
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 // and the x5 advert, the cake-piece progress, confetti (fireworks after a
 // pack's last level), and Next, Restart and Back. Its buttons wait until any
 // hint reward of the level has been shown, and each works once.
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/LevelReward.h"
@@ -20,6 +22,9 @@
 #include "shared/Vectors.h"
 
 class CakeProgress;
+namespace platform {
+class LocalizedText;
+}
 class ParticlesSpawner;
 class RewardScreenControl;
 class RopeField;
@@ -36,6 +41,12 @@ public:
     engine::Handle<engine::Button> replay;
     engine::Handle<TemplateHolder> Template;
     engine::Handle<engine::GameObject> PackInfoLine;
+    // The pack line's candy and title: those of the pack just played, found by
+    // the scene's pack look (a pack it does not know keeps the line's own).
+    engine::Handle<engine::Image> packCandy;
+    engine::Handle<platform::LocalizedText> packTitle;
+    std::function<engine::SpritePtr(const std::string&)> packCandyOf;
+    std::function<std::string(const std::string&)> packTitleKeyOf;
     engine::Handle<::RewardScreenControl> RewardScreenControl;
     engine::Handle<engine::GameObject> LaterRewardBlock;
     engine::Handle<engine::GameObject> PackInfoBlock;
@@ -94,6 +105,7 @@ protected:
 private:
     void Configure(const LevelReward& reward, bool isLast);
     void ShowBlocks(const LevelReward& reward, bool isLast);
+    void ShowPack(const std::string& packId);
     void ShowCakeProgress(const LevelReward& reward);
     void ConnectButtons();
     void DisconnectButtons();

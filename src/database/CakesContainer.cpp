@@ -4,6 +4,7 @@
 
 #include "database/DatabaseMigrator.h"
 #include "database/UserData.h"
+#include "database/RecordRules.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 
@@ -45,6 +46,7 @@ void CakesContainer::CreateCake(const std::string& id, std::int32_t totalLayers,
 void CakesContainer::Merge(std::vector<CakeRecord> given) {
     cakeRecords.clear();
     cakeRecords = std::move(given);
+    Tidy(*this);
 }
 
 void CakesContainer::Migrate() { Migrate(UserData::InstanceData()); }
@@ -52,6 +54,7 @@ void CakesContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void CakesContainer::Migrate(const SOUserData& data) {
     cakeRecords.clear();
     cakeRecords = DatabaseMigrator::MigrateCakes(data);
+    Tidy(*this);
 }
 
 }  // namespace Scripts::Database::Containers

@@ -1,6 +1,8 @@
 #include "database/CloudExtention.h"
 
 #include "database/JsonText.h"
+#include "database/RecordRules.h"
+#include "engine/Debug.h"
 
 namespace Extention {
 
@@ -8,7 +10,13 @@ using Scripts::Database::JsonText;
 using Scripts::Database::LocalDatabaseCloudContainer;
 
 std::optional<LocalDatabaseCloudContainer> ToLocalDatabaseCloudContainer(std::span<const std::uint8_t> data) {
-    return LocalDatabaseCloudContainer::FromJson(JsonText::FromUtf8(data));
+    auto cloud = LocalDatabaseCloudContainer::FromJson(JsonText::FromUtf8(data));
+    if (!cloud) return cloud;
+    if (auto wrong = Scripts::Database::RecordRules::Impossible(*cloud)) {
+        engine::Debug::LogError("The cloud copy is refused: " + *wrong);
+        return std::nullopt;
+    }
+    return cloud;
 }
 
 std::vector<std::uint8_t> ToByteArray(const LocalDatabaseCloudContainer& container) { return JsonText::ToAscii(container.ToJson()); }
@@ -22,6 +30,10 @@ std::optional<SOUserData> ToUserData(std::span<const std::uint8_t> data) {
     record.timeFurnaceNext.reset();
     record.timeLootboxNext.reset();
     if (!record.OverwriteFromJson(text)) return std::nullopt;
+    if (auto wrong = Scripts::Database::RecordRules::Impossible(record)) {
+        engine::Debug::LogError("The cloud copy is refused: " + *wrong);
+        return std::nullopt;
+    }
     return record;
 }
 

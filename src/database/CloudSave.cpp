@@ -129,6 +129,8 @@ void CloudSave::AutoResolveProgress(std::span<const std::uint8_t> data) {
     engine::Debug::Log(engine::Format("Local database {0}", false));
     for (const auto& text : container->Jsons()) engine::Debug::Log(text.value_or("null"));
     auto cloudProgress = container->GetContainerSafe<Scripts::Database::Containers::ProgressContainer>();
+    // Counted as the game would take it: a duplicated record counts once.
+    if (cloudProgress) cloudProgress->Tidy(*cloudProgress);
     engine::Debug::Log(engine::Format("Global database {0}", !cloudProgress.has_value()));
     engine::Debug::Log("Local levels" + std::to_string(local));
     const long long cloud = cloudProgress ? cloudProgress->GetCompletedLevelAmount() : 0;

@@ -1,9 +1,9 @@
 #pragma once
 // Reads and writes the player-data files (the four containers, the lootbox files,
-// the legacy save) in the remoting binary format. Writing never leaves a
-// half-written file and keeps the previous good copy beside the new one
-// ("<file>.bak"); loading falls back on that copy when the file cannot be
-// read, and sets a damaged file aside under a new name instead of deleting it.
+// the legacy save) in the remoting binary format, kept safe as CheckedFile
+// keeps a file: whole writes, the previous good copy beside the new one
+// ("<file>.bak"), a checksum beside each, a damaged file set aside and its
+// previous copy used. Inside an open SaveCommit a write joins the commit.
 //
 // T is a container, a lootbox file (LootboxFiles.h) or the legacy save
 // (StringFile).
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/CheckedFile.h"
 #include "platform/Files.h"
 #include "shared/Result.h"
 
@@ -19,13 +20,7 @@ namespace Scripts::Database {
 
 class FileSerializer {
 public:
-    // Where a load found its data.
-    enum class LoadState {
-        Good,       // the file itself
-        Recovered,  // the file was missing or unreadable; its previous copy was used
-        Damaged,    // something is there, but neither the file nor its previous copy reads
-        Missing,    // neither the file nor a previous copy exists
-    };
+    using LoadState = Scripts::Database::LoadState;
 
     template <typename T>
     struct Loaded {
@@ -48,16 +43,20 @@ public:
     template <typename T>
     static Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
-    // The file, or else its previous copy. With repair, files that do not read
-    // are set aside, temporary files left by interrupted saves are removed, and
-    // every problem is logged; without, nothing on disk changes (for
-    // inspecting a data folder).
+    // The file, or else its previous copy (CheckedFile::Load).
     template <typename T>
     static Loaded<T> Load(const std::filesystem::path& filePath, bool repair);
 
-    static std::filesystem::path PreviousCopyPath(const std::filesystem::path& filePath);
-    // Files set aside earlier for this path ("<file>.damaged-<time>"), oldest name first.
-    static std::vector<std::filesystem::path> SetAsideCopies(const std::filesystem::path& filePath);
+    // Whether bytes are a stream holding a T: empty when they are, else why not.
+    template <typename T>
+    static std::string Check(std::span<const std::uint8_t> bytes);
+
+    static std::filesystem::path PreviousCopyPath(const std::filesystem::path& filePath) {
+        return CheckedFile::PreviousCopyPath(filePath);
+    }
+    static std::vector<std::filesystem::path> SetAsideCopies(const std::filesystem::path& filePath) {
+        return CheckedFile::SetAsideCopies(filePath);
+    }
 };
 
 }  // namespace Scripts::Database

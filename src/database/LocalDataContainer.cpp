@@ -10,6 +10,7 @@
 #include "database/RecordJson.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
+#include "database/RecordRules.h"
 #include "engine/Debug.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
@@ -56,6 +57,16 @@ Result<C> StoredContainer<C>::FromJson(std::string_view json) {
     Status read = RecordJson::Read(json, container, RecordJson::Mode::Strict);
     if (!read) return read.Error();
     return container;
+}
+
+template <typename C>
+void StoredContainer<C>::Tidy(C& container) {
+    std::vector<std::string> lines = RecordRules::MergeDuplicates(container);
+    if constexpr (std::is_same_v<C, Containers::ProgressContainer>) {
+        auto left = RecordRules::LeaveOutUnknownPacks(container);
+        lines.insert(lines.end(), left.begin(), left.end());
+    }
+    for (const std::string& line : lines) engine::Debug::LogWarning(container.FullClassName() + ": " + line);
 }
 
 template <typename C>

@@ -60,6 +60,10 @@ public:
     // A cloud text read back: members taken by name, absent ones left empty;
     // a member of the wrong kind fails it.
     static Result<C> FromJson(std::string_view json);
+    // Merges duplicate records and leaves out levels of packs the game lacks
+    // (RecordRules), logging each change: what the game takes from a cloud
+    // copy or a legacy save goes through it.
+    static void Tidy(C& container);
 
     void Save() override { TrySave(); }
     // Creates the folder, writes the file, then requests a cloud write. A

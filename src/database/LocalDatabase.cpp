@@ -1,13 +1,17 @@
 #include "database/LocalDatabase.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabaseCloudContainer.h"
 #include "database/PlayerDataNotice.h"
+#include "database/SaveCommit.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/TypeName.h"
 
@@ -49,6 +53,9 @@ void LocalDatabase::Register() { ServiceLocator::Register<LocalDatabase>(this); 
 
 void LocalDatabase::Awake() {
     Register();
+    WatchSaves();
+    // A change the last run was killed in the middle of is finished first.
+    SaveCommit::Recover(platform::Application::persistentDataPath());
     Load();
 }
 
@@ -56,13 +63,29 @@ void LocalDatabase::Load() {
     PlayerDataNotice::Sentences told;
     bool kept = false;
     int startedAnew = 0;
+    // The game ran here before, yet its folder of containers is gone or is
+    // no folder: all four are lost, as if each file were damaged.
+    const bool folderLost = platform::PlayerPrefs::IsInstalled() && IsMigrationDone() && !UsableDatabaseFolder(kept);
+    if (folderLost) {
+        told.push_back({"data_folderLost", {}});
+        startedAnew = (1 << kParts) - 1;
+        _found.fill(LoadState::Damaged);
+    }
     auto load = [&](auto& container, Part part) {
+        if (folderLost) {
+            container = std::remove_reference_t<decltype(container)>();
+            return;
+        }
         auto loaded = container.LoadReport();
         _found[static_cast<int>(part)] = loaded.state;
         container = loaded.value ? std::move(*loaded.value) : std::remove_reference_t<decltype(container)>();
         kept = kept || !loaded.setAside.empty();
+        // Not read just now: whatever it holds is kept as it is for a later start.
+        CheckedFile::LeaveAlone(container.GetFilePath(), loaded.state == LoadState::NotReadNow);
         if (loaded.state == FileSerializer::LoadState::Recovered) {
             told.push_back({"data_recovered", PlainName(part)});
+        } else if (loaded.state == LoadState::NotReadNow) {
+            told.push_back({"data_notReadNow", PlainName(part)});
         } else if (loaded.state == FileSerializer::LoadState::Damaged) {
             told.push_back({"data_startsOver", PlainName(part)});
             startedAnew |= Bit(part);
@@ -72,6 +95,14 @@ void LocalDatabase::Load() {
     load(*userDataContainer, Part::UserData);
     load(*skinsContainer, Part::Skins);
     load(*cakesContainer, Part::Cakes);
+    _startedAnew = startedAnew;
+    // Preferences that started anew over a game that ran here: what they held
+    // of the game's state is told lost, and what the containers still show comes back.
+    const bool ranHere = WasRead(_found[0]) || WasRead(_found[1]) || WasRead(_found[2]) || WasRead(_found[3]);
+    if (platform::PlayerPrefs::IsInstalled() && platform::PlayerPrefs::StartedAnew() && ranHere) {
+        told.insert(told.begin(), {"data_prefsLost", {}});
+        if (afterPreferencesLost) afterPreferencesLost(*this);
+    }
     if (told.empty()) return;
     // Only a player who signed in has a cloud copy of this device's to give it back.
     const bool cloud = Tools::CloudSave::AndroidAccountPreferences::IsUserLogged();
@@ -81,6 +112,50 @@ void LocalDatabase::Load() {
     }
     if (kept) told.push_back({"data_kept", {}});
     PlayerDataNotice::Tell(told);
+}
+
+void LocalDatabase::WatchSaves() {
+    // The player hears once a run that saving fails; the game plays on and
+    // every later save tries again.
+    auto told = std::make_shared<bool>(false);
+    auto tell = [told] {
+        if (*told) return;
+        *told = true;
+        PlayerDataNotice::Tell({{"data_notSaved", {}}});
+    };
+    SaveCommit::OnFailure([tell](const SaveCommit::Failure&) { tell(); });
+    platform::PlayerPrefs::OnWriteFailed([tell](const std::string&) { tell(); });
+}
+
+void LocalDatabase::OnApplicationQuit() {
+    if (SaveCommit::WriteUnsaved()) return;
+    std::string what;
+    for (const auto& file : SaveCommit::UnsavedFiles()) what += (what.empty() ? "" : ", ") + file.filename().string();
+    if (platform::PlayerPrefs::IsInstalled() && platform::PlayerPrefs::HasUnsaved()) what += what.empty() ? "preferences" : ", preferences";
+    const std::string line = "Not saved when the game ended: " + what + " (" + SaveCommit::LastError() + ")";
+    engine::Debug::LogError(line);
+    std::fprintf(stderr, "Quenby: %s\n", line.c_str());
+}
+
+bool LocalDatabase::UsableDatabaseFolder(bool& setAside) {
+    namespace fs = std::filesystem;
+    const fs::path folder = LocalDataContainer::DatabasePath();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    // A file, a FIFO or a link that leads to no folder: set aside, so that a folder can be made.
+    if (fs::exists(fs::symlink_status(folder, ec))) {
+        std::string why;
+        if (auto moved = CheckedFile::MoveAside(folder, why)) {
+            engine::Debug::LogError(folder.string() + " was no folder; it was set aside as " + moved->filename().string());
+            setAside = true;
+        } else {
+            engine::Debug::LogError(folder.string() + " is no folder and cannot be set aside: " + why);
+        }
+    } else {
+        engine::Debug::LogError(folder.string() + " is missing although the game ran here before");
+    }
+    fs::create_directories(folder, ec);
+    return false;
 }
 
 int LocalDatabase::PendingCloudRecovery() { return platform::PlayerPrefs::GetInt(kPendingCloudRecovery, 0); }
@@ -93,14 +168,18 @@ void LocalDatabase::SetPendingCloudRecovery(int parts) {
 int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
     const int pending = PendingCloudRecovery();
     int taken = 0;
+    // What comes back and the end of the wait for it are saved as one.
+    SaveCommit commit("restored from the cloud copy");
     auto take = [&](auto& local, Part part, auto fromCloud) {
         if (!(pending & Bit(part)) || !fromCloud) return;
         local = std::move(*fromCloud);
+        local.Tidy(local);
         local.TrySave();
         taken |= Bit(part);
         engine::Debug::Log(engine::Format("Restored {0} from the cloud copy", local.FullClassName()));
     };
     auto progress = cloud.GetContainerSafe<Containers::ProgressContainer>();
+    if (progress) progress->Tidy(*progress);
     // Levels completed since the damage are not given up for fewer.
     if (progress && progress->GetCompletedLevelAmount() < progressContainer->GetCompletedLevelAmount()) progress.reset();
     take(*progressContainer, Part::Progress, std::move(progress));
@@ -112,6 +191,7 @@ int LocalDatabase::RecoverFromCloud(const LocalDatabaseCloudContainer& cloud) {
 }
 
 void LocalDatabase::Save() {
+    SaveCommit commit("player data");
     progressContainer->Save();
     userDataContainer->Save();
     skinsContainer->Save();
@@ -129,7 +209,10 @@ void LocalDatabase::FromCloud(const LocalDatabaseCloudContainer& cloud) {
         const bool lacking = !fromCloud.has_value();
         // A slot the copy lacks keeps the local container: replacing it with
         // nothing would lose it.
-        if (!lacking) local = std::move(*fromCloud);
+        if (!lacking) {
+            local = std::move(*fromCloud);
+            local.Tidy(local);
+        }
         engine::Debug::Log(engine::Format("From cloud {0} {1} {2}", shared::ShortTypeName(typeid(local)), lacking,
                                           static_cast<long long>(count(local))));
     };
@@ -150,7 +233,10 @@ void LocalDatabase::SaveLog() const {
 }
 
 void LocalDatabase::Migrate() {
-    if (IsMigrationDone()) return;
+    if (IsMigrationDone()) {
+        GiveStartingValues(_startedAnew);
+        return;
+    }
     const bool read[kParts] = {WasRead(Found(Part::Progress)), WasRead(Found(Part::UserData)), WasRead(Found(Part::Skins)),
                                WasRead(Found(Part::Cakes))};
     if (read[0] || read[1] || read[2] || read[3]) {
@@ -162,15 +248,28 @@ void LocalDatabase::Migrate() {
     if (!read[1]) userDataContainer->Migrate();
     if (!read[2]) skinsContainer->Migrate();
     if (!read[3]) cakesContainer->Migrate();
-    // Saved first: a kill (or a failed write) between the two must leave the
-    // migration to run again, not a "done" mark over files never written.
-    bool written = true;
-    if (!read[0]) written = progressContainer->TrySave() && written;
-    if (!read[1]) written = userDataContainer->TrySave() && written;
-    if (!read[2]) written = skinsContainer->TrySave() && written;
-    if (!read[3]) written = cakesContainer->TrySave() && written;
-    if (written) MarkMigrationDone();
-    else engine::Debug::LogError("Migration saved only in part; it runs again at the next start");
+    // The containers and the "done" mark are one commit: a kill (or a failed
+    // write) leaves the migration to run again, never a mark over files not written.
+    {
+        SaveCommit commit("migration");
+        if (!read[0]) progressContainer->Save();
+        if (!read[1]) userDataContainer->Save();
+        if (!read[2]) skinsContainer->Save();
+        if (!read[3]) cakesContainer->Save();
+        MarkMigrationDone();
+    }
+    if (SaveCommit::HasUnsaved()) engine::Debug::LogError("The migration is not saved yet; it is tried with the next save, or runs again at the next start");
+}
+
+void LocalDatabase::GiveStartingValues(int parts) {
+    if (!parts) return;
+    _startedAnew = 0;
+    // What a new installation starts with; a cloud copy to come still takes their place.
+    SaveCommit commit("starting values");
+    if (parts & Bit(Part::Progress)) progressContainer->Migrate(), progressContainer->Save();
+    if (parts & Bit(Part::UserData)) userDataContainer->Migrate(), userDataContainer->Save();
+    if (parts & Bit(Part::Skins)) skinsContainer->Migrate(), skinsContainer->Save();
+    if (parts & Bit(Part::Cakes)) cakesContainer->Migrate(), cakesContainer->Save();
 }
 
 bool LocalDatabase::IsMigrationDone() { return platform::PlayerPrefs::GetInt(kMigrationDone, 0) > 0; }

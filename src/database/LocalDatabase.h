@@ -3,6 +3,7 @@
 // saved together; the cloud snapshot of them and the restore from one; the
 // one-time migration from the legacy record.
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "database/CakesContainer.h"
@@ -50,7 +51,7 @@ public:
     // the copy has as many completed levels), and are saved; the rest stay.
     // Nothing is pending afterwards. The parts taken, as bits.
     int RecoverFromCloud(const LocalDatabaseCloudContainer& cloud);
-    // Saves the four (four file writes, four cloud-write requests).
+    // Saves the four as one commit (four cloud-write requests).
     void Save();
     // The text forms of the four, taken now.
     LocalDatabaseCloudContainer CloudContainer() const;
@@ -59,12 +60,20 @@ public:
     void FromCloud(const LocalDatabaseCloudContainer& cloudContainer);
     void SaveLog() const;
 
+    // Runs at the load when the preferences started anew (their file was
+    // damaged) over containers that read: it puts back into the preferences
+    // the game state the containers still show (set by the game's wiring).
+    std::function<void(LocalDatabase&)> afterPreferencesLost;
+
     // Once per installation: the containers rebuilt from the legacy record,
-    // saved, and only then marked done. Container files that read mean it ran
+    // saved with the "done" mark as one commit. Container files that read mean it ran
     // before (the mark was lost with the preferences): they are kept, only the
     // others are rebuilt, and it is marked done again.
     void Migrate();
     static bool IsMigrationDone();
+    // The parts given (bits of 1 << Part) take the starting values of a new
+    // installation, and are saved.
+    void GiveStartingValues(int parts);
     static void MarkMigrationDone();
     void ClearSave();
     // At most one opened pack and exactly 100 candies.
@@ -72,12 +81,23 @@ public:
 
 protected:
     void Awake() override;
+    // What could not be saved is tried once more, and the last line says what is lost.
+    void OnApplicationQuit() override;
+
+private:
+    static void WatchSaves();
+    // Whether ".databases" is a folder; otherwise whatever stands there is set
+    // aside (setAside) and an empty folder made.
+    static bool UsableDatabaseFolder(bool& setAside);
+
+protected:
 
 private:
     std::unique_ptr<Containers::ProgressContainer> progressContainer;
     std::unique_ptr<Containers::UserDataContainer> userDataContainer;
     std::unique_ptr<Containers::SkinsContainer> skinsContainer;
     std::unique_ptr<Containers::CakesContainer> cakesContainer;
+    int _startedAnew = 0;  // parts the last load found lost, until they get the starting values
     std::array<FileSerializer::LoadState, kParts> _found{FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing,
                                                          FileSerializer::LoadState::Missing, FileSerializer::LoadState::Missing};
 };

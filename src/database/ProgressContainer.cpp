@@ -4,6 +4,7 @@
 
 #include "database/DatabaseMigrator.h"
 #include "database/UserData.h"
+#include "database/RecordRules.h"
 
 namespace Scripts::Database::Containers {
 
@@ -44,6 +45,7 @@ std::int64_t ProgressContainer::GetCompletedLevelAmount() const {
 void ProgressContainer::Merge(std::vector<ProgressRecord> given) {
     records.clear();
     records = std::move(given);
+    Tidy(*this);
 }
 
 void ProgressContainer::Migrate() { Migrate(UserData::InstanceData()); }
@@ -51,6 +53,7 @@ void ProgressContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void ProgressContainer::Migrate(const SOUserData& data) {
     records.clear();
     records = DatabaseMigrator::MigrateProgressRecords(data);
+    Tidy(*this);
 }
 
 }  // namespace Scripts::Database::Containers

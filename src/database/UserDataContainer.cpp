@@ -1,7 +1,9 @@
 #include "database/UserDataContainer.h"
 
 #include "database/DatabaseMigrator.h"
+#include "database/SaveCommit.h"
 #include "database/UserData.h"
+#include "database/RecordRules.h"
 #include "frame/EventManager.h"
 #include "shared/Variables.h"
 
@@ -45,6 +47,8 @@ void UserDataContainer::SetCurrencyValue(Bank::Currency currency, std::int32_t v
 }
 
 void UserDataContainer::UseBundle(const Bundle& bundle) {
+    // Written once, with all three.
+    SaveCommit commit("bundle");
     AddCurrencyValue(Bank::Currency::Cake, bundle.cake);
     AddCurrencyValue(Bank::Currency::Candies, bundle.candie);
     AddCurrencyValue(Bank::Currency::Hint, bundle.hint);
@@ -74,6 +78,7 @@ std::string UserDataContainer::GetNextTimer(TimeRewardType type) const {
 void UserDataContainer::Merge(std::vector<CurrencyItem> items, std::vector<Timer> givenTimers) {
     currencyItems = std::move(items);
     timers = std::move(givenTimers);
+    Tidy(*this);
 }
 
 void UserDataContainer::Migrate() { Migrate(UserData::InstanceData()); }
@@ -81,6 +86,7 @@ void UserDataContainer::Migrate() { Migrate(UserData::InstanceData()); }
 void UserDataContainer::Migrate(const SOUserData& data) {
     currencyItems = DatabaseMigrator::MigrateUserCurrencyItems(data);
     timers = DatabaseMigrator::MigrateUserTimes(data);
+    Tidy(*this);
 }
 
 }  // namespace Scripts::Database::Containers

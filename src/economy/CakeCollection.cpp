@@ -3,6 +3,7 @@
 #include "database/DatabaseBridge.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/Cake.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -76,6 +77,8 @@ void CakeCollection::OpenCakePart() {
     if (!full || (cake && cake->isAnimationIsRunning)) {
         auto& user = local->UserDataContainer();
         if (user.GetCurrencyValue(Bank::Currency::Cake) >= 1) {
+            // The piece, the layer and a bonus pack it completes are saved as one.
+            Scripts::Database::SaveCommit commit("cake layer");
             if (cake && cake->OpenCakePart(openBtn)) user.AddCurrencyValue(Bank::Currency::Cake, -1);
         } else if (!levelPlayed) {
             needCakePieces();

@@ -8,6 +8,7 @@
 
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -86,9 +87,12 @@ void Furnace::Update() {
 }
 
 void Furnace::ClaimCake() {
-    Store(0);
+    {
+        Scripts::Database::SaveCommit commit("bake claimed");
+        Store(0);
+        Scripts::Database::DatabaseBridge database;
+        if (auto* local = database.LocalDatabase()) local->UserDataContainer().AddCurrencyValue(Bank::Currency::Cake, 1);
+    }
     Show(0);
-    Scripts::Database::DatabaseBridge database;
-    if (auto* local = database.LocalDatabase()) local->UserDataContainer().AddCurrencyValue(Bank::Currency::Cake, 1);
     if (bakeBtn) bakeBtn->interactable = true;
 }

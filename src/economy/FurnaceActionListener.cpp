@@ -1,8 +1,7 @@
 #include "economy/FurnaceActionListener.h"
 
 #include "economy/FurnaceControl.h"
-#include "economy/TimeRewardExtension.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/StoredMoment.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
 
@@ -15,7 +14,8 @@ Scripts::Telemetry::IAnalytics* Logger() {
 
 }  // namespace
 
-FurnaceActionListener::FurnaceActionListener() {
+FurnaceActionListener::FurnaceActionListener(std::function<platform::LocalTime::TimePoint()> clock) : _clock(std::move(clock)) {
+    if (!_clock) _clock = [] { return platform::LocalTime::Now(); };
     FurnaceControl::OnStartBake.Connect(this, &FurnaceActionListener::OnStartBake);
     FurnaceControl::OnClaim.Connect(this, &FurnaceActionListener::OnClaim);
 }
@@ -26,10 +26,10 @@ FurnaceActionListener::~FurnaceActionListener() {
 }
 
 void FurnaceActionListener::OnStartBake() {
-    platform::PlayerPrefs::SetString(FurnaceControl::BakeStarted, TimeRewardExtension::ToNormalizeString(platform::LocalTime::Now()));
+    platform::StoredMoment::Store(FurnaceControl::BakeStarted, _clock());
     if (auto* logger = Logger()) logger->LogFurnaceStart();
 }
 
 void FurnaceActionListener::OnClaim() {
-    if (auto* logger = Logger()) logger->LogFurnaceEnd(FurnaceControl::GetBakeDelay());
+    if (auto* logger = Logger()) logger->LogFurnaceEnd(FurnaceControl::GetBakeDelay(_clock()));
 }

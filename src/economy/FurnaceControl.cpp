@@ -1,7 +1,11 @@
 #include "economy/FurnaceControl.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/FurnaceActionListener.h"
 #include "economy/InternetReward.h"
 #include "economy/RewardExtention.h"
@@ -14,6 +18,7 @@
 #include "engine/Graphic.h"
 #include "frame/EventManager.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/StoredMoment.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -41,7 +46,13 @@ void FurnaceControl::SetStatus(FurnaceStatus status) {
     furnaceInformation.Show(status);
 }
 
-void FurnaceControl::Awake() { _listener = std::make_unique<FurnaceActionListener>(); }
+void FurnaceControl::Awake() {
+    // The bake's length is measured by the clock that times the bake.
+    engine::Handle<FurnaceControl> self(this);
+    _listener = std::make_unique<FurnaceActionListener>([self] {
+        return self && self->internetReward ? self->internetReward->ClockNow() : platform::LocalTime::Now();
+    });
+}
 
 void FurnaceControl::OnEnable() {
     ResetFlags();
@@ -75,10 +86,14 @@ void FurnaceControl::OnDisable() {
 }
 
 void FurnaceControl::Update() {
-    // The window shows minutes and seconds of the timed reward's countdown.
+    // The window shows minutes and seconds of the timed reward's countdown
+    // (a bake is shorter than an hour; a longer wait shows it all).
     if (!timerTmp || !internetReward) return;
-    auto shown = platform::LocalTime::ParseSpan(internetReward->Timer(), platform::LocalTime::Span::HoursMinutesSeconds);
-    if (shown) timerTmp->text = platform::LocalTime::FormatSpan(*shown, platform::LocalTime::Span::MinutesSeconds);
+    auto shown = internetReward->Count();
+    if (!shown) return;
+    timerTmp->text = *shown < std::chrono::hours(1)
+                         ? platform::LocalTime::FormatSpan(*shown, platform::LocalTime::Span::MinutesSeconds)
+                         : internetReward->Timer();
 }
 
 void FurnaceControl::Announce(const std::string& state) { EventManager::TriggerEvent(Variables::E_FurnaceState, MessageParams{state}); }
@@ -89,8 +104,12 @@ void FurnaceControl::OnMainButtonClick() {
     if (!local) return;
     auto& user = local->UserDataContainer();
     if (IsWasBaking()) {
-        SetBaking(0);
-        if (auto bundle = Extention::NonRareRewardToBundle(bakeReward)) user.UseBundle(*bundle);
+        {
+            // The claim and its cake piece are saved as one.
+            Scripts::Database::SaveCommit commit("bake claimed");
+            SetBaking(0);
+            if (auto bundle = Extention::NonRareRewardToBundle(bakeReward)) user.UseBundle(*bundle);
+        }
         OnClaim();
         ResetFlags();
         if (furnaceAnimator) furnaceAnimator->SetBool("ClaimPressed", true);
@@ -101,13 +120,36 @@ void FurnaceControl::OnMainButtonClick() {
         }, this);
         return;
     }
+    if (_bakePending) return;
     if (user.GetCurrencyValue(Bank::Currency::Candies) > BakePrice - 1) {
-        if (internetReward) internetReward->BtnEvent();
-        ResetFlags();
-        if (furnaceAnimator) furnaceAnimator->SetBool("BakePressed", true);
-        user.AddCurrencyValue(Bank::Currency::Candies, -BakePrice);
-        OnStartBake();
-        SetBaking(1);
+        if (!internetReward) return;
+        // Paid only once the bake's end is known, in the same save as that end;
+        // until then the button takes no press.
+        _bakePending = true;
+        if (mainButton) mainButton->interactable = false;
+        engine::Handle<FurnaceControl> self(this);
+        internetReward->StartPaid(
+            [self] {
+                if (!self) return false;
+                Scripts::Database::DatabaseBridge bridge;
+                auto* db = bridge.LocalDatabase();
+                if (!db || db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies) < BakePrice) return false;
+                db->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, -BakePrice);
+                SetBaking(1);
+                OnStartBake();
+                return true;
+            },
+            [self](bool started) {
+                if (!self) return;
+                self->_bakePending = false;
+                if (!started) {
+                    if (self->mainButton) self->mainButton->interactable = true;
+                    self->notEnoughCandies();
+                    return;
+                }
+                self->ResetFlags();
+                if (self->furnaceAnimator) self->furnaceAnimator->SetBool("BakePressed", true);
+            });
         return;
     }
     notEnoughCandies();
@@ -176,11 +218,18 @@ int FurnaceControl::GetFurnaceOpened() { return PlayerPrefs::GetInt(FurnaceOpene
 bool FurnaceControl::IsWasBaking() { return PlayerPrefs::GetInt(IS_BAKING, 0) == 1; }
 void FurnaceControl::SetBaking(int value) { PlayerPrefs::SetInt(IS_BAKING, value); }
 
-std::string FurnaceControl::GetBakeDelay() {
+void FurnaceControl::RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user) {
+    const auto next = TimeRewardExtension::ToDateTime(user.GetNextTimer(InternetReward::TimeRewardType::Furnace));
+    if (next && *next > platform::LocalTime::Now()) SetBaking(1);
+}
+
+std::string FurnaceControl::GetBakeDelay(platform::LocalTime::TimePoint now) {
     const std::string started = PlayerPrefs::GetString(BakeStarted, "");
     if (started.empty()) return "none";
-    auto moment = TimeRewardExtension::ToDateTime(started);
+    auto moment = platform::StoredMoment::Read(BakeStarted, started);
+    if (!moment) moment = TimeRewardExtension::ToDateTime(started);
     if (!moment) return "none";
-    auto span = std::chrono::duration_cast<std::chrono::seconds>(platform::LocalTime::Now() - *moment);
+    // A clock set back between start and claim makes no bake shorter than nothing.
+    auto span = std::max(std::chrono::duration_cast<std::chrono::seconds>(now - *moment), std::chrono::seconds::zero());
     return platform::LocalTime::FormatSpan(span, platform::LocalTime::Span::DaysHoursMinutesSeconds);
 }

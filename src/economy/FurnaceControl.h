@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Scheduler.h"
 #include "engine/Signal.h"
+#include "platform/LocalTime.h"
 #include "shared/Reward.h"
 
 class FurnaceActionListener;
@@ -29,6 +30,10 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace Scripts::Database::Containers {
+class UserDataContainer;
+}
 
 class FurnaceControl : public engine::Component {
 public:
@@ -68,8 +73,11 @@ public:
     static int GetFurnaceOpened();
     static bool IsWasBaking();
     static void SetBaking(int value);
-    // How long ago the last bake started ("dd.hh:mm:ss"); "none" when unknown.
-    static std::string GetBakeDelay();
+    // After the preferences were lost: a furnace timer that lies ahead is a
+    // bake under way ("IsBaking"); one in the past says nothing (it stays after a claim).
+    static void RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user);
+    // How long before `now` the last bake started ("dd.hh:mm:ss"); "none" when unknown.
+    static std::string GetBakeDelay(platform::LocalTime::TimePoint now = platform::LocalTime::Now());
 
 protected:
     void Awake() override;
@@ -84,6 +92,7 @@ private:
 
     FurnaceStatus _furnaceStatus = FurnaceStatus::start;
     bool _isJustOpened = true;
+    bool _bakePending = false;  // pressed; waiting for the bake's end to pay and store it
     engine::Scheduler::TaskId _justOpenedTask = 0;
     engine::Handle<InternetReward> _subscribed;
     engine::Handle<engine::Button> _clickButton;

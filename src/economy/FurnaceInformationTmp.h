@@ -11,10 +11,15 @@ class Text;
 }
 
 enum class FurnaceStatus : int { start = 0, waiting = 1, done = 2 };
-enum class FurnaceInformationType : int { Default = 0, Waiting = 1 };
+// Ready: the baked piece waits to be taken, so the text says so rather than how baking works.
+enum class FurnaceInformationType : int { Default = 0, Waiting = 1, Ready = 2 };
 
 inline FurnaceInformationType InformationTypeOf(FurnaceStatus status) {
-    return status == FurnaceStatus::waiting ? FurnaceInformationType::Waiting : FurnaceInformationType::Default;
+    switch (status) {
+        case FurnaceStatus::waiting: return FurnaceInformationType::Waiting;
+        case FurnaceStatus::done: return FurnaceInformationType::Ready;
+        default: return FurnaceInformationType::Default;
+    }
 }
 
 struct FurnaceInformationEntity {

@@ -2,7 +2,6 @@
 
 #include "economy/InternetReward.h"
 #include "engine/GameObject.h"
-#include "platform/LocalTime.h"
 #include "shared/ServiceLocator.h"
 
 using Scripts::Tools::Services::ServiceLocator;
@@ -20,7 +19,7 @@ void FurnaceTimer::OnDestroy() {
 
 std::optional<float> FurnaceTimer::RestSeconds() const {
     if (!reward) return std::nullopt;
-    auto shown = platform::LocalTime::ParseSpan(reward->Timer(), platform::LocalTime::Span::HoursMinutesSeconds);
+    auto shown = reward->Count();
     if (!shown) return std::nullopt;
     return static_cast<float>(shown->count());
 }

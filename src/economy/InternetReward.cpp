@@ -1,13 +1,17 @@
 #include "economy/InternetReward.h"
 
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/TimeManager.h"
 #include "economy/TimeRewardExtension.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Time.h"
 #include "platform/IConnectivityChecker.h"
+#include "platform/Localization.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -78,6 +82,15 @@ void InternetReward::BtnEvent(const std::function<void()>& extra) {
     if (extra) extra();
 }
 
+void InternetReward::StartPaid(std::function<bool()> pay, std::function<void(bool)> done) {
+    engine::Handle<InternetReward> self(this);
+    SetNextRew(
+        [self] {
+            if (self) self->CalculateDiff();
+        },
+        std::move(pay), std::move(done));
+}
+
 void InternetReward::UpdateTimers() {
     SetState(State::hidded);
     CalculateDiff();
@@ -101,49 +114,72 @@ Scripts::Database::LocalDatabase* InternetReward::Local() {
     return local;
 }
 
-void InternetReward::SetNextRew(std::function<void()> then) {
+TimeRewardExtension::Reading InternetReward::Reading() const {
+    // The server's clock knows no zone: in server mode a moment is always a step away.
+    return isTimeStep || !isLocal ? TimeRewardExtension::Reading::EndOfWait : TimeRewardExtension::Reading::TimeOfDay;
+}
+
+InternetReward::TimePoint InternetReward::FreshNext(TimePoint now) const {
+    if (Reading() == TimeRewardExtension::Reading::EndOfWait)
+        return now + std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    TimePoint resetAt = LocalTime::TodayAt(now, atOClock, atMinutes, atSeconds);
+    if (now > resetAt) resetAt = LocalTime::TomorrowAt(now, atOClock, atMinutes, atSeconds);
+    return resetAt;
+}
+
+void InternetReward::SetNextRew(std::function<void()> then, std::function<bool()> pay, std::function<void(bool)> done) {
     if (Reachable()) SetState(State::timer);
-    const Span step = std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
     if (!isLocal) {
         TimeManager* time = TimeManager::sharedInstance();
         if (!time) {
             engine::Debug::LogError("InternetReward: no time manager; the device's clock stands in");
-            StoreNext(LocalTime::Now() + step);
+            StoreNext(FreshNext(LocalTime::Now()), pay, done);
             if (then) then();
             return;
         }
         engine::Handle<InternetReward> self(this);
         engine::Handle<TimeManager> manager(time);
-        time->getTime([self, manager, step, then = std::move(then)] {
-            if (!self || !manager) return;
-            TimePoint next = manager->Time() + step;
+        time->getTime([self, manager, then = std::move(then), pay = std::move(pay), done = std::move(done)] {
+            if (!self || !manager) {
+                // Nothing was stored or paid; whoever waits on it may take presses again.
+                if (done) done(false);
+                return;
+            }
+            TimePoint next = self->FreshNext(manager->Time());
             engine::Debug::Log("NOW TIME " + manager->TimeData());
             engine::Debug::Log("NEW TIME " + LocalTime::ToDeviceText(next));
-            self->StoreNext(next);
+            self->StoreNext(next, pay, done);
             if (then) then();
         });
         return;
     }
     const TimePoint now = LocalTime::Now();
-    TimePoint next = now + step;
+    const TimePoint next = FreshNext(now);
     if (!isTimeStep) {
-        TimePoint resetAt = LocalTime::TodayAt(now, atOClock, atMinutes, atSeconds);
-        if (now > resetAt) {
-            engine::Debug::Log("next time in past");
-            resetAt = LocalTime::TomorrowAt(now, atOClock, atMinutes, atSeconds);
-        }
-        if (type == TimeRewardType::Lootbox) engine::Debug::Log("Setted lootbox notif at " + LocalTime::ToDeviceText(resetAt));
-        next = resetAt;
+        if (now > LocalTime::TodayAt(now, atOClock, atMinutes, atSeconds)) engine::Debug::Log("next time in past");
+        if (type == TimeRewardType::Lootbox) engine::Debug::Log("Setted lootbox notif at " + LocalTime::ToDeviceText(next));
     }
-    StoreNext(next);
+    StoreNext(next, pay, done);
     if (then) then();
 }
 
-void InternetReward::StoreNext(TimePoint next) {
+void InternetReward::StoreNext(TimePoint next, const std::function<bool()>& pay, const std::function<void(bool)>& done) {
     auto* local = Local();
-    if (!local) return;
-    local->UserDataContainer().SetNextTimer(type, TimeRewardExtension::ToNormalizeString(next));
-    local->Save();
+    if (!local) {
+        if (done) done(false);
+        return;
+    }
+    {
+        // The next moment and what it was paid with are saved as one.
+        Scripts::Database::SaveCommit commit("timed reward started");
+        if (pay && !pay()) {
+            if (done) done(false);
+            return;
+        }
+        TimeRewardExtension::SetNext(local->UserDataContainer(), type, next);
+        local->Save();
+    }
+    if (done) done(true);
     DoWhenPressed();
 }
 
@@ -173,10 +209,50 @@ void InternetReward::DiffFrom(TimePoint now) {
         _timerEnd();
         return;
     }
-    const TimePoint next = TimeRewardExtension::ToDateTime(text, type, user);
-    timeDifference = next - now;
+    TimePoint next = TimeRewardExtension::ToDateTime(text, type, user, Reading());
+    // Judged by this reward's clock and, in server mode, by the device's as well:
+    // a clock by which the moment lies further ahead than a press would put it
+    // cannot be right (a lying server, a clock set back) and is not asked; of
+    // the others the later moment wins, so neither clock alone can bring it nearer.
+    const TimePoint device = LocalTime::Now();
+    std::optional<Span> left;
+    TimePoint judge = device;
+    for (TimePoint clock : {now, device}) {
+        if (next > FreshNext(clock)) continue;
+        if (!left || next - clock > *left) {
+            left = next - clock;
+            judge = clock;
+        }
+    }
+    if (!left) {
+        // No clock can have written it: it is taken again from the device's.
+        engine::Debug::LogWarning("InternetReward: the stored moment " + text + " lies too far ahead; taken again from the device's clock");
+        next = FreshNext(device);
+        TimeRewardExtension::SetNext(user, type, next);
+        local->Save();
+        left = next - device;
+        judge = device;
+    }
+    _clockOffset = judge - device;
+    timeDifference = *left;
     if (timeDifference <= Span::zero()) _timerEnd();
     else _tickStarts();
+}
+
+InternetReward::TimePoint InternetReward::ClockNow() const { return LocalTime::Now() + _clockOffset; }
+
+std::optional<InternetReward::TimePoint> InternetReward::PendingMoment() const {
+    Scripts::Database::DatabaseBridge database;
+    auto* local = database.LocalDatabase();
+    if (!local) return std::nullopt;
+    const std::string text = local->UserDataContainer().GetNextTimer(type);
+    auto next = TimeRewardExtension::Read(text, type, Reading());
+    if (!next) return std::nullopt;
+    const TimePoint device = LocalTime::Now();
+    // As the next reading will take it (see DiffFrom).
+    if (*next > FreshNext(device)) next = FreshNext(device);
+    if (*next <= device) return std::nullopt;
+    return next;
 }
 
 void InternetReward::TickStarts() {
@@ -188,7 +264,7 @@ void InternetReward::TickStarts() {
 void InternetReward::TimerEnd() {
     StopCountdown();
     // Nothing is left, however it ended (also after a recomputation): what others read says so.
-    ShowTimer("00:00:00");
+    ShowCount(Secs::zero());
     SetState(State::ready);
 }
 
@@ -197,24 +273,36 @@ void InternetReward::StopCountdown() {
     _countdown.reset();
 }
 
-void InternetReward::ShowTimer(std::string text) {
-    _timer = std::move(text);
+std::string InternetReward::CountdownText(Secs left) {
+    const std::string clock = LocalTime::FormatSpan(left, LocalTime::Span::HoursMinutesSeconds);
+    const auto days = left.count() / 86400;
+    if (days <= 0) return clock;
+    return engine::Format(platform::Localization::Instance().Get(DaysKey), days, clock);
+}
+
+void InternetReward::ShowCount(Secs left) {
+    _count = left;
+    _timer = CountdownText(left);
     if (timerTmp) timerTmp->text = _timer;
 }
 
 engine::Routine InternetReward::Countdown(Span left) {
-    using Form = LocalTime::Span;
-    ShowTimer(LocalTime::FormatSpan(duration_cast<Secs>(left), Form::HoursMinutesSeconds));
+    // The count is the time left in whole seconds, rounded up: it shows 00:00:01
+    // in the last second and reaches zero at the moment itself. Each step waits
+    // for the next whole second by the game's clock, so no wait's part of a
+    // frame adds up over a long countdown.
+    using Seconds = std::chrono::duration<double>;
+    const double end = engine::Time::timeAsDouble() + Seconds(left).count();
     for (;;) {
-        // The text is the count: what is shown is what is left.
-        std::optional<Secs> shown = LocalTime::ParseSpan(_timer, Form::HoursMinutesSeconds);
-        if (!shown || *shown <= Secs::zero()) {
+        const Seconds rest(end - engine::Time::timeAsDouble());
+        const Secs count = std::chrono::ceil<Secs>(rest);
+        if (count <= Secs::zero()) {
             _countdown.reset();
             _timerEnd();
             co_return;
         }
-        ShowTimer(LocalTime::FormatSpan(*shown - Secs(1), Form::HoursMinutesSeconds));
-        co_await engine::Wait(1.0f);
+        ShowCount(count);
+        co_await engine::Wait(static_cast<float>((rest - (count - Secs(1))).count()));
     }
 }
 

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "database/DatabaseBridge.h"
 #include "database/TimeRewardType.h"
+#include "economy/TimeRewardExtension.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
@@ -37,6 +39,8 @@ public:
     using Span = platform::LocalTime::Clock::duration;
 
     enum class State : std::int32_t { hidded = 0, timer = 1, ready = 2 };
+    // The countdown from one day on: "{0}d {1}" (days, then hh:mm:ss).
+    static constexpr const char* DaysKey = "countdown_days";
 
     // Settings (the scene's).
     bool isLocal = true;           // next moments from the device's clock, else from the server's time
@@ -66,13 +70,28 @@ public:
 
     void BtnEvent();
     void BtnEvent(const std::function<void()>& extra);
+    // Starts it with a payment: once the next moment is known, `pay` runs in
+    // the same save as its store; when it returns false nothing is stored.
+    // `done` then hears whether it was started.
+    void StartPaid(std::function<bool()> pay, std::function<void(bool)> done);
     void UpdateTimers();
     // "FirstOpen" (lootbox type): starts the timer when the button does not.
     void EventPress(MessageParams& args);
 
-    // The countdown text shown ("hh:mm:ss").
+    // The countdown text shown: "hh:mm:ss", with the days before it from one
+    // day on ("1d 08:25:20", worded in the current language).
     const std::string& Timer() const { return _timer; }
+    // What the countdown shows, in whole seconds rounded up (so it reaches zero
+    // at the moment, never before); nothing until it has shown a time.
+    std::optional<std::chrono::seconds> Count() const { return _count; }
+    static std::string CountdownText(std::chrono::seconds left);
     bool DissabledTimeStep() const { return !isTimeStep; }
+
+    // Now by the clock that last judged this reward (the server's, or the
+    // device's where the server's could not be right).
+    TimePoint ClockNow() const;
+    // The stored next moment as the device's clock reads it, while it lies ahead.
+    std::optional<TimePoint> PendingMoment() const;
 
 protected:
     void Start() override;
@@ -84,9 +103,13 @@ private:
     void Initialize();
     void Uninitialize();
     void OnButton();
-    // Stores the next moment; `then` runs after it was stored.
-    void SetNextRew(std::function<void()> then);
-    void StoreNext(TimePoint next);
+    // Stores the next moment (with the payment, when there is one); `then`
+    // runs after it was stored.
+    void SetNextRew(std::function<void()> then, std::function<bool()> pay = nullptr, std::function<void(bool)> done = nullptr);
+    void StoreNext(TimePoint next, const std::function<bool()>& pay = nullptr, const std::function<void(bool)>& done = nullptr);
+    // What a press would store by the clock reading `now`.
+    TimePoint FreshNext(TimePoint now) const;
+    TimeRewardExtension::Reading Reading() const;
     void CalculateDiff();
     void DiffFrom(TimePoint now);
     void SetState(State state);
@@ -94,7 +117,7 @@ private:
     void TimerEnd();
     void StopCountdown();
     engine::Routine Countdown(Span left);
-    void ShowTimer(std::string text);
+    void ShowCount(std::chrono::seconds left);
     bool Reachable() const;
     Scripts::Database::LocalDatabase* Local();
 
@@ -104,6 +127,8 @@ private:
     engine::RoutineRef _countdown;
     engine::Handle<engine::Button> _listenedButton;
     std::string _timer;
+    std::optional<std::chrono::seconds> _count;
+    Span _clockOffset{};  // the judging clock minus the device's, at the last reading
     bool _initialized = false;
     bool _listening = false;
 };

@@ -1,6 +1,7 @@
 #include "economy/Lootbox.h"
 
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/PrizeSprites.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -67,8 +68,9 @@ void Lootbox::OnEnable() {
 
 void Lootbox::OnDisable() {
     Detach();
-    // An opening cut short credited nothing and left the box closed.
+    // An opening cut short was saved before it began; the box shows it when restored.
     IsOpening = false;
+    _saved.reset();
 }
 
 void Lootbox::Detach() {
@@ -95,17 +97,15 @@ void Lootbox::Open() {
     if (IsOpening || _status == BoxStatus::Claimed) return;
     if (_isPossibleToOpen && !_isPossibleToOpen()) return;
     switch (_status) {
-        case BoxStatus::Free: StartOpening(); break;
+        case BoxStatus::Free: StartOpening(0); break;
         case BoxStatus::Price: {
             auto* local = _database.LocalDatabase();
             if (!local) return;
-            auto& user = local->UserDataContainer();
-            if (user.GetCurrencyValue(Bank::Currency::Candies) < Variables::LootBoxPrice) {
+            if (local->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies) < Variables::LootBoxPrice) {
                 notEnoughCandies();
                 return;
             }
-            user.AddCurrencyValue(Bank::Currency::Candies, -Variables::LootBoxPrice);
-            StartOpening();
+            StartOpening(Variables::LootBoxPrice);
             break;
         }
         case BoxStatus::Ad: {
@@ -115,7 +115,7 @@ void Lootbox::Open() {
             rewarded->Show(
                 RewardedType::AD_BOX,
                 [self](RewardedType type) {
-                    if (type == RewardedType::AD_BOX && self) self->StartOpening();
+                    if (type == RewardedType::AD_BOX && self) self->StartOpening(0);
                 },
                 nullptr);
             break;
@@ -124,24 +124,47 @@ void Lootbox::Open() {
     }
 }
 
-void Lootbox::StartOpening() {
-    if (!gameObject()->activeInHierarchy()) return;
+void Lootbox::StartOpening(int price) {
+    if (!gameObject()->activeInHierarchy() || _status == BoxStatus::Claimed || IsOpening) return;
+    auto* local = _database.LocalDatabase();
+    if (!local) return;
+    {
+        // The price, the prize, the opened slot, the opened count and the
+        // renewal the first box starts are saved as one, before the opening
+        // shows any of it.
+        Scripts::Database::SaveCommit commit("lootbox box opened");
+        if (price > 0) {
+            auto& user = local->UserDataContainer();
+            if (user.GetCurrencyValue(Bank::Currency::Candies) < price) {
+                notEnoughCandies();
+                return;
+            }
+            user.AddCurrencyValue(Bank::Currency::Candies, -price);
+        }
+        _saved = closedReward;
+        IsOpening = true;
+        Collect(closedReward);
+        EventManager::TriggerEvent(Variables::E_LootboxOpened);
+    }
     _opening = StartRoutine(OpenBox());
 }
 
+void Lootbox::PackRenewed() {
+    // What this opening shows was saved in the pack before; the new pack's box stays closed.
+    _renewedWhileOpening = IsOpening;
+}
+
 engine::Routine Lootbox::OpenBox() {
-    if (_status == BoxStatus::Claimed) co_return;
-    IsOpening = true;
     if (boxAnimator) boxAnimator->SetTrigger("call");
     DetachClick();
     co_await engine::Wait(1.0f);
     AttachClick();
-    StatusClaimed();
-    const Reward shown = GetReward();
-    prizeShown(shown);
-    Collect(shown);
-    EventManager::TriggerEvent(Variables::E_LootboxOpened);
+    const Reward shown = _saved.value_or(closedReward);
+    _saved.reset();
+    if (!_renewedWhileOpening) StatusClaimed();
+    _renewedWhileOpening = false;
     IsOpening = false;
+    prizeShown(shown);
 }
 
 void Lootbox::Collect(const Reward& reward) {

@@ -56,8 +56,12 @@ public:
     // A priced box was pressed without the candies for it.
     engine::Signal<> notEnoughCandies;
 
-    // The prize shown and credited; None while closed.
-    Reward GetReward() const { return _reward.value_or(Reward(Reward::Prize::None, 0, 0)); }
+    // The prize shown and credited; None while closed. A box that is opening
+    // has its prize already (it was credited and saved when it began).
+    Reward GetReward() const {
+        if (_saved) return *_saved;
+        return _reward.value_or(Reward(Reward::Prize::None, 0, 0));
+    }
     BoxStatus Status() const { return _status; }
     void SetStatus(BoxStatus status);
     bool IsOpening = false;
@@ -72,6 +76,8 @@ public:
     void StatusClaimed() { SetStatus(BoxStatus::Claimed); }
     void StatusCoins() { SetStatus(BoxStatus::Price); }
     void Construct(IAdsProvider* ads) { _ads = ads; }
+    // The pack was replaced while this box was opening.
+    void PackRenewed();
 
 protected:
     void OnEnable() override;
@@ -79,7 +85,8 @@ protected:
 
 private:
     engine::Routine OpenBox();
-    void StartOpening();
+    // Pays, credits and saves the opening, then shows it.
+    void StartOpening(int price);
     void Collect(const Reward& reward);
     void ShowLook();
     void RestartIdle();
@@ -90,6 +97,8 @@ private:
     void Detach();
 
     std::optional<Reward> _reward;
+    std::optional<Reward> _saved;  // the prize of the opening under way
+    bool _renewedWhileOpening = false;
     BoxStatus _status = BoxStatus::Free;
     std::function<bool()> _isPossibleToOpen;
     IAdsProvider* _ads = nullptr;  // the game's service; it outlives every scene

@@ -1,6 +1,7 @@
 #include "economy/LootboxControl.h"
 
 #include "database/GlobalDatabase.h"
+#include "database/SaveCommit.h"
 #include "economy/InternetReward.h"
 #include "economy/Lootbox.h"
 #include "economy/LootboxStorage.h"
@@ -71,7 +72,7 @@ void LootboxControl::Open(MessageParams&) {
     for (auto& box : boxes) _rewards.push_back(box ? box->GetReward() : Scripts::LootBox::Rewards::NONE);
     LootboxStorage::WriteClaimed(_rewards);
     for (auto& box : boxes)
-        if (box && box->Status() != Lootbox::BoxStatus::Claimed) box->SetStatus(Extention::IntToStatus(openedAmount));
+        if (box && box->Status() != Lootbox::BoxStatus::Claimed && !box->IsOpening) box->SetStatus(Extention::IntToStatus(openedAmount));
 }
 
 void LootboxControl::BoxReset() {
@@ -82,11 +83,17 @@ void LootboxControl::BoxReset() {
         engine::Debug::LogError("LootboxControl: no catalog");
         return;
     }
+    for (auto& box : boxes)
+        if (box) box->PackRenewed();
     _rewards.clear();
-    LootboxStorage::GeneratePack(*catalog, random);
-    LootboxStorage::SetOpened(0);
+    {
+        // The new pack, its closed boxes and its count are saved as one.
+        Scripts::Database::SaveCommit commit("lootbox renewed");
+        LootboxStorage::GeneratePack(*catalog, random);
+        LootboxStorage::SetOpened(0);
+        LootboxStorage::WriteClaimed(noneRewards);
+    }
     openedAmount = LootboxStorage::GetOpened();
-    LootboxStorage::WriteClaimed(noneRewards);
     // Claimed boxes close again before the new pack is shown on them.
     for (auto& box : boxes)
         if (box) box->SetStatus(Extention::IntToStatus(openedAmount));

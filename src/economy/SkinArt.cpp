@@ -8,6 +8,7 @@
 #include "economy/SkinArtHash.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
+#include "platform/ContrastLook.h"
 #include "platform/IconBrush.h"
 #include "platform/Palette.h"
 
@@ -619,7 +620,11 @@ std::vector<std::uint8_t> RopePreview(const engine::Texture& texture) {
 }  // namespace
 
 SkinArt::SkinArt(std::filesystem::path boardCache, std::filesystem::path tilesCache)
-    : _board(std::move(boardCache), CacheKey()), _tiles(std::move(tilesCache), CacheKey()), _ropes(RopeCount) {}
+    : _board(std::move(boardCache), CacheKey()), _tiles(std::move(tilesCache), CacheKey()), _ropes(RopeCount) {
+    platform::ContrastLook::AddVariant("lock", [this] {
+        return _tiles.Sprite("lock-hc", 112, 112, 100, [](CairoCanvas& c) { platform::icons::Padlock(c, {6, 4, 100, 100}, true); })->texture;
+    });
+}
 
 SkinArt& SkinArt::Get() {
     static SkinArt art(platform::PictureBook::FileFor("skin-board"), platform::PictureBook::FileFor("skin-tiles"));

@@ -9,6 +9,9 @@ void WHintRewardSimple::OnEnable() {
     Window::OnEnable();
     if (animator) animator->SetTrigger(ResetAnimationKey);
     isClaimed = false;
+    // The gift is the player's once it is shown, however the window then closes
+    // (or the game ends before it does).
+    Give();
     if (auto* b = claimBtn.get()) b->onClick.Connect(this, &WHintRewardSimple::Claim);
 }
 
@@ -19,13 +22,12 @@ void WHintRewardSimple::OnDisable() {
 }
 
 void WHintRewardSimple::Give() {
-    isClaimed = true;
     if (auto* local = Database.LocalDatabase()) local->UserDataContainer().UseBundle(HintBundle);
 }
 
 void WHintRewardSimple::Claim() {
     if (!isClaimed) {
-        Give();
+        isClaimed = true;
         if (animator) animator->SetTrigger(PlayAnimationKey);
     }
     StopRoutine(_pendingClose);
@@ -35,8 +37,4 @@ void WHintRewardSimple::Claim() {
     }(this));
 }
 
-void WHintRewardSimple::CloseWindow() {
-    // The gift is the player's whether or not the button was pressed.
-    if (!isClaimed) Give();
-    Window::CloseWindow();
-}
+void WHintRewardSimple::CloseWindow() { Window::CloseWindow(); }

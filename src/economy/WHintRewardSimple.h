@@ -1,6 +1,6 @@
 #pragma once
-// The simple hint gift: one hint for free. However the window is closed,
-// each opening grants exactly one hint.
+// The simple hint gift: one hint for free, credited as the window opens, so
+// each opening grants exactly one hint however it ends.
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -17,7 +17,7 @@ public:
 
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::Button> claimBtn;
-    bool isClaimed = false;
+    bool isClaimed = false;  // the button was pressed (it plays the claim once)
 
     void Claim();
     void CloseWindow() override;

@@ -29,7 +29,13 @@ void Button::OnPointerDown(const PointerEventData&) {
 
 void Button::OnPointerUp(const PointerEventData&) { _pressed = false; }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    if (!interactable && isActiveAndEnabled() && GroupsInteractable(gameObject())) {
+        onRefused();
+        return;
+    }
+    Click();
+}
 
 void Button::OnDisable() {
     _pressed = false;

@@ -20,6 +20,10 @@ public:
     bool tintWhenNotInteractable = true;
 
     Signal<> onClick;
+    // A tap on it while it is not interactable (a group that takes no input
+    // stops the tap first): for screens that answer why it is refused. A
+    // refused tap plays no press sound, as it makes no click.
+    Signal<> onRefused;
     void AddListener(std::function<void()> action);
     void RemoveAllListeners() { onClick.Clear(); }
     // Runs the click as if the player tapped it (if interactable).

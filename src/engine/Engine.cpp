@@ -148,6 +148,7 @@ void Engine::Step(float dt) {
             case InputEvent::Kind::BackKey:
             case InputEvent::Kind::KeyDown:
             case InputEvent::Kind::Text:
+            case InputEvent::Kind::Scroll:
                 _pointer->Process(e, _screenHeight);
                 break;
             case InputEvent::Kind::Resized:

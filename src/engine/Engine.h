@@ -38,6 +38,7 @@ namespace engine {
 class Component;
 class GameObject;
 class IRenderer;
+class UiLook;
 class PointerSystem;
 class Scheduler;
 class TweenManager;
@@ -97,6 +98,9 @@ public:
     int screenHeight() const { return _screenHeight; }
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
     IRenderer* renderer() const { return _renderer; }
+    // The look the interface is drawn in (engine/UiLook.h; null: as its components say).
+    void SetUiLook(UiLook* look) { _uiLook = look; }
+    UiLook* uiLook() const { return _uiLook; }
     Color clearColor = Color::Hex(0x000000);
     const RenderFrame& lastFrame() const;
 
@@ -204,6 +208,7 @@ private:
     int _screenWidth = 540;
     int _screenHeight = 960;
     IRenderer* _renderer = nullptr;
+    UiLook* _uiLook = nullptr;
 
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scheduler> _scheduler;

@@ -51,6 +51,9 @@ public:
 
     // Width and height the text needs at its font size, in canvas units.
     Vec2 PreferredSize() const;
+    // The height its lines take at its font size when wrapped to `width`, as
+    // its canvas draws them (small pixel sizes run a little wider than large ones).
+    float WrappedHeight(float width) const;
     // Font size used when drawn (smaller than fontSize under bestFit).
     float FittedSize() const;
 };

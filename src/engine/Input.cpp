@@ -179,6 +179,11 @@ void PointerSystem::Process(const InputEvent& e, int screenHeight) {
         _typed += e.text;
         return;
     }
+    if (e.kind == InputEvent::Kind::Scroll) {
+        // Over what the pointer is over; a held press keeps its own place and count.
+        UiScroll({e.position.x, static_cast<float>(screenHeight) - e.position.y}, e.scroll);
+        return;
+    }
     _position = {e.position.x, static_cast<float>(screenHeight) - e.position.y};
     _touchCount = e.touchCount;
     switch (e.kind) {
@@ -233,6 +238,13 @@ void PointerSystem::UiDown() {
     _uiDrag = HandlerInParents<IUiDragHandler>(hit);
     PointerEventData ev{_pressPosition, {}, _pressPosition};
     CallHandlers<IUiPointerDownHandler>(_uiPressed.get(), [&](IUiPointerDownHandler* h) { h->OnPointerDown(ev); });
+}
+
+void PointerSystem::UiScroll(Vec2 screen, Vec2 notches) {
+    GameObject* hit = UiTargetAt(screen);
+    if (!hit) return;
+    PointerEventData ev{ToCanvas(hit, screen), {}, {}, notches};
+    CallHandlers<IUiScrollHandler>(HandlerInParents<IUiScrollHandler>(hit), [&](IUiScrollHandler* h) { h->OnScroll(ev); });
 }
 
 void PointerSystem::UiMove() {

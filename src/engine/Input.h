@@ -68,6 +68,7 @@ private:
     void UiDown();
     void UiUp();
     void UiMove();
+    void UiScroll(Vec2 screen, Vec2 notches);
     // Offers the key to the key handlers; true when one took it.
     static bool OfferKey(Key key);
     enum class Wants { Press, Hover, Release };

@@ -27,6 +27,7 @@ struct InputEvent {
         Text,         // typed text in `text` (UTF-8); "\b" is Backspace, "\n" is Return
         Exposed,      // the screen lost its picture (uncovered, textures lost): draw again
         KeyDown,      // `key` went down (held arrows repeat)
+        Scroll,       // the mouse wheel (or a touchpad's two fingers) turned by `scroll`, over `position`
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;       // pointer events
@@ -35,6 +36,8 @@ struct InputEvent {
     int height = 0;
     std::string text{};  // Text
     Key key = Key::None;  // KeyDown
+    // Scroll: notches, y > 0 away from the player (towards what is above), x > 0 to the right.
+    Vec2 scroll{};
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     bool ignoreLayout = false;
     float preferredWidth = -1;   // < 0: unset
     float preferredHeight = -1;
+    float minWidth = -1;         // the preferred size is never less (< 0: unset)
+    float minHeight = -1;
 };
 
 // Base of the layout pass's participants; they register while enabled.

@@ -58,6 +58,8 @@ Vec2 LayoutRebuilder::PreferredSize(const RectTransform& element) {
     if (auto* e = go->GetComponent<LayoutElement>(); e && e->enabled()) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+        if (e->minWidth >= 0) size.x = std::max(size.x, e->minWidth);
+        if (e->minHeight >= 0) size.y = std::max(size.y, e->minHeight);
     }
     return size;
 }

@@ -148,6 +148,7 @@ void ParticleSystem::AppendDrawCommands(const Affine& toScreen, float alpha, boo
         DrawCommand cmd;
         cmd.what = "particles";
         cmd.source = gameObject()->name();
+        cmd.sourceId = instanceId();
         cmd.texture = texture;
         cmd.clipped = clipped;
         cmd.clip = clip;

@@ -78,6 +78,7 @@ struct DrawCommand {
     enum class Kind { Triangles, Text };
     Kind kind = Kind::Triangles;
     std::string source;    // name of the object that drew it (for tests and debugging)
+    std::uint64_t sourceId = 0;  // instanceId of the component that drew it (0: none)
     std::string what;      // "sprite", "line", "image", "text", ...
     TexturePtr texture;    // Triangles: never null (White() for plain colour)
     std::vector<Vertex> vertices;

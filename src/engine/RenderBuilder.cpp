@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UiLineRenderer.h"
+#include "engine/UiLook.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ void DrawSprite(const SpriteRenderer& s, const WorldToScreen& map, RenderFrame& 
     DrawCommand cmd;
     cmd.what = "sprite";
     cmd.source = s.gameObject()->name();
+    cmd.sourceId = s.instanceId();
     cmd.texture = sp.texture;
     AddQuad(cmd, screen, uv, s.color);
     frame.commands.push_back(std::move(cmd));
@@ -87,6 +89,7 @@ void DrawLine(const LineRenderer& l, const WorldToScreen& map, RenderFrame& fram
     DrawCommand cmd;
     cmd.what = "line";
     cmd.source = l.gameObject()->name();
+    cmd.sourceId = l.instanceId();
     cmd.texture = l.material && l.material->texture ? l.material->texture : Texture::White();
     TessellateLine(pts, l.width * map.scale(), l.textureScale.x, color, l.numCapVertices, cmd);
     if (!cmd.vertices.empty()) frame.commands.push_back(std::move(cmd));
@@ -134,7 +137,9 @@ void DrawImage(const Image& img, const UiContext& ctx, RenderFrame& frame) {
     DrawCommand cmd;
     cmd.what = "image";
     cmd.source = img.gameObject()->name();
+    cmd.sourceId = img.instanceId();
     cmd.texture = sp && sp->texture ? sp->texture : Texture::White();
+    if (UiLook* look = Engine::Current().uiLook(); look && sp && sp->texture) cmd.texture = look->Picture(cmd.texture);
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
     float u0 = sp ? sp->uv.x : 0, u1 = sp ? sp->uv.x + sp->uv.width : 1;
@@ -243,6 +248,7 @@ void DrawText(const Text& t, const UiContext& ctx, RenderFrame& frame) {
     cmd.kind = DrawCommand::Kind::Text;
     cmd.what = "text";
     cmd.source = t.gameObject()->name();
+    cmd.sourceId = t.instanceId();
     cmd.text = t.text;
     cmd.fontPixels = t.FittedSize() * scale;
     cmd.bold = t.bold;
@@ -256,6 +262,7 @@ void DrawText(const Text& t, const UiContext& ctx, RenderFrame& frame) {
     }
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
+    if (UiLook* look = Engine::Current().uiLook()) look->Adjust(t, cmd, ctx.scale);
     frame.commands.push_back(std::move(cmd));
 }
 
@@ -273,6 +280,7 @@ void DrawUiLine(const UiLineRenderer& l, const UiContext& ctx, RenderFrame& fram
     DrawCommand cmd;
     cmd.what = "uiline";
     cmd.source = l.gameObject()->name();
+    cmd.sourceId = l.instanceId();
     cmd.texture = l.material && l.material->texture ? l.material->texture : Texture::White();
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
@@ -290,6 +298,7 @@ void DrawBlurred(const BlurredImage& img, const UiContext& ctx, RenderFrame& fra
     DrawCommand cmd;
     cmd.what = "blur";
     cmd.source = img.gameObject()->name();
+    cmd.sourceId = img.instanceId();
     cmd.texture = img.picture();
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollSnap.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -105,6 +106,22 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
+
+void ScrollRect::OnScroll(const PointerEventData& e) {
+    RectTransform* c = content.get();
+    if (!c || _dragging) return;
+    if (auto* snap = gameObject()->GetComponent<ScrollSnap>(); snap && snap->isActiveAndEnabled()) return;
+    // The wheel turned towards the player shows what is further down (or, on a
+    // list that only scrolls sideways, further right).
+    Vec2 d;
+    if (vertical) d.y = -e.scrollDelta.y * scrollSensitivity;
+    if (horizontal) d.x = (vertical ? -e.scrollDelta.x : e.scrollDelta.y - e.scrollDelta.x) * scrollSensitivity;
+    if (d.x == 0 && d.y == 0) return;
+    c->anchoredPosition += d;
+    _velocity = {};
+    Clamp();
+    Engine::Current().RequestFrame();
+}
 
 void ScrollRect::LateUpdate() {
     if (_dragging || !inertia || !content) return;

@@ -9,7 +9,7 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IUiDragHandler {
+class ScrollRect : public Component, public IUiDragHandler, public IUiScrollHandler {
 public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;  // own rectangle when unset
@@ -17,6 +17,7 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity left after one second
+    float scrollSensitivity = 120;    // canvas units a wheel notch moves the content
 
     // 0..1 on each axis: (0, 0) shows the lower-left end, (1, 1) the upper-right.
     Vec2 normalizedPosition() const;
@@ -34,6 +35,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    // A wheel notch moves the content as a drag would (a carousel's snap takes it instead).
+    void OnScroll(const PointerEventData& e) override;
 
 protected:
     void LateUpdate() override;

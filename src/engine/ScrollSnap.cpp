@@ -94,6 +94,16 @@ void ScrollSnap::OnDisable() { _tween.Kill(); }
 
 void ScrollSnap::OnBeginDrag(const PointerEventData&) { _tween.Kill(); }
 
+void ScrollSnap::OnScroll(const PointerEventData& e) {
+    // A touchpad turns in small steps: a page once a whole notch has gathered.
+    _wheel += std::fabs(e.scrollDelta.y) >= std::fabs(e.scrollDelta.x) ? -e.scrollDelta.y : e.scrollDelta.x;
+    if (std::fabs(_wheel) < 1) return;
+    const int step = _wheel > 0 ? 1 : -1;
+    _wheel = 0;
+    const int from = snapping() ? _target : NearestIndex();
+    if (from >= 0) SnapTo(from + step, true);
+}
+
 void ScrollSnap::OnEndDrag(const PointerEventData&) {
     ScrollRect* s = Scroll();
     if (!s) return;

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class ScrollRect;
 
-class ScrollSnap : public Component, public IUiDragHandler {
+class ScrollSnap : public Component, public IUiDragHandler, public IUiScrollHandler {
 public:
     Handle<ScrollRect> scroll;  // on the same object when unset
     int startingIndex = 0;       // shown when it starts, without a glide
@@ -35,6 +35,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData&) override {}
     void OnEndDrag(const PointerEventData& e) override;
+    // A wheel notch goes one page on (towards the player) or back.
+    void OnScroll(const PointerEventData& e) override;
 
 protected:
     void Start() override;
@@ -47,6 +49,7 @@ private:
 
     TweenRef _tween;
     int _target = 0;
+    float _wheel = 0;  // notches gathered towards the next page
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ struct PointerEventData {
     Vec2 position;       // canvas units
     Vec2 delta;          // since the last event, canvas units
     Vec2 pressPosition;  // where the press began
+    Vec2 scrollDelta;    // a scroll's notches (IUiScrollHandler only)
 };
 
 class IUiPointerDownHandler {
@@ -33,6 +34,13 @@ public:
     virtual void OnBeginDrag(const PointerEventData& e) = 0;
     virtual void OnDrag(const PointerEventData& e) = 0;
     virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+// The mouse wheel turned over this element (the first such handler up from the element under the pointer).
+class IUiScrollHandler {
+public:
+    virtual ~IUiScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& e) = 0;
 };
 
 // Released over this element, wherever on the interface the press began.

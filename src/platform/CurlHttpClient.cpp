@@ -14,16 +14,6 @@ namespace platform {
 
 namespace {
 
-bool IsHttpAddress(const std::string& url) {
-    auto startsWith = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
-    };
-    return (startsWith("http://") && url.size() > 7) || (startsWith("https://") && url.size() > 8);
-}
-
 long Milliseconds(double seconds) { return static_cast<long>(std::clamp(seconds, 0.001, 3600.0) * 1000.0); }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/DesktopAdsSdk.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -53,8 +55,8 @@ void DesktopAdsSdk::Log(const std::string& line) {
     _log.push_back(line);
     engine::Debug::Log("Ads stand-in: " + line);
     if (!_options.logFile.empty()) {
-        std::ofstream out(_options.logFile, std::ios::app);
-        if (out) out << Stamp() << " " << line << "\n";
+        // A log is no reason to stop: what cannot be added is only left out.
+        (void)AppendToFile(_options.logFile, Stamp() + " " + line + "\n", kMaxLogBytes);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/DesktopNotifications.h"
 
+#include "platform/DataFolderLock.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -42,20 +44,11 @@ DesktopNotifications::Options Absolute(DesktopNotifications::Options o) {
 DesktopNotifications::DesktopNotifications(Options options) : _options(Absolute(std::move(options))), _store(_options.file) {}
 
 DesktopNotifications::~DesktopNotifications() {
-    if (_gameLock >= 0) ::close(_gameLock);
 }
 
 void DesktopNotifications::Initialize() {
     std::error_code ec;
     if (_options.file.has_parent_path()) fs::create_directories(_options.file.parent_path(), ec);
-    if (_gameLock < 0) {
-        _gameLock = ::open(GameLockFile(_options.file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        // Another game on the same folder keeps it; this one still works.
-        if (_gameLock >= 0 && ::flock(_gameLock, LOCK_EX | LOCK_NB) != 0) {
-            ::close(_gameLock);
-            _gameLock = -1;
-        }
-    }
     if (_launchId && !_launchIntent) {
         NotificationIntent intent;
         intent.id = *_launchId;
@@ -138,11 +131,8 @@ bool DesktopNotifications::WatcherRunning() const {
 }
 
 bool DesktopNotifications::GameRunning(const fs::path& file) {
-    int fd = ::open(GameLockFile(file).c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    // The game holds its data folder, where the store is, while it runs.
+    return DataFolderLock::IsHeld(file.has_parent_path() ? file.parent_path() : fs::path("."));
 }
 
 void DesktopNotifications::StartWatcher() {

@@ -10,8 +10,8 @@
 //
 // Where the desktop's service offers actions, a click on a shown notification
 // makes the watcher start the game as if from it ("--notification ID", with
-// this data folder) unless a game holds this store already: a live
-// DesktopNotifications holds "<file>.game" from its Initialize on.
+// this data folder) unless a game runs on this data folder already (it holds
+// the folder's lock, platform/DataFolderLock.h).
 #include <filesystem>
 #include <optional>
 
@@ -41,8 +41,7 @@ public:
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
-    // Also takes the game's hold on the store and reads the notification the
-    // game was started from, before anything is cancelled.
+    // Also reads the notification the game was started from, before anything is cancelled.
     void Initialize() override;
     void RegisterChannel(const NotificationChannel& channel) override;
     void SendNotification(const LocalNotification& notification, const std::string& channel, int id) override;
@@ -58,9 +57,8 @@ public:
     const NotificationStore& store() const { return _store; }
     // Whether a watcher holds the store now.
     bool WatcherRunning() const;
-    // Whether a game holds the store now (this one counts).
+    // Whether a game runs on the store's data folder now (this one counts).
     static bool GameRunning(const std::filesystem::path& file);
-    static std::filesystem::path GameLockFile(const std::filesystem::path& file) { return file.string() + ".game"; }
 
 private:
     void Change(const char* what, const std::function<bool(NotificationStore::Contents&)>& change);
@@ -70,7 +68,6 @@ private:
     NotificationStore _store;
     std::optional<int> _launchId;
     std::optional<NotificationIntent> _launchIntent;
-    int _gameLock = -1;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file writes, and the device seam under
-// them.
+// Whole-file reads and crash-safe whole-file writes, through the file device
+// (platform/FileDevice.h).
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/FileDevice.h"
 
 namespace platform {
 
@@ -33,8 +35,25 @@ struct FileBytes {
     Fault fault = Fault::None;
     std::vector<std::uint8_t> bytes;
     std::string error;
+    // Failed for a passing reason (too many open files, no memory, I/O), not
+    // for what the file is (permissions).
+    bool passing = false;
+    // Which file was read: its inode and modification time (nanoseconds since 1970).
+    std::uint64_t inode = 0;
+    std::int64_t modified = 0;
     explicit operator bool() const { return ok; }
 };
+
+// What a write put in place: the file's inode, size and modification time,
+// as a later read sees them.
+struct WrittenFile {
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+};
+
+// CRC-32 (zlib's) of some bytes.
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 
 // Far above any real save, lootbox or saved-game file.
 inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
@@ -45,25 +64,30 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
 // before the rename the old file is left as it was.
 FileStatus WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+// The same, telling what was put in place (when it was).
+FileStatus WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, WrittenFile& written);
 
 // The whole of a regular file of at most maxBytes. Anything else is refused
 // before it is read, so a FIFO or a device never blocks or floods the reader.
+// An open that fails for a passing reason (too many open files, no memory,
+// an interrupted call, a busy or failing device) is tried once more; it is a
+// failure to read, never a damaged file.
 FileBytes ReadFile(const std::filesystem::path& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-// The calls to the operating system where a device fails. The file functions
-// go through the installed device; the real one calls the system, and a test
-// installs one that fails as a full, failing or locked-down disk would.
-class FileDevice {
-public:
-    virtual ~FileDevice() = default;
-    // As open(2) for reading without blocking: a descriptor, or -1 with errno set.
-    virtual int OpenForReading(const std::filesystem::path& path);
-    // As fsync(2) of an open folder: 0, or -1 with errno set.
-    virtual int SyncFolder(int folder);
+// Adds text at the end of a log file (made when missing). Only a regular file
+// under maxBytes is written, and its open never blocks (a FIFO or a device
+// in its place is refused at once).
+FileStatus AppendToFile(const std::filesystem::path& path, std::string_view text, std::uint64_t maxBytes);
 
-    static FileDevice& Current();
-    // The device used from now on; null puts the real one back.
-    static void Install(std::unique_ptr<FileDevice> device);
-};
+// Limits by kind of file, far above any real one.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{64} << 10;  // settings.ini
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;     // a --script file
+inline constexpr std::size_t kMaxMapBytes = std::size_t{4} << 20;        // a level or solution map, a text table
+inline constexpr std::size_t kMaxStoreBytes = std::size_t{1} << 20;      // the notifications' store
+inline constexpr std::uint64_t kMaxLogBytes = std::uint64_t{64} << 20;   // analytics.jsonl, ads.log
+
+// Flushes a folder, so the renames in it are durable: 0, or the errno. A file
+// system that cannot flush folders counts as done.
+int SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

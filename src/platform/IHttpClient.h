@@ -19,6 +19,9 @@ enum class HttpResult {
 
 const char* ToString(HttpResult result);
 
+// An http:// or https:// address with something after the scheme (any case).
+bool IsHttpAddress(const std::string& url);
+
 struct HttpReply {
     HttpResult result = HttpResult::ConnectionError;
     int status = 0;  // the HTTP status, 0 when none came

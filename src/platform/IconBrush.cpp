@@ -274,7 +274,7 @@ void GiftBox(CairoCanvas& c, engine::Rect box, Color paper, Color ribbon) {
     Gloss(c, 26, 58, 4, 8, 0.45);
 }
 
-void Padlock(CairoCanvas& c, engine::Rect box) {
+void Padlock(CairoCanvas& c, engine::Rect box, bool inked) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
     auto outline = [](cairo_t* ctx) {
@@ -285,6 +285,20 @@ void Padlock(CairoCanvas& c, engine::Rect box) {
         cairo_close_path(ctx);
     };
     c.DropShadow(outline, g.shadow(4, 5));
+    if (inked) {
+        // The shape grown by the ring, in ink, under the metal and the candy.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 50, 44, 17.5, Pi, 2 * Pi);
+        cairo_line_to(cr, 67.5, 50);
+        cairo_move_to(cr, 32.5, 50);
+        cairo_line_to(cr, 32.5, 44);
+        constexpr double ring = 8;
+        c.SetColor(palette::Ink);
+        cairo_set_line_width(cr, 9 + 2 * ring);
+        cairo_stroke(cr);
+        platform::RoundedRectanglePath(cr, {22 - ring, 44 - ring, 56 + 2 * ring, 44 + 2 * ring}, 12 + ring);
+        cairo_fill(cr);
+    }
     // The shackle: lilac metal.
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 44, 17.5, Pi, 2 * Pi);

@@ -12,7 +12,8 @@ void WrappedCandy(CairoCanvas& c, engine::Rect box);
 void CakeSlice(CairoCanvas& c, engine::Rect box);
 void HintBulb(CairoCanvas& c, engine::Rect box);
 void GiftBox(CairoCanvas& c, engine::Rect box, engine::Color paper, engine::Color ribbon);
-void Padlock(CairoCanvas& c, engine::Rect box);
+// `inked`: ringed in the high-contrast look's ink, so it stands off whatever it lies on.
+void Padlock(CairoCanvas& c, engine::Rect box, bool inked = false);
 // A round badge of `color` with a white tick.
 void TickBadge(CairoCanvas& c, engine::Rect box, engine::Color color);
 

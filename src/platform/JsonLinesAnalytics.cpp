@@ -1,5 +1,7 @@
 #include "platform/JsonLinesAnalytics.h"
 
+#include "platform/Files.h"
+
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -67,12 +69,10 @@ void JsonLinesAnalytics::SetUserProperty(const std::string& name, const std::str
 void JsonLinesAnalytics::Append(const std::string& line) {
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out && !_reportedFailure) {
+    FileStatus written = AppendToFile(_file, line + "\n", kMaxLogBytes);
+    if (!written && !_reportedFailure) {
         _reportedFailure = true;
-        engine::Debug::LogError("Analytics: cannot append to " + _file.string());
+        engine::Debug::LogError("Analytics: " + written.error);
     }
 }
 

@@ -148,8 +148,8 @@ std::string LocalTime::Format(TimePoint moment, const std::string& pattern, cons
     return out;
 }
 
-std::optional<LocalTime::TimePoint> LocalTime::Parse(std::string_view text, const std::string& pattern,
-                                                     const Culture& culture) {
+std::optional<LocalTime::Fields> LocalTime::ParseFields(std::string_view text, const std::string& pattern,
+                                                        const Culture& culture) {
     int year = -1, month = -1, day = -1, hour = -1, hour12 = -1, minute = 0, second = 0, weekday = -1, pm = -1;
     std::size_t at = 0;
     for (const Token& t : Tokenize(pattern)) {
@@ -189,13 +189,31 @@ std::optional<LocalTime::TimePoint> LocalTime::Parse(std::string_view text, cons
     if (hour < 0) hour = 0;
     if (year < FirstYear || year > LastYear || month > 12 || !ValidDate(year, month, day)) return {};
     if (weekday >= 0 && weekday != Weekday(year, month, day)) return {};
-    return FromLocal(year, month, day, hour, minute, second);
+    if (hour > 23 || minute > 59 || second > 59) return {};
+    return Fields{year, month, day, hour, minute, second, Weekday(year, month, day)};
+}
+
+std::optional<LocalTime::TimePoint> LocalTime::Parse(std::string_view text, const std::string& pattern,
+                                                     const Culture& culture) {
+    auto f = ParseFields(text, pattern, culture);
+    if (!f) return {};
+    return FromLocal(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
 
 std::string LocalTime::ToStoredText(TimePoint moment) { return Format(moment, Culture::German().General(), Culture::German()); }
 
 std::optional<LocalTime::TimePoint> LocalTime::FromStoredText(std::string_view text) {
     return Parse(text, Culture::German().General(), Culture::German());
+}
+
+std::optional<LocalTime::Fields> LocalTime::FieldsOfStoredText(std::string_view text) {
+    return ParseFields(text, Culture::German().General(), Culture::German());
+}
+
+LocalTime::TimePoint LocalTime::AsUtc(const Fields& f) {
+    using namespace std::chrono;
+    const sys_days date{year{f.year} / month{static_cast<unsigned>(f.month)} / day{static_cast<unsigned>(f.day)}};
+    return TimePoint{date} + hours{f.hour} + minutes{f.minute} + seconds{f.second};
 }
 
 std::string LocalTime::ToDeviceText(TimePoint moment) {

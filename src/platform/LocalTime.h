@@ -42,9 +42,14 @@ public:
 
     static std::string Format(TimePoint moment, const std::string& pattern, const Culture& culture);
     static std::optional<TimePoint> Parse(std::string_view text, const std::string& pattern, const Culture& culture);
+    static std::optional<Fields> ParseFields(std::string_view text, const std::string& pattern, const Culture& culture);
 
     static std::string ToStoredText(TimePoint moment);
     static std::optional<TimePoint> FromStoredText(std::string_view text);
+    // The date and time a stored text shows, read as strictly, in no zone.
+    static std::optional<Fields> FieldsOfStoredText(std::string_view text);
+    // The moment those fields name on a clock at UTC (no zone rules involved).
+    static TimePoint AsUtc(const Fields& fields);
     static std::string ToDeviceText(TimePoint moment);
     static std::optional<TimePoint> FromDeviceText(std::string_view text);
     static std::string ToLongDate(TimePoint moment);

@@ -78,7 +78,7 @@ Status Localization::LoadText(std::string_view table, const std::string& sourceN
 }
 
 Status Localization::LoadFile(const std::filesystem::path& file) {
-    FileBytes read = ReadFile(file);
+    FileBytes read = ReadFile(file, kMaxMapBytes);
     if (!read) return Status::Fail(read.error);
     return LoadText(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
                     file.filename().string());

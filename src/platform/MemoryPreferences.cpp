@@ -47,6 +47,11 @@ void MemoryPreferences::DeleteAll() {
     _values.clear();
 }
 
+std::map<std::string, PreferenceValue> MemoryPreferences::Entries() {
+    std::lock_guard lock(_mutex);
+    return {_values.begin(), _values.end()};
+}
+
 std::size_t MemoryPreferences::Count() const {
     std::lock_guard lock(_mutex);
     return _values.size();

@@ -20,6 +20,7 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    std::map<std::string, PreferenceValue> Entries() override;
 
     std::size_t Count() const;
 

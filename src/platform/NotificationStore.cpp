@@ -176,7 +176,7 @@ Result<NotificationStore::Contents> NotificationStore::Decode(std::string_view t
 Result<NotificationStore::Contents> NotificationStore::ReadUnlocked() const {
     std::error_code ec;
     if (!fs::exists(_file, ec)) return Contents{};
-    FileBytes bytes = ReadFile(_file);
+    FileBytes bytes = ReadFile(_file, kMaxStoreBytes);
     if (!bytes) return Result<Contents>::Fail(bytes.error);
     auto decoded = Decode(std::string_view(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size()));
     if (decoded) return decoded;

@@ -1,5 +1,7 @@
 #include "platform/PictureBook.h"
 
+#include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
 
@@ -26,7 +28,7 @@ engine::TexturePtr PictureBook::Texture(const std::string& name, int width, int 
     if (painted) {
         ++_painted;
         _unsaved = true;
-        if (_batches == 0) SaveIfPainted();
+        if (_batches == 0) SaveSoon();
     }
     return texture;
 }
@@ -62,6 +64,23 @@ engine::SpritePtr PictureBook::SpriteOf(const std::string& name, float pixelsPer
     auto sprite = engine::Sprite::Create(name, make(), pixelsPerUnit);
     _sprites[name] = sprite;
     return sprite;
+}
+
+// In a running game the file is written once after the frame that painted
+// (a screen built outside a batch paints many pictures of one family, and
+// each write is the whole file); without one (tools, tests) at once.
+void PictureBook::SaveSoon() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) {
+        SaveIfPainted();
+        return;
+    }
+    if (_savePosted) return;
+    _savePosted = true;
+    engine->scheduler().PostToMainThread([this] {
+        _savePosted = false;
+        SaveIfPainted();
+    });
 }
 
 void PictureBook::SaveIfPainted() {

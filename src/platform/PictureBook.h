@@ -61,6 +61,7 @@ public:
 
 private:
     void SaveIfPainted();
+    void SaveSoon();
 
     std::filesystem::path _dataFolder;  // the folder above the cache folder
     PictureCache _cache;
@@ -69,6 +70,7 @@ private:
     int _painted = 0;
     int _batches = 0;
     bool _unsaved = false;
+    bool _savePosted = false;
 };
 
 }  // namespace platform

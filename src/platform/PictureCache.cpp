@@ -25,6 +25,8 @@ constexpr std::uint8_t Magic[4] = {'Q', 'P', 'I', 'C'};
 constexpr std::uint32_t Format = 1;
 constexpr std::uint32_t MaxSide = 8192;
 constexpr std::uint32_t MaxText = 4096;
+// Far above the pictures of the largest screen; a bigger file is no cache of ours.
+constexpr std::uint64_t MaxFileBytes = std::uint64_t{256} << 20;
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -96,7 +98,7 @@ void PictureCache::Read() {
         _pictures.clear();
         Unmap();
     };
-    int fd = ::open(_file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(_file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) ignore(std::string("cannot be opened: ") + std::strerror(errno));
         return;
@@ -105,6 +107,10 @@ void PictureCache::Read() {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return ignore("is not a file");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > MaxFileBytes) {
+        ::close(fd);
+        return ignore("is larger than " + std::to_string(MaxFileBytes) + " bytes");
     }
     _mapSize = static_cast<std::size_t>(st.st_size);
     void* m = _mapSize > 0 ? ::mmap(nullptr, _mapSize, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;

@@ -2,6 +2,7 @@
 // The game's way to its stored preferences: PlayerPrefs::GetInt("firstLaunch", 0).
 // Forwards to the store installed at start-up; using it with none installed is
 // a programming fault and throws.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,28 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    static std::map<std::string, PreferenceValue> Entries();
     static void Save();
 
-private:
+    // While writes are held (null: no longer), every write goes into them
+    // instead of the store. Reads see held writes first, and then the writes
+    // the store could not keep, so the game sees its own changes whether or
+    // not they are stored yet.
+    static void Hold(PreferenceWrites* writes);
+    // Writes these and every earlier write the store could not keep, as one
+    // change; true when all were stored (otherwise they are kept for the next try).
+    static bool Apply(const PreferenceWrites& writes);
+    static bool HasUnsaved();
+    // The installed store's file did not read and started anew.
+    static bool StartedAnew();
+    // The writes the store could not keep yet.
+    static const PreferenceWrites& Unsaved();
+    // Keeps these as not yet stored (their commit could not be written).
+    static void Defer(const PreferenceWrites& writes);
+    // Told of every write the store could not keep.
+    static void OnWriteFailed(std::function<void(const std::string&)> listener);
+
+    // The installed store itself (for what takes the preferences as a whole).
     static IPreferences& Current();
 };
 

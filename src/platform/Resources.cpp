@@ -110,7 +110,7 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& path) {
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
     auto file = Find(path);
     if (!file) return std::nullopt;
-    FileBytes read = ReadFile(*file);
+    FileBytes read = ReadFile(*file, kMaxMapBytes);
     if (!read) {
         engine::Debug::LogError("Resources: " + read.error);
         return std::nullopt;

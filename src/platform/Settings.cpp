@@ -1,5 +1,9 @@
 #include "platform/Settings.h"
 
+#include <sstream>
+
+#include "platform/Files.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -37,10 +41,10 @@ Settings& Settings::Current() {
 }
 
 Status Settings::LoadFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return Ok{};
-    std::ifstream in(file);
-    if (!in) return Status::Fail("cannot read " + file.string());
+    FileBytes bytes = ReadFile(file, kMaxSettingsBytes);
+    if (bytes.fault == FileBytes::Fault::Missing) return Ok{};
+    if (!bytes) return Status::Fail(bytes.error);
+    std::istringstream in(std::string(bytes.bytes.begin(), bytes.bytes.end()));
     std::map<std::string, std::string> read;
     std::string line;
     int number = 0;
@@ -113,11 +117,40 @@ bool Settings::GetBool(const std::string& key, bool defaultValue) const {
     return defaultValue;
 }
 
+Status Settings::Validate(const std::string& key, const std::string& value) {
+    struct Range {
+        const char* key;
+        double least, most;
+    };
+    // The ranges the services hold each value to.
+    static const Range numbers[] = {
+        {ConnectivityInterval, 0.5, 3600}, {AdLength, 0, 600}, {AdLoadDelay, 0, 3600}, {AdInitDelay, 0, 3600}};
+    for (const Range& r : numbers) {
+        if (key != r.key) continue;
+        double number = 0;
+        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(number) || number < r.least || number > r.most) {
+            std::ostringstream range;
+            range << key << " takes a number of seconds from " << r.least << " to " << r.most << ", not '" << value << "'";
+            return Status::Fail(range.str());
+        }
+        return Ok{};
+    }
+    for (const char* b : {AdAvailable, Analytics, HighContrast, LootboxDebug, AutomationNames}) {
+        if (key != b) continue;
+        const std::string v = Lower(value);
+        for (const char* word : {"true", "false", "on", "off", "yes", "no", "1", "0"})
+            if (v == word) return Ok{};
+        return Status::Fail(key + " takes true or false (on/off, yes/no, 1/0), not '" + value + "'");
+    }
+    return Ok{};
+}
+
 const std::vector<std::string>& Settings::KnownKeys() {
     static const std::vector<std::string> keys = {TimeServer, ConnectivityProbe, ConnectivityInterval, AdLength, AdAvailable,
                                                   AdLoadDelay, AdInitDelay, Analytics, Notifier, HighContrast, Language,
                                                   Maps, AutomationNames, LootboxDebug, StorePage, FeedbackMail,
-                                                  RandomSeed};
+                                                  RandomSeed, SaveFolder, Cloud};
     return keys;
 }
 

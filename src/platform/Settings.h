@@ -39,6 +39,10 @@ public:
     // true/false, on/off, yes/no, 1/0.
     bool GetBool(const std::string& key, bool defaultValue) const;
 
+    // Whether the text is a value of the key: its range for a number, the
+    // words of a switch; keys of free text (and unknown ones) take any.
+    static Status Validate(const std::string& key, const std::string& value);
+
     static std::string EnvironmentName(const std::string& key);
     // Every key the platform's services read, for LoadEnvironment and the docs.
     static const std::vector<std::string>& KnownKeys();
@@ -67,6 +71,10 @@ public:
     static constexpr const char* FeedbackMail = "feedbackMail";
     // Seeds the game's shared random source (draws, particles) for a run that repeats.
     static constexpr const char* RandomSeed = "randomSeed";
+    // Where the desktop writes an exported save and looks for one to import (default: the downloads folder).
+    static constexpr const char* SaveFolder = "saveFolder";
+    // Off: the desktop has no games platform (no cloud copy, no sign-in), as a browser has none.
+    static constexpr const char* Cloud = "cloud";
 
 private:
     std::map<std::string, std::string> _values;

@@ -56,6 +56,15 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
     int code = _db ? sqlite3_errcode(_db->db()) : SQLITE_ERROR;
     std::string error = _db ? _db->Error() : "cannot open";
     _db.reset();
+    // A folder or file the player may not write to: what is stored still reads.
+    std::error_code exists;
+    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT && std::filesystem::is_regular_file(_file, exists) && OpenReadOnly(_file)) {
+        _persistent = true;
+        _readOnly = true;
+        engine::Debug::LogError("Preferences: " + _file.string() + " can only be read (" + error + "); changes are kept for this run only");
+        return;
+    }
+    _db.reset();
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
         SetAside();
         if (Open(_file)) {
@@ -97,6 +106,25 @@ bool SqlitePreferences::Open(const std::filesystem::path& name) {
            prepare(_db->removeAll, "DELETE FROM prefs");
 }
 
+bool SqlitePreferences::OpenReadOnly(const std::filesystem::path& name) {
+    // Read-only first (sees what a killed game left in the write-ahead log),
+    // then immutable, which needs no lock or journal file at all.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        _db = std::make_unique<Database>();
+        const std::string uri = "file:" + name.string() + mode;
+        if (sqlite3_open_v2(uri.c_str(), &_db->connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(_db->db(), 0);
+        auto prepare = [&](Statement& st, const char* sql) {
+            return sqlite3_prepare_v3(_db->db(), sql, -1, SQLITE_PREPARE_PERSISTENT, &st.stmt, nullptr) == SQLITE_OK;
+        };
+        if (sqlite3_exec(_db->db(), "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            prepare(_db->get, "SELECT type, value FROM prefs WHERE key = ?1") && prepare(_db->has, "SELECT 1 FROM prefs WHERE key = ?1"))
+            return true;
+    }
+    _db.reset();
+    return false;
+}
+
 void SqlitePreferences::SetAside() {
     std::filesystem::path aside;
     std::error_code ec;
@@ -117,20 +145,61 @@ void SqlitePreferences::SetAside() {
         to += suffix;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
+    _setAside = true;
     engine::Debug::LogError("Preferences: " + _file.string() + " could not be read; set aside as " + aside.string() +
                             " and started anew");
 }
 
 template <typename Bind>
 void SqlitePreferences::Write(const std::string& key, Type type, Bind bind) {
-    std::lock_guard lock(_mutex);
+    if (_readOnly) {
+        Failed("cannot store \"" + key + "\": " + _file.string() + " can only be read");
+        return;
+    }
+    std::unique_lock lock(_mutex);
     sqlite3_stmt* s = _db->put.stmt;
     Resetter reset{s};
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(s, 2, static_cast<int>(type));
     bind(s, 3);
-    if (sqlite3_step(s) != SQLITE_DONE)
-        engine::Debug::LogError("Preferences: cannot store \"" + key + "\": " + _db->Error());
+    if (sqlite3_step(s) != SQLITE_DONE) {
+        const std::string why = "cannot store \"" + key + "\": " + _db->Error();
+        lock.unlock();
+        Failed(why);
+    }
+}
+
+void SqlitePreferences::Failed(const std::string& why) {
+    engine::Debug::LogError("Preferences: " + why);
+    if (onWriteFailed) onWriteFailed(why);
+}
+
+bool SqlitePreferences::Apply(const PreferenceWrites& writes) {
+    if (_readOnly) {
+        Failed("cannot store preferences: " + _file.string() + " can only be read");
+        return false;
+    }
+    auto exec = [this](const char* sql) {
+        std::lock_guard lock(_mutex);
+        if (sqlite3_exec(_db->db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::string();
+        return _db->Error();
+    };
+    // One transaction: all of the writes are on disk together, or none.
+    if (std::string why = exec("BEGIN IMMEDIATE"); !why.empty()) {
+        Failed("cannot store preferences: " + why);
+        return false;
+    }
+    const bool all = IPreferences::Apply(writes);
+    if (!all) {
+        exec("ROLLBACK");
+        return false;
+    }
+    if (std::string why = exec("COMMIT"); !why.empty()) {
+        exec("ROLLBACK");
+        Failed("cannot store preferences: " + why);
+        return false;
+    }
+    return true;
 }
 
 template <typename Read, typename T>
@@ -187,6 +256,10 @@ bool SqlitePreferences::HasKey(const std::string& key) {
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
+    if (_readOnly) {
+        Failed("cannot delete \"" + key + "\": " + _file.string() + " can only be read");
+        return;
+    }
     std::lock_guard lock(_mutex);
     sqlite3_stmt* s = _db->remove.stmt;
     Resetter reset{s};
@@ -195,7 +268,38 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
         engine::Debug::LogError("Preferences: cannot delete \"" + key + "\": " + _db->Error());
 }
 
+std::map<std::string, PreferenceValue> SqlitePreferences::Entries() {
+    std::lock_guard lock(_mutex);
+    std::map<std::string, PreferenceValue> all;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(_db->connection.db, "SELECT key, type, value FROM prefs", -1, &s, nullptr) != SQLITE_OK) {
+        engine::Debug::LogError("Preferences: cannot list: " + _db->Error());
+        return all;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (!key) continue;
+        switch (static_cast<Type>(sqlite3_column_int(s, 1))) {
+            case Type::Int: all[key] = sqlite3_column_int(s, 2); break;
+            case Type::Float: all[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
+            case Type::Text: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+                all[key] = std::string(text ? text : "");
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) engine::Debug::LogError("Preferences: cannot list: " + _db->Error());
+    sqlite3_finalize(s);
+    return all;
+}
+
 void SqlitePreferences::DeleteAll() {
+    if (_readOnly) {
+        Failed("cannot delete the preferences: " + _file.string() + " can only be read");
+        return;
+    }
     std::lock_guard lock(_mutex);
     sqlite3_stmt* s = _db->removeAll.stmt;
     Resetter reset{s};

@@ -1,5 +1,12 @@
 #include "puzzle/MapJson.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,14 +73,30 @@ std::string Write(const NamedLists& lists) {
 }
 
 Result<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return Error("no map file at " + path.string());
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error("cannot open " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Error("cannot read " + path.string());
-    return text.str();
+    // Opened without waiting (a FIFO), and only a regular file of a map's size is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Error(errno == ENOENT ? "no map file at " + path.string() : "cannot open " + path.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    std::string refused;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) refused = "no map file at " + path.string() + " (it is no regular file)";
+    else if (static_cast<std::uint64_t>(st.st_size) > kMaxMapFileBytes)
+        refused = "cannot read " + path.string() + ": it is larger than " + std::to_string(kMaxMapFileBytes) + " bytes, no map is";
+    std::string text;
+    char buffer[65536];
+    while (refused.empty()) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            refused = "cannot read " + path.string() + ": " + std::strerror(errno);
+            break;
+        }
+        if (text.size() + static_cast<std::size_t>(n) > kMaxMapFileBytes) refused = "cannot read " + path.string() + ": it grew too large";
+        else text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!refused.empty()) return Error(refused);
+    return text;
 }
 
 Status WriteFile(const std::filesystem::path& path, const std::string& text) {

@@ -23,6 +23,8 @@ Result<NamedLists> Parse(std::string_view text, const std::vector<std::string>& 
 std::string Write(const NamedLists& lists);
 
 // The whole file as text.
+// A map file's text; a FIFO, a device or a file over kMaxMapFileBytes is refused, never waited on.
+inline constexpr std::size_t kMaxMapFileBytes = std::size_t{4} << 20;
 Result<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes through a temporary file in the same folder, so a map is never half written.

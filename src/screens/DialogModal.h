@@ -13,6 +13,8 @@ public:
     static inline engine::Signal<> onNoClick;
 
     void OpenModal(std::function<void()> okAction, std::function<void()> noAction, const std::string& localizationKey);
+    // The same with words already in the player's language.
+    void OpenModalText(std::function<void()> okAction, std::function<void()> noAction, const std::string& text);
     // As if No were pressed, when the modal is shown.
     void Close();
 

@@ -7,6 +7,7 @@
 
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
+#include "platform/ContrastLook.h"
 #include "platform/IconBrush.h"
 #include "platform/Palette.h"
 #include "screens/PackArtHash.h"
@@ -829,7 +830,8 @@ void PaintCandy(CairoCanvas& c, CandyIcon icon, engine::Rect box) {
 }
 
 // The state badges, in a round cream seat.
-void PaintStatus(CairoCanvas& c, PackStatus status, engine::Rect box) {
+// `inked`: the closed badge ringed in ink, for the high-contrast look.
+void PaintStatus(CairoCanvas& c, PackStatus status, engine::Rect box, bool inked = false) {
     switch (status) {
         case PackStatus::Completed: platform::icons::TickBadge(c, box, Color::Hex(0x5fcdb3)); break;
         case PackStatus::Running: {
@@ -856,11 +858,16 @@ void PaintStatus(CairoCanvas& c, PackStatus status, engine::Rect box) {
             Grid g(c, box);
             cairo_t* cr = c.cr();
             c.DropShadow([](cairo_t* ctx) { Circle(ctx, 50, 50, 40); }, g.shadow(4, 6));
+            if (inked) {
+                Circle(cr, 50, 48, 45);
+                c.SetColor(palette::Ink);
+                cairo_fill(cr);
+            }
             Circle(cr, 50, 48, 40);
             g.Radial(40, 34, 4, 46, {{0, Color::Hex(0xf4f0fa)}, {0.65f, palette::Locked}, {1, Color::Hex(0xa79cc0)}});
             cairo_fill(cr);
             cairo_restore(cr);
-            platform::icons::Padlock(c, {box.x + box.width * 0.22f, box.y + box.height * 0.18f, box.width * 0.56f, box.height * 0.56f});
+            platform::icons::Padlock(c, {box.x + box.width * 0.22f, box.y + box.height * 0.18f, box.width * 0.56f, box.height * 0.56f}, inked);
             cairo_save(cr);
             break;
         }
@@ -923,22 +930,43 @@ void PaintLevelButton(CairoCanvas& c, LevelButtonStatusState state, int size) {
                             {{0, Color::Hex(0xfff3b8)}, {0.6f, palette::Gold}, {1, Color::Hex(0xe8932a)}});
         cairo_fill(cr);
     }
-    if (state == LevelButtonStatusState::Closed) {
-        // The padlock on a cream seat, so its lilac shackle stands off the button.
-        const double x = 76 * s, y = 75 * s, r = 14 * s;
-        c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, y, r); },
-                     platform::Shadow{{0, static_cast<float>(2 * s)}, static_cast<float>(3 * s), palette::Shadow});
-        Circle(cr, x, y, r);
-        c.SetColor(palette::Cream);
+}
+
+// A closed level's padlock on a cream seat (so its lilac shackle stands off
+// the button), in a square of `size` pixels; `inked` rings both in ink.
+void PaintLevelLock(CairoCanvas& c, int size, bool inked) {
+    cairo_t* cr = c.cr();
+    const double s = size / 100.0, x = 50 * s, y = 48 * s, r = 36 * s;
+    c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, y, r); },
+                 platform::Shadow{{0, static_cast<float>(4 * s)}, static_cast<float>(6 * s), palette::Shadow});
+    if (inked) {
+        Circle(cr, x, y, r + 6.25 * s);  // 4 units
+        c.SetColor(palette::Ink);
         cairo_fill(cr);
-        platform::icons::Padlock(c, {static_cast<float>(x - r * 0.95), static_cast<float>(y - r * 1.0), static_cast<float>(r * 1.9),
-                                     static_cast<float>(r * 1.9)});
     }
+    Circle(cr, x, y, r);
+    c.SetColor(palette::Cream);
+    cairo_fill(cr);
+    platform::icons::Padlock(c, {static_cast<float>(x - r * 0.95), static_cast<float>(y - r * 1.0), static_cast<float>(r * 1.9),
+                                 static_cast<float>(r * 1.9)},
+                             inked);
 }
 
 }  // namespace
 
-PackArt::PackArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()) {}
+PackArt::PackArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()) {
+    // The padlocks' high-contrast looks, drawn instead while the player has it on.
+    platform::ContrastLook::AddVariant(StatusName(PackStatus::Closed), [this] {
+        constexpr int px = static_cast<int>(2 * StatusUnits);
+        return _book.Sprite(StatusName(PackStatus::Closed) + "-hc", px, px, 100, [](CairoCanvas& c) {
+            PaintStatus(c, PackStatus::Closed, {0, 0, static_cast<float>(px), static_cast<float>(px)}, true);
+        })->texture;
+    });
+    platform::ContrastLook::AddVariant("levelLock", [this] {
+        constexpr int px = static_cast<int>(2 * LevelLockUnits);
+        return _book.Sprite("levelLock-hc", px, px, 100, [](CairoCanvas& c) { PaintLevelLock(c, px, true); })->texture;
+    });
+}
 
 PackArt& PackArt::Get() {
     static PackArt art(platform::PictureBook::FileFor("pack"));
@@ -988,13 +1016,23 @@ engine::SpritePtr PackArt::IconWell() {
     });
 }
 
-engine::SpritePtr PackArt::Status(PackStatus status) {
-    const char* names[] = {"Completed", "Running", "Closed"};
+std::string PackArt::StatusName(PackStatus status) {
+    // A closed pack's badge is a padlock: its name says so ("...Lock").
+    const char* names[] = {"Completed", "Running", "Lock"};
     const auto i = static_cast<std::size_t>(status);
-    if (i >= 3) return nullptr;
+    return i < 3 ? std::string("status") + names[i] : std::string();
+}
+
+engine::SpritePtr PackArt::Status(PackStatus status) {
+    if (static_cast<std::size_t>(status) >= 3) return nullptr;
     constexpr int px = static_cast<int>(2 * StatusUnits);
-    return _book.Sprite(std::string("status") + names[i], px, px, 100,
+    return _book.Sprite(StatusName(status), px, px, 100,
                         [status](CairoCanvas& c) { PaintStatus(c, status, {0, 0, static_cast<float>(px), static_cast<float>(px)}); });
+}
+
+engine::SpritePtr PackArt::LevelLock() {
+    constexpr int px = static_cast<int>(2 * LevelLockUnits);
+    return _book.Sprite("levelLock", px, px, 100, [](CairoCanvas& c) { PaintLevelLock(c, px, false); });
 }
 
 engine::SpritePtr PackArt::LevelButton(LevelButtonStatusState state) {

@@ -4,6 +4,7 @@
 
 #include "database/BonusPacksData.h"
 #include "database/LocalDatabase.h"
+#include "database/SaveCommit.h"
 #include "screens/InfoModal.h"
 #include "screens/PackPanelConfigurator.h"
 #include "screens/UIModal.h"
@@ -61,7 +62,11 @@ void PurchasablePackPanel::Purchase() {
     if (!local) return;
     const int price = Price(id);
     if (local->UserDataContainer().GetCurrencyValue(Bank::Currency::Cake) >= price) {
+        // The pack and its price are saved as one (a pack that has a closed
+        // record is not saved by opening it).
+        Scripts::Database::SaveCommit commit("bonus pack bought");
         local->ProgressContainer().OpenPack(id, true);
+        local->ProgressContainer().Save();
         local->UserDataContainer().AddCurrencyValue(Bank::Currency::Cake, -price);
         if (auto* button = packPurchaseButton.get()) button->Show(false);
         return;

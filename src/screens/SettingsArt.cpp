@@ -171,13 +171,27 @@ void Glyph(CairoCanvas& c, SettingsArt::Badge b, Color cut) {
     }
 }
 
-void PaintBadge(CairoCanvas& c, SettingsArt::Badge b) {
+// A switched-off sound or music: the candy in a quiet grey, its sign struck through.
+BadgeLook OffLook() { return {Color::Hex(0xd8ccd3), Color::Hex(0xa8949f), Color::Hex(0x7d6572)}; }
+
+void PaintBadge(CairoCanvas& c, SettingsArt::Badge b, bool off = false) {
     Grid g(c, {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())});
-    const BadgeLook look = LookOf(b);
+    const BadgeLook look = off ? OffLook() : LookOf(b);
     RoundCandy(c, g, look);
     cairo_t* cr = c.cr();
     cairo_push_group(cr);
     Glyph(c, b, look.base);
+    if (off) {
+        // The stroke cuts through the sign with a gap of the candy's colour on each side.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 27, 25);
+        cairo_line_to(cr, 73, 71);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_set_line_width(cr, 15);
+        cairo_stroke_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        Stroke(cr, Color::White(), 6);
+    }
     cairo_pattern_t* sign = cairo_pop_group(cr);
     cairo_save(cr);
     cairo_translate(cr, 0, 2.5);
@@ -409,6 +423,14 @@ engine::SpritePtr SettingsArt::BadgeOf(Badge badge) {
     if (i >= static_cast<std::size_t>(BadgeCount)) return nullptr;
     const int s = static_cast<int>(2 * BadgeSize);
     return _book.Sprite(std::string("badge") + names[i], s, s, 100, [badge](CairoCanvas& c) { PaintBadge(c, badge); });
+}
+
+engine::SpritePtr SettingsArt::BadgeOff(Badge badge) {
+    static const char* names[] = {"Sound", "Music", "Vibration", "Contrast", "Language", "Mail", "Rate", "CloudIn", "CloudOut"};
+    const auto i = static_cast<std::size_t>(badge);
+    if (i >= static_cast<std::size_t>(BadgeCount)) return nullptr;
+    const int s = static_cast<int>(2 * BadgeSize);
+    return _book.Sprite(std::string("badgeOff") + names[i], s, s, 100, [badge](CairoCanvas& c) { PaintBadge(c, badge, true); });
 }
 
 engine::SpritePtr SettingsArt::Flag(const std::string& language) {

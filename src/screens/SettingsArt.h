@@ -15,7 +15,7 @@ public:
     static constexpr int BadgeCount = 9;
 
     // Canvas units each is drawn for.
-    static constexpr float TrackWidth = 176, TrackHeight = 88;
+    static constexpr float TrackWidth = 192, TrackHeight = 88;  // room beside the knob for the longest word
     static constexpr float KnobSize = 88;  // with its shadow; the ball is 72 across
     static constexpr float BadgeSize = 104;
     static constexpr float FlagWidth = 168, FlagHeight = 112;  // with a shadow margin of 8
@@ -30,6 +30,8 @@ public:
     engine::SpritePtr TrackOff();
     engine::SpritePtr Knob();
     engine::SpritePtr BadgeOf(Badge badge);
+    // The same badge switched off: grey, its sign struck through (sound, music).
+    engine::SpritePtr BadgeOff(Badge badge);
     // The flag of a language as the tables name it; a globe for one without a flag of its own.
     engine::SpritePtr Flag(const std::string& language);
     // A round candy button with a chevron pointing left (or right).

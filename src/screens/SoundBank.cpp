@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Application.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/JobRunner.h"
 #include "platform/SoundPlayer.h"
@@ -67,18 +68,22 @@ engine::Routine SoundBank::LoadKept() {
 }
 
 void SoundBank::MakeAll() {
-    if (!jobs) jobs = std::make_unique<platform::WorkerThreadJobs>();
+    if (!jobs) jobs = platform::device::MakeJobRunner();
     engine::Scheduler& scheduler = engine::Engine::Current().scheduler();
     engine::Handle<SoundBank> self(this);
     auto stop = _stop;
     std::filesystem::path where = folder;
-    jobs->Run([&scheduler, self, stop, where] {
-        auto made = std::make_shared<std::vector<Made>>();
-        std::string trouble;  // told on the main thread, where the log lives
-        for (const AudioClips::Clip& clip : AudioClips::All()) {
+    auto made = std::make_shared<std::vector<Made>>();
+    // A job a clip: where the jobs share the main thread (a browser) each frame makes one.
+    for (const AudioClips::Clip& clip : AudioClips::All()) {
+        jobs->Run([stop, made, name = clip.name] {
             if (stop->load()) return;
-            made->push_back({clip.name, AudioClips::Render(clip.name)});
-        }
+            made->push_back({name, AudioClips::Render(name)});
+        });
+    }
+    jobs->Run([&scheduler, self, stop, where, made] {
+        std::string trouble;  // told on the main thread, where the log lives
+        if (stop->load()) return;
         // Kept for the next start; the key goes last, so a half-written set is never taken for a whole one.
         std::error_code ec;
         std::filesystem::create_directories(where, ec);

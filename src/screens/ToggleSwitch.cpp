@@ -37,6 +37,10 @@ void ToggleSwitch::Show(bool value, float seconds) {
     fade(onTmp, value ? 1.0f : 0.0f);
     fade(offImg, value ? 0.0f : 1.0f);
     fade(offTmp, value ? 0.0f : 1.0f);
+    if (offIcon) {
+        fade(onIcon, value ? 1.0f : 0.0f);
+        fade(offIcon, value ? 0.0f : 1.0f);
+    }
     if (engine::RectTransform* knob = toggleIndicator.get()) {
         engine::Tweens::Kill(&knob->transform());
         engine::Vec2 to{value ? onX : offX, knob->anchoredPosition.y};

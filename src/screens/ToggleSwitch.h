@@ -24,6 +24,9 @@ public:
     engine::Handle<engine::Graphic> offImg;
     engine::Handle<engine::Graphic> onTmp;
     engine::Handle<engine::Graphic> offTmp;
+    // The row's badge for each state, where the row has two (sound, music: struck through when off).
+    engine::Handle<engine::Graphic> onIcon;
+    engine::Handle<engine::Graphic> offIcon;
     engine::Handle<engine::Button> clickZone;
 
     // Raised by every change made through Toggle: (is on, the switch's type).

@@ -214,8 +214,13 @@ bool UIWindow::IsWindowAnyOpened() const {
 
 bool UIWindow::IsWindowAnyOpened(const std::function<void(const WindowEntity&)>& doWithWindow) const {
     const WindowEntity* last = nullptr;
-    for (const auto& w : windows)
-        if (w.entity && w.entity->activeSelf()) last = &w;
+    for (const auto& w : windows) {
+        if (!w.entity || !w.entity->activeSelf()) continue;
+        const engine::Transform& t = w.entity->transform();
+        const engine::Transform& top = last ? last->entity->transform() : t;
+        // The back key closes what the player sees on top, not a window hidden under it.
+        if (!last || t.parent() != top.parent() || t.GetSiblingIndex() > top.GetSiblingIndex()) last = &w;
+    }
     if (!last) return false;
     if (doWithWindow) {
         WindowEntity copy = *last;  // the callback may change the list

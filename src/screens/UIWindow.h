@@ -87,7 +87,9 @@ public:
 
     // The root of some registered window is active.
     bool IsWindowAnyOpened() const;
-    // As above; when true, also calls back once with the last active entry.
+    // As above; when true, also calls back once with the window on top: the open
+    // one drawn last (a window opened over another is drawn over it, whatever
+    // its place in the list; roots under different parents keep the list's order).
     bool IsWindowAnyOpened(const std::function<void(const WindowEntity&)>& doWithWindow) const;
 
     void Unblock();

@@ -12,6 +12,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Signal.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "screens/LevelBtn.h"
@@ -50,12 +51,41 @@ void WLevelSelector::OnEnable() {
                           : index == completed ? LevelButtonStatusState::Current
                                                : LevelButtonStatusState::Closed);
     }
-    if (auto* text = progressTmp.get())
-        text->text = engine::Format(platform::Localization::Instance().Get("levels_done"), std::min(completed, total), total);
+    _completed = completed;
+    _total = total;
+    ShowProgress();
+    LevelBtn::LockedPressed.Connect(this, &WLevelSelector::OnLockedLevel);
     const float height = GridHeight(total);
     if (auto* grid = btnContainer.get()) grid->sizeDelta = {DefaultGridWidth, height};
     if (auto* area = viewArea.get()) area->sizeDelta.y = std::min(viewHeight, height) + viewMargin;
     StartRoutine(ScrollAtEndOfFrame(completed, total));
+}
+
+void WLevelSelector::OnDisable() {
+    LevelBtn::LockedPressed.Disconnect(this, &WLevelSelector::OnLockedLevel);
+    Window::OnDisable();
+}
+
+void WLevelSelector::ShowProgress() {
+    if (auto* text = progressTmp.get()) {
+        text->text = engine::Format(platform::Localization::Instance().Get("levels_done"), std::min(_completed, _total), _total);
+        text->bold = false;
+    }
+}
+
+// Levels open one after another: the one to play now opens the rest.
+void WLevelSelector::OnLockedLevel(int) {
+    if (auto* text = progressTmp.get()) {
+        text->text = engine::Format(platform::Localization::Instance().Get(LockedKey), _completed + 1);
+        text->bold = true;
+    }
+    StopRoutine(_lockedLine);
+    _lockedLine = StartRoutine(ProgressAgainLater());
+}
+
+engine::Routine WLevelSelector::ProgressAgainLater() {
+    co_await engine::Wait(LockedLineSeconds);
+    ShowProgress();
 }
 
 engine::Routine WLevelSelector::ScrollAtEndOfFrame(int completed, int total) {

@@ -44,10 +44,22 @@ public:
     // The grid's height for a pack of that many levels.
     static float GridHeight(int totalLevels);
 
+    // A closed level's tap: the line under the title says which level opens it, this long.
+    static constexpr float LockedLineSeconds = 2.5f;
+    static constexpr const char* LockedKey = "levels_locked";
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine ScrollAtEndOfFrame(int completed, int total);
+    void OnLockedLevel(int index);
+    void ShowProgress();
+    engine::Routine ProgressAgainLater();
+
     std::string _selectedPackId;
+    int _completed = 0;
+    int _total = 0;
+    engine::RoutineRef _lockedLine;
 };

@@ -1,7 +1,7 @@
 #include "services/Analytics.h"
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <optional>
 
 #include "database/GlobalDatabase.h"
@@ -10,6 +10,7 @@
 #include "platform/IAnalyticsBackend.h"
 #include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/StoredMoment.h"
 #include "services/Events.h"
 #include "shared/Bank.h"
 
@@ -23,15 +24,8 @@ using platform::PlayerPrefs;
 // Wall-clock seconds of a moment's local fields, so that a difference counts
 // calendar time the way the clock on the wall shows it.
 long long WallSeconds(platform::LocalTime::TimePoint moment) {
-    platform::LocalTime::Fields f = platform::LocalTime::ToLocal(moment);
-    std::tm t{};
-    t.tm_year = f.year - 1900;
-    t.tm_mon = f.month - 1;
-    t.tm_mday = f.day;
-    t.tm_hour = f.hour;
-    t.tm_min = f.minute;
-    t.tm_sec = f.second;
-    return static_cast<long long>(timegm(&t));
+    const auto wall = platform::LocalTime::AsUtc(platform::LocalTime::ToLocal(moment));
+    return std::chrono::duration_cast<std::chrono::seconds>(wall.time_since_epoch()).count();
 }
 
 AnalyticsParameter Text(Params p, std::string value) { return {NameOf(p), std::move(value)}; }
@@ -43,27 +37,24 @@ Analytics::Analytics(std::shared_ptr<platform::IAnalyticsBackend> backend) : _ba
 
 void Analytics::Initialize() {
     if (!PlayerPrefs::GetString(InstallKey, "").empty()) return;
-    std::string now = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
-    PlayerPrefs::SetString(InstallKey, now);
-    engine::Debug::Log("User install tine set to " + now);
+    platform::StoredMoment::Store(InstallKey, platform::LocalTime::Now());
+    engine::Debug::Log("User install tine set to " + PlayerPrefs::GetString(InstallKey, ""));
 }
 
 std::string Analytics::PlayDays() {
     std::string stored = PlayerPrefs::GetString(InstallKey, "");
     engine::Debug::Log("Play days: Time is " + stored);
-    if (stored.empty()) {
-        stored = platform::LocalTime::ToStoredText(platform::LocalTime::Now());
-        PlayerPrefs::SetString(InstallKey, stored);
-    }
-    std::optional<platform::LocalTime::TimePoint> installed = platform::LocalTime::FromStoredText(stored);
+    if (stored.empty()) platform::StoredMoment::Store(InstallKey, platform::LocalTime::Now());
+    std::optional<platform::LocalTime::TimePoint> installed = platform::StoredMoment::Load(InstallKey);
     if (!installed) {
         // Nothing may stop a report: an unreadable moment starts the count again today.
         engine::Debug::LogWarning("Cant parse install time using de-DE culture; Will replace saved pref by NOW");
         installed = platform::LocalTime::Now();
-        PlayerPrefs::SetString(InstallKey, platform::LocalTime::ToStoredText(*installed));
+        platform::StoredMoment::Store(InstallKey, *installed);
     }
     long long seconds = WallSeconds(platform::LocalTime::Now()) - WallSeconds(*installed);
-    return std::to_string(seconds / 86400);  // whole days, towards zero
+    // A clock set back to before the install has played no days, not fewer than none.
+    return std::to_string(std::max(seconds, 0LL) / 86400);  // whole days
 }
 
 std::string Analytics::MaxLevel() { return _database.GlobalDatabase()->GetMaxLevel().ToString(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The daily lootbox's notification: new boxes, tomorrow morning at 08:00
-// local time (so going to the background at 00:30 skips that same morning).
+// The daily lootbox's notification: new boxes when the lootbox's set renews
+// (ILootboxRenewal), or, while no renewal is pending, tomorrow morning at
+// 08:00 local time (so going to the background at 00:30 skips that morning).
 #include "services/NotificationInfo.h"
 
 namespace Notifications {

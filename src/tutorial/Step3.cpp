@@ -71,7 +71,7 @@ void Step3::OnOpenedWindow(MessageParams& args) {
     if (args.empty() || Arg<WindowTypeValue>(args, 0).value != static_cast<int>(Collection)) return;
     if (additionalHand) {
         additionalHand->SetActive(true);
-        additionalHand->BounceOn(addPiece);
+        additionalHand->BounceOn(handAim ? handAim : addPiece);
     }
     if (topBarLock) topBarLock->SetActive(false);
     LayerRaise::Lower(cakesButton.get());

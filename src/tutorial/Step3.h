@@ -24,6 +24,8 @@ public:
     engine::Handle<engine::GameObject> rabbitShopLock;
     engine::Handle<engine::GameObject> addPiece;
     engine::Handle<TutorialHand> additionalHand;
+    // Where that hand points, clear of the button's words (the button itself when unset).
+    engine::Handle<engine::GameObject> handAim;
     // The words shown in the collection (none: none).
     engine::Handle<engine::GameObject> collectionCaption;
 

@@ -7,6 +7,11 @@
 #include "authoring/Configuration.h"
 #include "authoring/GeneratorHarness.h"
 #include "authoring/ResourcesNavigator.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "puzzle/LevelCheck.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
 
@@ -49,6 +54,8 @@ TEST(Saving, OnlyPlainPackIdsAndLevelNumbersPass) {
         {"S_x", "1", false},     {"1 2", "1", false},     {"p\xC3\xA9", "1", false},   {"abcdefghijklmnopq", "1", false},
         {"1", "0", false},       {"1", "1000", false},    {"1", "-1", false},         {"1", "+1", false},
         {"1", "1.5", false},     {"1", "../1", false},    {"1", "1 ", false},
+        // A pack of the game's holds its own levels only: pack 1 has 40, the bonus packs 8.
+        {"1", "40", true},       {"1", "41", false},      {"b3", "9", false},         {"my-pack_2", "41", true},
     };
     for (const Case& c : cases) {
         Configuration config;
@@ -62,6 +69,109 @@ TEST(Saving, OnlyPlainPackIdsAndLevelNumbersPass) {
     EXPECT_EQ(seven.LevelNumber(), 7);
 }
 
+TEST(Saving, ALevelNumberTooBigIsRefusedAsTypedWithThePacksRealRange) {
+    struct Case {
+        const char* pack;
+        const char* level;
+        const char* said;
+    } cases[] = {
+        {"1", "1000", "A level of pack 1 is a number from 1 to 40."},
+        {"1", "41", "A level of pack 1 is a number from 1 to 40."},
+        {"b2", "9", "A level of pack b2 is a number from 1 to 8."},
+        {"mine", "1000", "A level is a number from 1 to 999."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pack) + ":" + c.level);
+        GeneratorHarness h;
+        MakeLevel(h);
+        h.SaveAs(c.pack, c.level);
+        EXPECT_EQ(h.LevelField()->text(), c.level) << "the field keeps what was typed";
+        EXPECT_EQ(h.Message(), c.said);
+        EXPECT_EQ(FilesUnder(h.folder.path()), 0u);
+    }
+    // The field's placeholder names the range of the pack typed.
+    GeneratorHarness h;
+    h.SaveAs("b2", "");
+    EXPECT_EQ(h.LevelField()->placeholder->text, "1-8");
+}
+
+TEST(Saving, OnlyALevelTheChecksTakeIsSavedAndALongerWayGivesWayToTheShortest) {
+    struct Case {
+        const char* what;
+        std::vector<Rope> laid;
+        std::vector<std::pair<Rope, Vec2>> moves;
+        const char* said;
+        std::size_t savedMoves;  // 0: nothing saved
+    } cases[] = {
+        {"a rope laid twice", {Rope({0, 0}, {2, 0}), Rope({0, 0}, {2, 0})}, {{Rope({0, 0}, {2, 0}), {1, 1}}},
+         "Not saved: starting ropes 1 and 2 are the same rope.", 0},
+        // Bent onto (0,1) and then onto (0,2): one drop onto (0,2) makes the same figure.
+        {"a longer way than needed", {Rope({0, 0}, {2, 0})},
+         {{Rope({0, 0}, {2, 0}), {0, 1}}, {Rope({0, 1}, {2, 0}), {0, 2}}},
+         "Saved level 3 of pack 1: 1 move, the shortest (yours took 2).", 1},
+        {"the shortest way", {Rope({0, 0}, {2, 0})}, {{Rope({0, 0}, {2, 0}), {1, 1}}}, "Saved level 3 of pack 1: 1 move.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeneratorHarness h;
+        h.Lay(c.laid);
+        h.Press("Start");
+        for (const auto& [rope, peg] : c.moves) ASSERT_TRUE(h.Drop(rope, peg));
+        h.SaveAs("1", "3");
+        EXPECT_EQ(h.Message(), c.said);
+        if (c.savedMoves == 0) {
+            EXPECT_EQ(FilesUnder(h.folder.path()), 0u);
+            continue;
+        }
+        auto map = MapDataRopes::Load(h.maps / "1" / "map3.json");
+        auto solution = SolvedMap::Load(h.maps / "s_1" / "map3.json");
+        ASSERT_TRUE(map && solution);
+        EXPECT_EQ(solution->MoveCount(), c.savedMoves);
+        const LevelCheck::Report check = LevelCheck::Check(*map, *solution);
+        EXPECT_TRUE(check.sound()) << (check.problems.empty() ? "a shorter one" : check.problems.front());
+    }
+}
+
+TEST(Saving, ThePrintedPlayCommandIsQuotedForTheShell) {
+    GeneratorHarness h;
+    const std::filesystem::path spaced = h.folder.path() / "my levels";
+    std::filesystem::create_directories(spaced);
+    h.core->SetNavigator(std::make_unique<ResourcesNavigator>(spaced, h.shipped));
+    MakeLevel(h);
+    h.SaveAs("1", "3");
+    ASSERT_NE(h.Message().find("Saved"), std::string::npos) << h.Message();
+    const std::string play = h.core->Save().play;  // written in this run: saved again at once
+    EXPECT_EQ(play, "Play it: quenby --level 1:3 --set maps='" + spaced.string() + "'");
+}
+
+TEST(Saving, TheMessageCardStacksItsLinesAndGrowsToHoldThem) {
+    GeneratorHarness h;
+    std::filesystem::create_directories(h.maps / "1");
+    std::ofstream(h.maps / "1" / "map3.json") << "earlier";
+    MakeLevel(h);
+    // The question runs to three lines, the saved level's card has two lines of small print.
+    for (const char* step : {"ask", "saved"}) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "ask") h.SaveAs("1", "3");
+        else h.Press("Save");
+        h.engine.RunSeconds(0.3f);  // the card has popped in
+        auto rect = [](const char* path) {
+            engine::GameObject* go = engine::FindObject(path);
+            EXPECT_TRUE(go && go->activeInHierarchy()) << path;
+            return go ? go->GetComponent<engine::RectTransform>()->CanvasRect() : engine::Rect{};
+        };
+        const engine::Rect card = rect("Canvas/Message"), text = rect("Canvas/Message/Text"), detail = rect("Canvas/Message/Detail");
+        auto* words = engine::FindObject("Canvas/Message/Text")->GetComponent<engine::Text>();
+        auto* small = engine::FindObject("Canvas/Message/Detail")->GetComponent<engine::Text>();
+        EXPECT_GE(text.height, words->WrappedHeight(text.width) - 0.01f) << "the sentence's box holds its lines";
+        EXPECT_GE(detail.height, small->WrappedHeight(detail.width) - 0.01f);
+        EXPECT_GE(text.y, detail.yMax()) << "the small print starts under the sentence";
+        EXPECT_GE(detail.y, card.y) << "and inside the card";
+        EXPECT_LE(text.yMax(), card.yMax());
+    }
+    EXPECT_NE(h.Message().find("Saved"), std::string::npos) << h.Message();
+}
+
 TEST(Saving, RefusedNamesWriteNothingAnywhere) {
     GeneratorHarness h;
     MakeLevel(h);
@@ -71,7 +181,7 @@ TEST(Saving, RefusedNamesWriteNothingAnywhere) {
         h.core->configuration.level = level;
         h.Press("Save");
         const std::string said = h.Message();
-        EXPECT_TRUE(said.find("A pack id") != std::string::npos || said.find("A level is") != std::string::npos)
+        EXPECT_TRUE(said.find("A pack id") != std::string::npos || said.find("A level ") != std::string::npos)
             << pack << " " << level << ": " << said;
     }
     EXPECT_EQ(FilesUnder(h.folder.path()), 0u);

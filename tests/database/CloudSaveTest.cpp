@@ -3,6 +3,7 @@
 // are dropped, not queued.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "database/AndroidServiceSave.h"
@@ -17,6 +18,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/ServiceLocator.h"
+#include "support/OddFiles.h"
 
 using namespace Scripts::Database;
 using namespace Scripts::Database::Containers;
@@ -28,10 +30,18 @@ namespace {
 
 const char* kThisDevice = "11111111-2222-4333-8444-555555555555";
 
-// A current-form copy with the levels in one record and the candies given.
+// Regular packs "1", "2", ... done in turn up to that many completed levels.
+std::vector<ProgressContainer::ProgressRecord> PacksUpTo(int levels) {
+    std::vector<ProgressContainer::ProgressRecord> records;
+    for (int pack = 1; levels > 0 || pack == 1; ++pack, levels -= 40)
+        records.emplace_back(std::to_string(pack), true, std::min(levels, 40), false);
+    return records;
+}
+
+// A current-form copy with the levels in the regular packs and the candies given.
 std::vector<std::uint8_t> CloudCopy(int levels, int candies) {
     ProgressContainer p;
-    p.Records().emplace_back("1", true, levels, false);
+    p.Records() = PacksUpTo(levels);
     p.Records().emplace_back("b2", true, 0, true);
     UserDataContainer u;
     u.currencyItems = {{Bank::Currency::Candies, candies}, {Bank::Currency::Hint, 42}};
@@ -54,7 +64,7 @@ protected:
     void StartWithLocal(int levels, int candies) {
         h.Start();
         LocalDatabase* db = h.Local();
-        db->ProgressContainer().Records() = {ProgressContainer::ProgressRecord("1", true, levels, false)};
+        db->ProgressContainer().Records() = PacksUpTo(levels);
         db->UserDataContainer().currencyItems = {{Bank::Currency::Candies, candies}};
         db->Save();
     }
@@ -137,7 +147,7 @@ TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
     Seconds(1);
     EXPECT_EQ(Cloud().reads, 1);
     EXPECT_EQ(Levels(), 230);
-    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), 2u) << "the cloud copy's records";
+    EXPECT_EQ(h.Local()->ProgressContainer().Records().size(), PacksUpTo(230).size() + 1) << "the cloud copy's records";
     EXPECT_EQ(ProgressContainer().Load().GetCompletedLevelAmount(), 230) << "and saved";
     EXPECT_EQ(h.Local()->SkinsContainer().skins.size(), 5u) << "the local skins stay";
     EXPECT_TRUE(Android().isSynchronized());
@@ -151,6 +161,63 @@ TEST_F(CloudStart, ADamagedFileIsRecoveredFromThisDevicesCloudCopy) {
     auto sent = Extention::ToLocalDatabaseCloudContainer(
         std::vector<std::uint8_t>(Cloud().commits[0].payload.begin(), Cloud().commits[0].payload.end()));
     EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 230);
+}
+
+// The folder of containers deleted, or something else in its place, after
+// the game ran here: the player starts with the starting values, is told, and
+// a signed-in player's cloud copy (this device's own) gives everything back
+// before anything is sent up over it.
+TEST(CloudRecovery, AMissingOrUnusableDatabaseFolderNeverWipesTheCloudCopy) {
+    const std::pair<const char*, bool (*)(const std::filesystem::path&)> instead[] = {
+        {"deleted", [](const std::filesystem::path&) { return true; }},
+        {"a file", [](const std::filesystem::path& p) { return static_cast<bool>(std::ofstream(p) << "x"); }},
+        {"a FIFO", testsupport::MakeFifo},
+        {"a link to /dev/zero", testsupport::LinkToDevZero},
+        {"a link to nothing", [](const std::filesystem::path& p) { return ::symlink("nowhere", p.c_str()) == 0; }},
+    };
+    for (bool signedIn : {true, false}) {
+        for (const auto& [what, make] : instead) {
+            SCOPED_TRACE(std::string(what) + (signedIn ? ", signed in" : ", never signed in"));
+            PlayerPrefs::Install(std::make_unique<platform::MemoryPreferences>());
+            PlayerPrefs::SetString("deviceID", kThisDevice);
+            PlayerPrefs::SetInt("isUserLogged", signedIn ? 1 : 0);
+            PlayerPrefs::SetInt("MIGRATIONDONE", 1);
+            datatest::PlayerDataHarness h;
+            h.configureCloud = [](FakeGamesPlatform& f) {
+                f.description = kThisDevice;
+                f.data = CloudCopy(253, 1400);
+            };
+            h.CopyFixtures("midgame");
+            std::filesystem::remove_all(h.DatabaseDir());
+            ASSERT_TRUE(make(h.DatabaseDir()));
+            datatest::Notices notices;
+            h.Start();
+            auto* db = h.Local();
+            EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100) << "the starting values";
+            EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 3);
+            ASSERT_NE(db->ProgressContainer().GetByID("1"), nullptr);
+            EXPECT_TRUE(std::filesystem::is_directory(h.DatabaseDir()));
+            ASSERT_FALSE(notices.told.empty());
+            EXPECT_EQ(notices.told[0].rfind("Your saved game's folder was missing or could not be used, so your game starts over.", 0), 0u)
+                << notices.told[0];
+            h.engine.RunSeconds(1);
+            if (signedIn) {
+                EXPECT_EQ(db->ProgressContainer().GetCompletedLevelAmount(), 253);
+                EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 1400);
+                EXPECT_TRUE(h.Platform()->commits.empty()) << "nothing went up before the recovery";
+                db->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 5);
+                h.Frames(2);
+                ASSERT_EQ(h.Platform()->commits.size(), 1u);
+                auto sent = Extention::ToLocalDatabaseCloudContainer(std::vector<std::uint8_t>(
+                    h.Platform()->commits[0].payload.begin(), h.Platform()->commits[0].payload.end()));
+                EXPECT_EQ(sent->GetContainerSafe<ProgressContainer>()->GetCompletedLevelAmount(), 253);
+            } else {
+                EXPECT_EQ(h.Platform()->reads, 0);
+                EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 100) << "and saved";
+            }
+            PlayerPrefs::Uninstall();
+        }
+    }
 }
 
 // The same damage in a run without the cloud: the emptied container is saved
@@ -212,7 +279,7 @@ TEST(CloudConflict, RuleTable) {
         };
         run.Start();
         LocalDatabase* db = run.Local();
-        db->ProgressContainer().Records() = {ProgressContainer::ProgressRecord("1", true, c.localLevels, false)};
+        db->ProgressContainer().Records() = PacksUpTo(c.localLevels);
         db->UserDataContainer().currencyItems = {{Bank::Currency::Candies, c.localCandies}};
         engine::LogCapture log;
         run.engine.RunSeconds(10);
@@ -260,6 +327,41 @@ TEST_F(CloudStart, ALegacyCopyWithMoreLevelsRebuildsTheLocalData) {
     EXPECT_EQ(records[1], ProgressContainer::ProgressRecord("b2", true, 3, true));
     EXPECT_EQ(h.Local()->SkinsContainer().skins, (std::vector<SkinsContainer::SkinRecord>{{Reward::Prize::Rope, "4"}}));
     EXPECT_GE(h.events->Count("UPDATE_AMOUNT"), 1);
+}
+
+// A legacy copy's levels count only in its opened packs: a closed pack's
+// level count says nothing the player completed.
+TEST_F(CloudStart, ALegacyCopysClosedPacksDoNotCountInTheConflictRule) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        SOUserData d;
+        d._candieAmount = 555;
+        d.packProgress = {{true, 0, 40, 30}, {false, 1, 40, 39}};
+        f.description = "old-phone";
+        f.data = Extention::ToByteArray(d);
+    };
+    StartWithLocal(40, 100);
+    engine::LogCapture log;
+    Seconds(2);
+    EXPECT_TRUE(log.ContainsPart("SAVE: Local 40 to cloud 30")) << "the closed pack's 39 levels would make the cloud win";
+    EXPECT_EQ(Levels(), 40);
+    EXPECT_EQ(Candies(), 100);
+}
+
+// A copy opened without a description (no device wrote it last, as far as
+// the platform says) is not read: nothing of it can overwrite the local data.
+TEST_F(CloudStart, ACopyWithoutADescriptionIsNotRead) {
+    h.configureCloud = [](FakeGamesPlatform& f) {
+        f.description = "";
+        f.data = CloudCopy(230, 1375);
+    };
+    StartWithLocal(20, 100);
+    engine::LogCapture log;
+    Seconds(2);
+    EXPECT_EQ(Cloud().reads, 0);
+    EXPECT_TRUE(log.ContainsPart("game description is null"));
+    EXPECT_EQ(Levels(), 20);
+    EXPECT_EQ(Candies(), 100);
+    EXPECT_TRUE(Android().isSynchronized());
 }
 
 TEST_F(CloudStart, ALegacyCopyIsComparedWithTheLocalLegacyRecord) {

@@ -3,12 +3,15 @@
 // the previous good copy kept, a damaged file set aside, the copy used.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "database/CakesContainer.h"
 #include "database/FileSerializer.h"
+#include "database/SaveCommit.h"
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
@@ -22,6 +25,7 @@
 
 namespace fs = std::filesystem;
 using namespace Scripts::Database::Containers;
+using Scripts::Database::CheckedFile;
 using Scripts::Database::FileSerializer;
 
 namespace {
@@ -49,7 +53,10 @@ protected:
         Scripts::Tools::Services::ServiceLocator::Clear();
         platform::Application::SetPersistentDataPath(dir.path());
     }
-    void TearDown() override { platform::Application::SetPersistentDataPath({}); }
+    void TearDown() override {
+        platform::Application::SetPersistentDataPath({});
+        Scripts::Database::SaveCommit::Reset();
+    }
     fs::path Db() const { return dir.path() / ".databases"; }
     template <typename C>
     fs::path FileOf() const {
@@ -188,8 +195,10 @@ TEST_F(DataFolder, EverySaveKeepsThePreviousCopy) {
     SaveCandies({100, 200, 300});
     EXPECT_EQ(CandiesIn(file), 300);
     EXPECT_EQ(CandiesIn(FileSerializer::PreviousCopyPath(file)), 200);
-    // Nothing else is left in the folder: no temporary files.
-    EXPECT_EQ(FilesIn(Db()), (std::vector<fs::path>{file.filename(), FileSerializer::PreviousCopyPath(file).filename()}));
+    // Nothing else is left in the folder but their checksums: no temporary files.
+    const fs::path previous = FileSerializer::PreviousCopyPath(file);
+    EXPECT_EQ(FilesIn(Db()), (std::vector<fs::path>{file.filename(), previous.filename(), CheckedFile::ChecksumPath(previous).filename(),
+                                                     CheckedFile::ChecksumPath(file).filename()}));
 }
 
 TEST_F(DataFolder, TruncatedFileIsSetAsideAndThePreviousCopyUsed) {
@@ -356,6 +365,56 @@ TEST_F(DataFolder, InspectingChangesNothingOnDisk) {
     EXPECT_EQ(seen.problems.size(), 2u);
     EXPECT_EQ(Bytes(file), (std::vector<std::uint8_t>{9, 9}));
     EXPECT_TRUE(FileSerializer::SetAsideCopies(file).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An open that fails for a passing reason is tried once more; when it fails
+// again the file is left as it is (no older copy over it, no save over it)
+// and its container counts as not read now, never as damaged.
+TEST_F(DataFolder, APassingErrorOnOpenIsNoDamage) {
+    const int passing[] = {EMFILE, ENFILE, ENOMEM, EINTR, EAGAIN, EIO};
+    for (int err : passing) {
+        for (int failures : {1, -1}) {
+            SCOPED_TRACE(std::string(std::strerror(err)) + (failures == 1 ? ", once" : ", every time"));
+            const fs::path file = FileOf<UserDataContainer>();
+            SaveCandies({200, 300});
+            testsupport::FaultyFileDevice::Scope device;
+            device->failOpenOf = file.filename().string();
+            device->openErrno = err;
+            device->openFailures = failures;
+            auto loaded = FileSerializer::Load<UserDataContainer>(file, true);
+            if (failures == 1) {
+                ASSERT_EQ(loaded.state, FileSerializer::LoadState::Good);
+                EXPECT_EQ(loaded.value->GetCurrencyValue(Bank::Currency::Candies), 300);
+                continue;
+            }
+            EXPECT_EQ(loaded.state, FileSerializer::LoadState::NotReadNow);
+            EXPECT_FALSE(loaded.value) << "not its previous copy either";
+            EXPECT_TRUE(FileSerializer::SetAsideCopies(file).empty());
+            UserDataContainer other;
+            other.currencyItems = {{Bank::Currency::Candies, 1}};
+            EXPECT_FALSE(other.TrySave()) << "not written over before it was read";
+            device->failOpenOf.clear();
+            EXPECT_EQ(CandiesIn(file), 300);
+            fs::remove_all(Db());
+        }
+    }
+}
+
+// Something that is no file where the previous copy goes (a folder) is set
+// aside, so the previous copy is kept again.
+TEST_F(DataFolder, APreviousCopyThatIsAFolderIsSetAsideAndKeptAgain) {
+    const fs::path file = FileOf<UserDataContainer>();
+    SaveCandies({100});
+    fs::create_directories(FileSerializer::PreviousCopyPath(file) / "inside");
+    SaveCandies({200, 300});
+    EXPECT_EQ(CandiesIn(FileSerializer::PreviousCopyPath(file)), 200);
+    const auto aside = FileSerializer::SetAsideCopies(FileSerializer::PreviousCopyPath(file));
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(aside[0] / "inside")) << "kept, not deleted";
 }
 
 }  // namespace

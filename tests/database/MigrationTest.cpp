@@ -6,6 +6,7 @@
 #include <functional>
 #include <fstream>
 
+#include "database/CheckedFile.h"
 #include "database/DatabaseMigrator.h"
 #include "database/LocalDatabase.h"
 #include "database/LvlButton.h"
@@ -152,8 +153,8 @@ TEST_F(MigrationStart, LegacyFileFillsTheFourContainers) {
     PutLegacy(nrbftest::LoadFixture("legacy/userdata.pso"));
     h.Start();
     LocalDatabase* db = h.Local();
-    const std::vector<Progress> progress = {
-        {"1", true, 40, false}, {"2", true, 12, false}, {"b3", true, 5, true}, {"19", true, 1, true}};
+    // Legacy pack 18 ("19") is no pack of the game: its level is not taken.
+    const std::vector<Progress> progress = {{"1", true, 40, false}, {"2", true, 12, false}, {"b3", true, 5, true}};
     EXPECT_EQ(db->ProgressContainer().Records(), progress);
     const std::vector<Item> items = {{Bank::Currency::Candies, 250}, {Bank::Currency::Cake, 3}, {Bank::Currency::Hint, 4}};
     EXPECT_EQ(db->UserDataContainer().currencyItems, items);
@@ -182,26 +183,6 @@ TEST_F(MigrationStart, AlreadyMigratedLeavesTheFilesAlone) {
     EXPECT_FALSE(fs::exists(h.DatabaseDir() / "_Scripts.Database.Containers.ProgressContainer.bytes.bak"));
 }
 
-TEST_F(MigrationStart, DamagedLegacyFileLeavesTheMigrationForALaterStart) {
-    auto bytes = nrbftest::LoadFixture("legacy/userdata.pso");
-    bytes.resize(bytes.size() - 20);
-    PutLegacy(bytes);
-    engine::LogCapture log;
-    h.Start();
-    EXPECT_TRUE(log.ContainsPart("the migration waits"));
-    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
-    EXPECT_FALSE(fs::exists(h.DatabaseDir())) << "the starting values must not bury the legacy data";
-    EXPECT_EQ(fs::file_size(h.folder / "userdata.pso"), bytes.size());
-}
-
-TEST_F(MigrationStart, LegacyStringThatIsNotTheRecordAlsoWaits) {
-    PutLegacy(RecordCodec::Write(StringFile{"[\"not the record\"]"}));
-    engine::LogCapture log;
-    h.Start();
-    EXPECT_TRUE(log.ContainsPart("Cannot read the legacy record"));
-    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
-}
-
 TEST_F(MigrationStart, ALegacyMemberOfTheWrongKindKeepsItsStartingValue) {
     PutLegacy(RecordCodec::Write(StringFile{R"({"_candieAmount":[],"_hintAmount":9})"}));
     h.Start();
@@ -210,15 +191,71 @@ TEST_F(MigrationStart, ALegacyMemberOfTheWrongKindKeepsItsStartingValue) {
     EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 9);
 }
 
-// A legacy save that is not a regular file of a sane size is a fault of the
-// load: that start's migration does not run and the file stays for the next.
-TEST_F(MigrationStart, ALegacyFileThatIsNoFileWaits) {
-    ASSERT_TRUE(testsupport::MakeFifo(h.folder / "userdata.pso"));
+// A legacy save that does not read, or holds what no game writes, is set
+// aside (never migrated later) and the player starts with the starting
+// values, and is told; a save that cannot be read just now waits.
+TEST(MigrationDamage, ADamagedLegacySaveGivesTheStartingValuesAndIsSetAside) {
+    struct Case {
+        const char* what;
+        std::function<bool(const fs::path&)> put;
+    } cases[] = {
+        {"cut short",
+         [](const fs::path& p) {
+             auto bytes = nrbftest::LoadFixture("legacy/userdata.pso");
+             bytes.resize(bytes.size() - 20);
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             return true;
+         }},
+        {"a string that is no record",
+         [](const fs::path& p) {
+             auto bytes = RecordCodec::Write(StringFile{"[\"not the record\"]"});
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             return true;
+         }},
+        {"more levels than the pack has",
+         [](const fs::path& p) {
+             auto bytes = RecordCodec::Write(StringFile{
+                 R"({"_candieAmount":250,"packProgress":[{"isOpened":true,"packId":0,"totalLevels":40,"currentLevel":41}]})"});
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             return true;
+         }},
+        {"a negative amount",
+         [](const fs::path& p) {
+             auto bytes = RecordCodec::Write(StringFile{R"({"_candieAmount":-5})"});
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+             return true;
+         }},
+        {"a FIFO", testsupport::MakeFifo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        datatest::PlayerDataHarness h;
+        ASSERT_TRUE(c.put(h.folder / "userdata.pso"));
+        datatest::Notices notices;
+        h.Start();
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
+        EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100);
+        EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), 3);
+        EXPECT_EQ(UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Candies), 100) << "and saved";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(h.folder / "userdata.pso"))) << "set aside";
+        EXPECT_EQ(Scripts::Database::CheckedFile::SetAsideCopies(h.folder / "userdata.pso").size(), 1u);
+        ASSERT_EQ(notices.told.size(), 1u);
+        EXPECT_EQ(notices.told[0], "Your saved game from an earlier version could not be read, so you start with the starting candies "
+                                   "and hints. The files that could not be read were kept.");
+    }
+}
+
+TEST(MigrationDamage, ALegacySaveThatCannotBeReadJustNowWaits) {
+    datatest::PlayerDataHarness h;
+    {
+        std::ofstream(h.folder / "userdata.pso", std::ios::binary) << "kept";
+    }
+    testsupport::FaultyFileDevice::Scope device;
+    device->failOpenOf = "userdata.pso";
     engine::LogCapture log;
     h.Start();
-    EXPECT_TRUE(log.ContainsPart("it is a FIFO); the migration waits"));
+    EXPECT_TRUE(log.ContainsPart("cannot be read just now"));
     EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
-    EXPECT_FALSE(fs::exists(h.DatabaseDir()));
     EXPECT_TRUE(fs::exists(h.folder / "userdata.pso"));
 }
 
@@ -238,7 +275,10 @@ TEST_F(MigrationStart, AFailedSaveIsNotMarkedDone) {
     std::ofstream(h.folder / ".databases") << "x";  // a file where the folder should be
     engine::LogCapture log;
     h.Start();
-    EXPECT_EQ(platform::PlayerPrefs::GetInt("MIGRATIONDONE"), 0);
+    // Held in memory with the unsaved containers, never stored without them.
+    auto store = platform::PlayerPrefs::Uninstall();
+    EXPECT_EQ(store->GetInt("MIGRATIONDONE", 0), 0);
+    platform::PlayerPrefs::Install(std::move(store));
     EXPECT_TRUE(log.ContainsPart("runs again at the next start"));
     // The starting values are still in memory for this run.
     EXPECT_EQ(h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), 100);

@@ -5,6 +5,7 @@
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/PlayerDataNotice.h"
+#include "database/SaveCommit.h"
 #include "database/UserData.h"
 #include "database/iOSServiceSave.h"
 #include "engine/Find.h"
@@ -59,6 +60,7 @@ PlayerDataHarness::~PlayerDataHarness() {
     if (_ownsPrefs) platform::PlayerPrefs::Uninstall();
     platform::Application::SetPersistentDataPath({});
     ServiceLocator::Clear();
+    Scripts::Database::SaveCommit::Reset();
 }
 
 fs::path PlayerDataHarness::DatabaseDir() const { return folder / ".databases"; }

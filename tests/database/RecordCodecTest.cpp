@@ -164,6 +164,15 @@ const std::vector<MisfitCase>& Misfits() {
                  Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
          },
          "ProgressRecord.packID: expected String, found Int32"},
+        {"a member renamed by a flipped bit (completed -> bompleted)",
+         [] {
+             GraphBuilder b;
+             const auto cls = b.Class(RecordClass({{"packID", TypeRef::String()}, {"isBonus", kBool}, {"isOpened", kBool}, {"bompleted", kInt}}));
+             Value r = b.Object(cls, {b.String("1"), Value::Bool(false), Value::Bool(true), Value::Int32(40)});
+             return ErrorOf<ProgressContainer>(
+                 Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
+         },
+         "ProgressRecord has no member 'completed' but an unknown member 'bompleted' of its type: damaged"},
         {"enum written as a bare Int32",
          [] {
              GraphBuilder b;
@@ -190,6 +199,27 @@ TEST(RecordCodec, MisfitsAreReportedWithTheReason) {
     for (const MisfitCase& c : Misfits()) {
         const Error e = c.decode();
         EXPECT_NE(e.reason.find(c.reason), std::string::npos) << c.name << ": " << e.reason;
+    }
+}
+
+// An older class version without a member, even beside a member the game
+// does not know, keeps the member's default: only an unknown member of the
+// missing one's own type is taken for damage.
+TEST(RecordCodec, AMemberAnOlderVersionLacksKeepsItsDefault) {
+    const std::vector<std::pair<std::string, TypeRef>> versions[] = {
+        {{"packID", TypeRef::String()}, {"isOpened", kBool}, {"completed", kInt}},
+        {{"packID", TypeRef::String()}, {"isOpened", kBool}, {"completed", kInt}, {"note", TypeRef::String()}},
+        {{"packID", TypeRef::String()}, {"isOpened", kBool}, {"completed", kInt}, {"stars", kInt}},
+    };
+    for (const auto& members : versions) {
+        SCOPED_TRACE(members.size());
+        GraphBuilder b;
+        std::vector<Value> values = {b.String("b3"), Value::Bool(true), Value::Int32(5)};
+        if (members.size() == 4) values.push_back(members[3].second == kInt ? Value::Int32(2) : b.String("x"));
+        Value r = b.Object(b.Class(RecordClass(members)), values);
+        auto data = RecordCodec::Read<ProgressContainer>(Finish(b, ClassOf<ProgressContainer>(), RawList(b, Name<ProgressRecord>(), {r}, 1)));
+        ASSERT_TRUE(data) << data.Error().ToString();
+        EXPECT_EQ(data.Get().Records(), (std::vector<ProgressRecord>{{"b3", true, 5, false}}));
     }
 }
 

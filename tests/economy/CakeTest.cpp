@@ -152,6 +152,24 @@ TEST(CakeCollection, EachPressOpensALayerAndTheLastUnlocksTheBonusPackOnce) {
     EXPECT_EQ(w.requests, (std::vector<std::string>{"pack b3", "ask b3"}));
 }
 
+TEST(Cake, AFullCakeTakesNoPieceWhoeverAsksAndTheLastLayerIsTakenOnce) {
+    // The collection asks only for an unfinished cake; the cake must refuse by itself too.
+    for (bool doubleTap : {false, true}) {
+        SCOPED_TRACE(doubleTap);
+        CakeWorld w(doubleTap);
+        w.Open(1, 4, 3);
+        Cake& cake = w.Current();
+        EXPECT_TRUE(cake.OpenCakePart(w.button));
+        w.world.Seconds(1.1f);
+        EXPECT_FALSE(cake.OpenCakePart(w.button));
+        EXPECT_EQ(w.world.Local().CakesContainer().GetCake("1").openedLayers, 5);
+        EXPECT_EQ(cake._cakeLine.statusTmp->text, "5/5");
+        EXPECT_EQ(w.world.Events().Count("CakepartOpened"), 1);
+        EXPECT_EQ(cake._animator->GetInteger("Layer"), 9);  // the fifth layer's opening, no sixth
+        EXPECT_TRUE(w.button->interactable);
+    }
+}
+
 TEST(CakeCollection, WithTheDoubleTapOptionASecondPressFinishesTheAnimationAndSpendsNothing) {
     CakeWorld w(true);
     w.Open(0, 0, 3);

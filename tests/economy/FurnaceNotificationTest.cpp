@@ -10,10 +10,13 @@
 #include "economy/EconomyWorld.h"
 #include "economy/FurnaceTimer.h"
 #include "economy/InternetReward.h"
+#include "economy/LootboxRenewal.h"
+#include "frame/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
 #include "platform/DesktopNotifications.h"
 #include "services/NotificationService.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ using platform::NotificationIntent;
 
 struct NotificationWorld {
     econtest::EconomyWorld world;
-    engine::Handle<InternetReward> furnace;
+    engine::Handle<InternetReward> furnace, lootbox;
     std::shared_ptr<platform::DesktopNotifications> device;
     std::unique_ptr<Notifications::NotificationService> service;
 
@@ -35,6 +38,10 @@ struct NotificationWorld {
             EconomySceneSettings::ConfigureFurnaceReward(*furnace);
             furnace->isLocal = true;  // the device clock the test moves
             timed->AddComponent<FurnaceTimer>();
+            engine::GameObject* renewal = engine::GameObject::Create("LootboxRenewal");
+            lootbox = renewal->AddComponent<InternetReward>();
+            EconomySceneSettings::ConfigureLootboxReward(*lootbox);
+            renewal->AddComponent<LootboxRenewal>();
         };
         world.Start();
         device = std::make_shared<platform::DesktopNotifications>(
@@ -111,6 +118,43 @@ TEST(GameNotifications, LeavingSchedulesTheBakesEndAndTomorrowMorningsBoxesAndCo
         w.world.engine().RequestQuit();
         w.world.Frames(1);
         EXPECT_EQ(w.Scheduled().size(), count);
+    }
+}
+
+TEST(GameNotifications, TheDailyBoxNotificationFallsOnTheRenewalWhileOneIsPending) {
+    testsupport::TimeZone zone(testsupport::Berlin);
+    const struct Case {
+        const char* name;
+        platform::DeviceClock::TimePoint leaving;
+        std::optional<std::chrono::minutes> openedAgo;  // the set's first box; none: nothing opened
+        std::chrono::minutes dailyBoxIn;
+        const char* zoneThen = nullptr;                 // the zone the player leaves in, when it changed
+    } cases[] = {
+        // The renewal comes this morning, and so does the notification.
+        {"after midnight, a box opened", LocalMoment(0, 30, 0, 23), 10min, 7h + 30min},
+        {"in the morning, a box opened", LocalMoment(9, 0, 0), 10min, 23h},
+        // No renewal pending: new boxes tomorrow morning, as always.
+        {"after midnight, nothing opened", LocalMoment(0, 30, 0, 23), std::nullopt, 31h + 30min},
+        {"in the morning, nothing opened", LocalMoment(9, 0, 0), std::nullopt, 23h},
+        // Opened in Berlin at 00:20, left in Tokyo at 08:30: that morning's 08:00 has renewed the set there.
+        {"after a trip", LocalMoment(0, 30, 0, 23), 10min, 23h + 30min, testsupport::Tokyo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zone.Set(testsupport::Berlin);
+        NotificationWorld w(c.leaving - c.openedAgo.value_or(0min));
+        if (c.openedAgo) {
+            EventManager::TriggerEvent("FirstOpen");
+            w.world.clock.Advance(*c.openedAgo);
+        }
+        if (c.zoneThen) zone.Set(c.zoneThen);
+        w.Focus(false);
+        const auto daily = w.Find(5);
+        ASSERT_TRUE(daily);
+        EXPECT_EQ(daily->notification.fireTime - c.leaving, c.dailyBoxIn);
+        if (c.openedAgo && !c.zoneThen) {
+            EXPECT_EQ(daily->notification.fireTime, w.lootbox->PendingMoment());
+        }
     }
 }
 

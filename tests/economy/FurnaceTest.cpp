@@ -5,6 +5,10 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "TimeServer.h"
+#include "platform/CurlHttpClient.h"
 
 #include "database/LocalDatabase.h"
 #include "economy/EconomySceneSettings.h"
@@ -13,27 +17,32 @@
 #include "economy/FurnaceControl.h"
 #include "economy/FurnaceTimer.h"
 #include "economy/InternetReward.h"
+#include "economy/TimeManager.h"
 #include "economy/TimeRewardExtension.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "TimeServer.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
 #include "services/AnalyticsAccessor.h"
 #include "shared/ServiceLocator.h"
 #include "support/EngineWaits.h"
+#include "support/TimeZone.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using platform::LocalTime;
 using platform::PlayerPrefs;
 using State = InternetReward::State;
 
 struct FurnaceScene {
-    engine::Handle<engine::GameObject> window, bake, wait, claim, defaultInfo, waitingInfo;
+    engine::Handle<engine::GameObject> window, bake, wait, claim, defaultInfo, waitingInfo, readyInfo;
     engine::Handle<FurnaceControl> control;
     engine::Handle<InternetReward> reward;
     engine::Handle<engine::Animator> animator;
@@ -42,7 +51,8 @@ struct FurnaceScene {
     engine::Handle<AnalyticsAccessor> analytics;
     int prizes = 0, notEnough = 0;
 
-    void Build(const std::filesystem::path& folder) {
+    // `timeServer`: the furnace's timed reward asks it, as in the game; none: the device's clock.
+    void Build(const std::filesystem::path& folder, const std::string& timeServer = "") {
         using engine::GameObject;
         analytics = GameObject::Create("Analytics")->AddComponent<AnalyticsAccessor>();
         analytics->backend = std::make_shared<platform::JsonLinesAnalytics>(platform::JsonLinesAnalytics::FileIn(folder));
@@ -56,8 +66,10 @@ struct FurnaceScene {
         timer = GameObject::Create("timer", &root->transform())->AddComponent<engine::Text>();
         auto* info = GameObject::Create("infoDefault", &root->transform())->AddComponent<engine::Text>();
         auto* infoWaiting = GameObject::Create("infoWaiting", &root->transform())->AddComponent<engine::Text>();
+        auto* infoReady = GameObject::Create("infoReady", &root->transform())->AddComponent<engine::Text>();
         defaultInfo = info->gameObject();
         waitingInfo = infoWaiting->gameObject();
+        readyInfo = infoReady->gameObject();
         animator = root->AddComponent<engine::Animator>();
         auto flags = std::make_shared<engine::AnimatorController>();
         for (const char* f : {"WaitingQuick", "ClaimQuick", "ReadyClaim", "ClaimPressed", "BakePressed"}) flags->AddBool(f);
@@ -69,7 +81,12 @@ struct FurnaceScene {
         GameObject* timed = GameObject::Create("FurnaceReward");
         reward = timed->AddComponent<InternetReward>();
         EconomySceneSettings::ConfigureFurnaceReward(*reward);
-        reward->isLocal = true;  // the device clock the test moves
+        reward->isLocal = timeServer.empty();
+        if (!timeServer.empty()) {
+            auto* time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            time->_url = timeServer;
+            time->http = std::make_shared<platform::CurlHttpClient>();
+        }
         reward->btn = button;
         timed->AddComponent<FurnaceTimer>();
 
@@ -80,7 +97,9 @@ struct FurnaceScene {
         control->claimButton = claim;
         control->furnaceAnimator = animator;
         control->timerTmp = timer;
-        control->furnaceInformation.tmps = {{FurnaceInformationType::Default, info}, {FurnaceInformationType::Waiting, infoWaiting}};
+        control->furnaceInformation.tmps = {{FurnaceInformationType::Default, info},
+                                            {FurnaceInformationType::Waiting, infoWaiting},
+                                            {FurnaceInformationType::Ready, infoReady}};
         control->prizeShown.Connect(engine::Signal<Reward>::Handler::Anonymous([this](Reward r) {
             EXPECT_EQ(r.prize, Reward::Prize::Cake);
             EXPECT_EQ(r.amount, 1);
@@ -104,10 +123,10 @@ struct FurnaceScene {
 struct FurnaceWorld {
     econtest::EconomyWorld world;
     FurnaceScene scene;
-    FurnaceWorld() {
-        world.build = [this] {
+    explicit FurnaceWorld(const std::string& timeServer = "") {
+        world.build = [this, timeServer] {
             scene = {};
-            scene.Build(world.DataFolder());
+            scene.Build(world.DataFolder(), timeServer);
         };
         world.Start();
         scene.analytics->Initialize();
@@ -161,10 +180,11 @@ TEST(Furnace, EachStateOfTheTimerAndTheBakeFlagHasItsLook) {
         }
         EXPECT_EQ(w.scene.button->interactable, c.look != 1);
         EXPECT_EQ(FurnaceControl::GetFurnaceOpened(), 1);
-        // The information texts of the status's kind show.
+        // The information texts of the status's kind show: how it works, that it bakes, that the piece is ready.
         w.world.Seconds(0.3f);
         EXPECT_EQ(w.scene.waitingInfo->activeSelf(), c.status == FurnaceStatus::waiting);
-        EXPECT_EQ(w.scene.defaultInfo->activeSelf(), c.status != FurnaceStatus::waiting);
+        EXPECT_EQ(w.scene.readyInfo->activeSelf(), c.status == FurnaceStatus::done);
+        EXPECT_EQ(w.scene.defaultInfo->activeSelf(), c.status == FurnaceStatus::start);
         w.scene.window->SetActive(false);
         EXPECT_EQ(w.Announced(), "closed");
     }
@@ -193,9 +213,9 @@ TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
     EXPECT_FALSE(w.scene.button->interactable);
     EXPECT_EQ(w.Announced(), "working");
     w.world.Frames(1);
-    EXPECT_EQ(w.scene.timer->text, "19:59");
+    EXPECT_EQ(w.scene.timer->text, "20:00");
     auto* rest = Scripts::Tools::Services::ServiceLocator::Resolve<IFurnaceTimer>();
-    EXPECT_EQ(rest->RestSeconds(), 1199.0f);
+    EXPECT_EQ(rest->RestSeconds(), 1200.0f);
     EXPECT_NE(w.AnalyticsText().find("QUENBY_BAKE_START"), std::string::npos);
 
     // The bake ends while the window is open.
@@ -219,6 +239,97 @@ TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
     w.world.Seconds(0.2f);
     EXPECT_EQ(w.scene.prizes, 1);
     EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+}
+
+TEST(Furnace, TheBakesLengthIsMeasuredByTheClockThatTimesTheBake) {
+    const struct {
+        const char* name;
+        std::chrono::hours deviceOff;  // how far the device's clock is set during the bake
+        const char* zone;              // where the player claims
+    } cases[] = {
+        {"the device's clock set a day back", -24h, testsupport::Berlin},
+        {"the device's clock set an hour ahead", 1h, testsupport::Berlin},
+        {"claimed in Tokyo", 0h, testsupport::Tokyo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TimeZone zone(testsupport::Berlin);
+        timeserver::TimeServer server;
+        ASSERT_TRUE(server.Start(0));
+        auto tell = [&](LocalTime::TimePoint now) {
+            server.SetOptions({std::chrono::duration<double>(now.time_since_epoch()).count(), 0, 0, timeserver::ReplyKind::Good});
+        };
+        FurnaceWorld w(server.BaseAddress());
+        const auto start = w.world.clock.Now();
+        tell(start);
+        w.world.User().SetCurrencyValue(Bank::Currency::Candies, 100);
+        w.Open();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.reward->currentState == State::ready; }));
+        w.scene.button->Click();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.reward->currentState == State::timer; }));
+
+        // The game is back twenty minutes later by the server, on a clock set otherwise, or in another zone.
+        tell(start + 20min);
+        w.world.clock.Set(start + 20min + c.deviceOff);
+        zone.Set(c.zone);
+        w.world.Restart();
+        w.scene.analytics->Initialize();
+        w.Open();
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return w.scene.Look() == w.scene.claim; }));
+        w.scene.button->Click();
+        EXPECT_NE(w.AnalyticsText().find("\"QUENBY_bake_time\":\"00.00:20:00\""), std::string::npos) << w.AnalyticsText();
+    }
+}
+
+// A bake takes its price when its end is known, in the same save as that
+// end: a slow time server (it answers after 2 s) holds the button, a second
+// press pays nothing, and a quit before the answer leaves no bake and no price.
+TEST(Furnace, ABakeIsPaidWhenItsEndIsKnownAndNotBefore) {
+    timeserver::TimeServer server({std::nullopt, 0, 2.0, timeserver::ReplyKind::Good});
+    ASSERT_TRUE(server.Start(0));
+    auto http = std::make_shared<platform::CurlHttpClient>();
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "a quit before the answer" : "a second press while it waits");
+        FurnaceWorld w;
+        auto addTime = [&] {
+            auto* time = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            time->_url = server.BaseAddress();
+            time->http = http;
+            w.scene.reward->isLocal = false;
+        };
+        addTime();
+        // The start's own fetch answers first.
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return TimeManager::sharedInstance() && !TimeManager::sharedInstance()->TimeData().empty(); }));
+        auto& user = w.world.User();
+        user.SetCurrencyValue(Bank::Currency::Candies, 250);
+        w.Open();
+        w.world.Seconds(0.2f);
+        const int before = server.requestCount();
+        w.scene.button->Click();
+        EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 250) << "nothing is paid before the end is known";
+        EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+        EXPECT_FALSE(w.scene.button->interactable) << "it takes no press while the end is pending";
+        if (quit) {
+            w.world.Restart();
+            addTime();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            w.world.Seconds(0.5f);
+            EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Candies), 250);
+            EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
+            EXPECT_EQ(w.world.User().GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "") << "no timer without a bake";
+            continue;
+        }
+        w.world.Seconds(1.0f);
+        w.scene.control->OnMainButtonClick();  // pressed again, as a tap through the held button would
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0) == 1; }));
+        EXPECT_EQ(server.requestCount(), before + 1) << "one press, one request";
+        EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 150) << "paid once";
+        EXPECT_NE(user.GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "");
+        w.world.Restart();
+        EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Candies), 150) << "and saved with its end";
+        EXPECT_NE(w.world.User().GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "");
+        EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 1);
+    }
 }
 
 TEST(Furnace, TheOlderPanelWaitsFiveMinutesFromTheStoredBake) {

@@ -298,6 +298,66 @@ TEST(Lootbox, TheRenewalTimerReplacesAnOpenedPackEvenAfterTheGameWasClosed) {
     EXPECT_TRUE(w.scene.boxes[0].closed->activeSelf());
 }
 
+// A box is paid, credited and saved (its slot, the count, the renewal timer
+// of the first box) before its one-second opening begins: a quit at any
+// moment of the opening loses neither price nor prize and gives neither twice.
+TEST(Lootbox, AQuitDuringTheOpeningKeepsThePriceAndThePrizeTogether) {
+    for (float quitAfter : {0.0f, 0.3f, 0.7f, 0.98f}) {
+        SCOPED_TRACE("quit " + std::to_string(quitAfter) + " s into the opening");
+        LootboxWorld w;
+        w.world.Start();
+        w.Open();
+        for (int i = 0; i < 4; ++i) {  // the free box and three adverts
+            w.scene.boxes[static_cast<std::size_t>(i)].button->Click();
+            if (i > 0) w.ads.unit.Watch();
+            w.world.Seconds(1.05f);
+        }
+        auto& user = w.world.User();
+        user.SetCurrencyValue(Bank::Currency::Candies, 250);
+        const Reward prize = w.scene.boxes[4].box->closedReward;
+        const int candies = 150 + (prize.prize == Prize::Candie ? prize.amount : 0);
+        const int hints = user.GetCurrencyValue(Bank::Currency::Hint) + (prize.prize == Prize::Hint ? prize.amount : 0);
+        w.scene.boxes[4].button->Click();
+        w.world.Seconds(quitAfter);
+        EXPECT_TRUE(w.scene.boxes[4].box->IsOpening);
+        w.world.Restart();
+
+        EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Candies), candies);
+        EXPECT_EQ(w.world.User().GetCurrencyValue(Bank::Currency::Hint), hints);
+        EXPECT_EQ(platform::PlayerPrefs::GetInt(LootboxStorage::OpenedLootbox, -1), 5);
+        auto claimed = LootboxStorage::ReadClaimed();
+        ASSERT_TRUE(claimed);
+        EXPECT_EQ((*claimed)[4].prize, prize.prize);
+        EXPECT_EQ((*claimed)[4].amount, prize.amount);
+        w.Open();
+        EXPECT_EQ(w.Statuses(), Expect(5, Status::Price)) << "the box cannot be opened again";
+    }
+}
+
+// The pack renews (08:00) while a box opens: what that box shows was saved in
+// the old pack, and the new pack's box in its place stays closed and free.
+TEST(Lootbox, ARenewalDuringAnOpeningNeitherSpendsNorCreditsTheNewPack) {
+    LootboxWorld w;
+    w.world.Start();
+    w.Open();
+    const Reward prize = w.scene.boxes[0].box->closedReward;
+    auto& user = w.world.User();
+    const int hints = user.GetCurrencyValue(Bank::Currency::Hint) + (prize.prize == Prize::Hint ? prize.amount : 0);
+    const int cake = user.GetCurrencyValue(Bank::Currency::Cake) + (prize.prize == Prize::Cake ? prize.amount : 0);
+    w.scene.boxes[0].button->Click();
+    w.world.Seconds(0.4f);
+    w.scene.control->BoxReset();
+    w.world.Seconds(0.7f);
+    EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Hint), hints) << "the old pack's prize, credited once";
+    EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Cake), cake);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(LootboxStorage::OpenedLootbox, -1), 0);
+    auto claimed = LootboxStorage::ReadClaimed();
+    ASSERT_TRUE(claimed);
+    for (const Reward& r : *claimed) EXPECT_EQ(r.prize, Prize::None) << "no slot of the new pack is credited";
+    w.Open();
+    EXPECT_EQ(w.Statuses(), Expect(0, Status::Free)) << "the new pack's free box is still free";
+}
+
 TEST(Lootbox, AWonSkinIsEquippedThroughTheBus) {
     LootboxWorld w;
     w.world.Start();

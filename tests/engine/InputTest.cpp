@@ -136,13 +136,23 @@ TEST_F(World, NearerObjectsWinAndUserInterfaceHidesTheWorld) {
     EXPECT_EQ(std::count(pn->events.begin(), pn->events.end(), "down"), 0);
     EXPECT_EQ(pn->events.front(), "exit");  // the pointer left the world for the button
 
-    // Not interactable: no click. Inactive: the world is reachable again.
+    // Not interactable: no click, but the tap is told as refused (a screen may say why),
+    // unless a group over it takes no input at all. Inactive: the world is reachable again.
+    int refused = 0;
+    button->onRefused.Connect(Signal<>::Handler::Anonymous([&] { ++refused; }, button));
     button->interactable = false;
     Press({0, 0});
     engine.Step(1.0f / 60);
     Release({0, 0});
     engine.Step(1.0f / 60);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 1);
+    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    Press({0, 0});
+    engine.Step(1.0f / 60);
+    Release({0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(refused, 1);
     bgo->SetActive(false);
     Press({0, 0});
     engine.Step(1.0f / 60);

@@ -131,6 +131,34 @@ TEST_F(Layout, GroupsPlaceOnlyActiveChildren) {
     }
 }
 
+TEST_F(Layout, ABadgeSizedToItsWordsKeepsItsLeastWidth) {
+    // The null renderer's measure: 0.55 of the size a letter.
+    struct Case {
+        const char* text;
+        float width;  // of the badge: the words or the least, and the padding
+    } cases[] = {{"7", 64 + 28}, {"12", 64 + 28}, {"Gratis", 6 * 0.55f * 40 + 28}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameObject* badge = GameObject::Create("badge", &canvas->transform());
+        badge->AddComponent<RectTransform>()->Place({1, 1}, {0, 0}, {92, 60});
+        auto* row = badge->AddComponent<HorizontalLayoutGroup>();
+        row->padding = {14, 14, 4, 0};
+        row->childControlWidth = row->childControlHeight = row->childForceExpandHeight = true;
+        badge->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+        auto* words = GameObject::Create("words", &badge->transform());
+        words->AddComponent<RectTransform>();
+        auto* text = words->AddComponent<Text>();
+        text->fontSize = 40;
+        text->text = c.text;
+        words->AddComponent<LayoutElement>()->minWidth = 64;
+        engine.Step(1.0f / 60);
+        EXPECT_NEAR(badge->GetComponent<RectTransform>()->size().x, c.width, 0.01f);
+        EXPECT_NEAR(words->GetComponent<RectTransform>()->size().x, c.width - 28, 0.01f);
+        EXPECT_NEAR(badge->GetComponent<RectTransform>()->CanvasRect().xMax(), 1080, 0.01f);  // it grows to the left
+        Destroy(badge);
+    }
+}
+
 TEST_F(Layout, AChangeDuringTheFrameIsLaidOutBeforeThatFrameIsDrawn) {
     // A list that fits its content, inside a column: hiding an item moves the
     // ones below it up and shrinks the list, in the frame drawn right after.
@@ -228,6 +256,28 @@ TEST_F(Carousel, PagesAreTheActiveChildrenAndTheNearestOneIsTheIndex) {
     snap->SnapTo(99, false);
     EXPECT_EQ(snap->targetIndex(), 4);
     EXPECT_NEAR(PageCentreOffset(4), 0, 0.01f);
+}
+
+TEST_F(Carousel, TheWheelGoesAPageANotchAndATouchpadOnceAWholeNotchHasGathered) {
+    Build();
+    auto wheel = [&](float notches) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.position = {270, 480};
+        e.scroll = {0, notches};
+        engine.PushInput(e);
+        engine.Step(1.0f / 60);
+    };
+    wheel(-1);
+    EXPECT_EQ(snap->targetIndex(), 2);
+    wheel(-1);  // while it still glides: on from where it is going
+    EXPECT_EQ(snap->targetIndex(), 3);
+    engine.RunSeconds(snap->snapDuration + 0.05f);
+    EXPECT_NEAR(PageCentreOffset(3), 0, 0.01f);
+    for (int i = 0; i < 3; ++i) wheel(0.3f);
+    EXPECT_EQ(snap->targetIndex(), 3) << "a third of a notch at a time has not turned a page yet";
+    wheel(0.3f);
+    EXPECT_EQ(snap->targetIndex(), 2);
 }
 
 TEST_F(Carousel, ReleaseGlidesToTheNearestPageOrOnAfterAFlick) {

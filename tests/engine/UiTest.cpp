@@ -2,6 +2,8 @@
 // frame draws for images, lines and clipped elements.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -107,6 +109,26 @@ TEST_F(Ui, ScrollViewDragsItsContentWithinItsExtent) {
     Press(start - Vec2{0, 400}, InputEvent::Kind::PointerUp);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
 
+    // The mouse wheel over the view (the item over it too) moves the content a notch at a
+    // time: towards the player shows what is below, away shows what is above, never past the ends.
+    scroll->SetVerticalNormalizedPosition(1);
+    auto wheel = [&](Vec2 at, float notches) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.position = at;
+        e.scroll = {0, notches};
+        engine.PushInput(e);
+        engine.Step(1.0f / 60);
+    };
+    wheel(start, -2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 2 * scroll->scrollSensitivity / 1200, 1e-3);
+    wheel(start, 1);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - scroll->scrollSensitivity / 1200, 1e-3);
+    wheel(start, -50);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+    wheel({10, 10}, 3);  // outside the view: nothing there to scroll
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+
     // The item is drawn only inside the view.
     engine.Step(1.0f / 60);
     const DrawCommand* drawn = Drawn("item");
@@ -166,4 +188,57 @@ TEST(LineDrawing, TextureRepeatsAreSplitSoCoordinatesStayInRange) {
     float maxY = 0;
     for (const auto& v : cmd.vertices) maxY = std::max(maxY, v.y);
     EXPECT_NEAR(maxY, 50, 5.01f);  // it reaches the last point (plus half the width)
+}
+
+TEST_F(Ui, BestFitShrinksATextUntilEveryLineFitsItsBox) {
+    // The null renderer's measure: 0.55 of the size a letter, 1.2 of it a line.
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool bestFit, wrap;
+        float minSize;
+        float expected;
+    } cases[] = {
+        {"abcdefghij", {100, 50}, false, false, 32, 48},           // without best fit the size is kept
+        {"abcdefghij", {1000, 100}, true, false, 32, 48},          // fits as it is
+        {"abcdefghij", {200, 100}, true, false, 32, 34.39f},       // one line: shrunk to the width
+        {"abcdefghij", {200, 100}, true, false, 40, 40},           // never under its least size
+        {"abcdefghij", {1000, 40}, true, false, 32, 32},           // too low a box: as small as it may be
+        {"abcde abcde", {180, 150}, true, true, 32, 48},           // two lines that fit
+        {"abcde abcde", {180, 100}, true, true, 32, 40.63f},       // two lines, shrunk to the height
+        {"abcdefghijklmnop", {300, 200}, true, true, 20, 31.64f},  // one word wider than the box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.x) + " x " + std::to_string(c.box.y));
+        auto* rt = Child(canvas, "label");
+        rt->sizeDelta = c.box;
+        auto* text = rt->gameObject()->AddComponent<Text>();
+        text->text = c.text;
+        text->fontSize = 48;
+        text->bestFit = c.bestFit;
+        text->wrap = c.wrap;
+        text->minSize = c.minSize;
+        EXPECT_NEAR(text->FittedSize(), c.expected, 0.01f);
+        Destroy(rt->gameObject());
+    }
+}
+
+TEST_F(Ui, ALabelIsMeasuredAtThePixelsItIsDrawnIn) {
+    // Hinting gives each letter a pixel more than its share: small type is wider for its size.
+    struct Hinted : NullRenderer {
+        Vec2 MeasureText(const std::string& text, float px, bool) override {
+            return {static_cast<float>(text.size()) * (0.5f * px + 1), 1.2f * px};
+        }
+    } hinted;
+    engine.SetRenderer(&hinted);
+    auto* rt = Child(canvas, "label");
+    rt->sizeDelta = {255, 100};
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "abcdefghij";
+    text->fontSize = 48;
+    text->bestFit = true;
+    // At 48 pixels it would take 250 units; drawn at 24 on this half-size screen it takes 260.
+    EXPECT_NEAR(text->PreferredSize().x, 260, 0.01f);
+    EXPECT_NEAR(text->FittedSize(), 44.16f, 0.01f);
+    engine.SetRenderer(nullptr);
 }

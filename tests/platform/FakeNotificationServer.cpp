@@ -185,6 +185,21 @@ bool FakeNotificationServer::WaitFor(std::size_t count, double seconds) const {
     return _state->changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return _state->shown.size() >= count; });
 }
 
+void FakeNotificationServer::Dismiss(unsigned id) {
+    struct Call {
+        State* state;
+        unsigned id;
+    };
+    g_main_context_invoke_full(
+        _state->context, G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            auto* call = static_cast<Call*>(data);
+            call->state->Emit("NotificationClosed", g_variant_new("(uu)", call->id, 2u));  // 2: dismissed by the user
+            return G_SOURCE_REMOVE;
+        },
+        new Call{_state.get(), id}, [](gpointer data) { delete static_cast<Call*>(data); });
+}
+
 }  // namespace notifytest
 
 namespace notifytest {

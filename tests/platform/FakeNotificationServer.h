@@ -37,6 +37,8 @@ public:
     bool WaitForClosed(unsigned id, double seconds = 10) const;
     // The player clicks the shown one with this server id on `action`.
     void Invoke(unsigned id, const std::string& action);
+    // The player closes the shown one with this server id without clicking it.
+    void Dismiss(unsigned id);
 
     struct State;
 

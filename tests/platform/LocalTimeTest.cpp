@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/LocalTime.h"
+#include "support/TimeZone.h"
 
 using platform::Culture;
 using platform::LocalTime;
@@ -18,18 +19,8 @@ namespace {
 
 // Central European time with its summer time, as a rule (no zone files needed).
 struct BerlinTime : ::testing::Test {
-    std::optional<std::string> saved;
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved = tz;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (saved) setenv("TZ", saved->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-        Culture::SetDevice("");
-    }
+    testsupport::TimeZone zone{testsupport::Berlin};
+    void TearDown() override { Culture::SetDevice(""); }
     static LocalTime::TimePoint At(int y, int mo, int d, int h, int mi, int s) {
         auto t = LocalTime::FromLocal(y, mo, d, h, mi, s);
         EXPECT_TRUE(t);

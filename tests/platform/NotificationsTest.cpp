@@ -11,6 +11,7 @@
 
 #include "FakeNotificationServer.h"
 #include "engine/Debug.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationStore.h"
 #include "support/ChildProcess.h"
@@ -197,7 +198,7 @@ TEST(DesktopNotifications, ACancelledNotificationIsNeverShown) {
 }
 
 TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCancelsIsClosed) {
-    enum class Then { Click, ClickWhileTheGameRuns, GameCancels };
+    enum class Then { Click, ClickWhileTheGameRuns, GameCancels, PlayerDismisses };
     struct Case {
         Then then;
         const char* printed;  // the watcher's line, if any
@@ -206,6 +207,8 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         {Then::Click, "quenby-notifier: notification 2 opened: started ", true},
         {Then::ClickWhileTheGameRuns, "quenby-notifier: notification 2 opened while the game runs; nothing started", false},
         {Then::GameCancels, nullptr, false},
+        // Closed without a click: nothing is left waiting, so the watcher does not wait on.
+        {Then::PlayerDismisses, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.then));
@@ -220,7 +223,7 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         std::filesystem::permissions(game, std::filesystem::perms::owner_all);
         DesktopNotifications notifications({dir / "notifications.json", "", game});
         // A game on this folder holds it from its start on.
-        if (c.then == Then::ClickWhileTheGameRuns) notifications.Initialize();
+        if (c.then == Then::ClickWhileTheGameRuns) ASSERT_TRUE(platform::DataFolderLock::Take(dir.path()));
         notifications.SendNotification({"Furnace", "The cake is baked", Clock::now() + 100ms, std::nullopt, "", ""}, "channel_id", 2);
         testsupport::ChildProcess watcher(
             {kWatcher, "--store", notifications.store().file().string(), "--game", game.string(), "--foreground", "--poll", "0.1"},
@@ -229,13 +232,14 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         const auto shown = server.shown()[0];
         EXPECT_EQ(shown.actions, (std::vector<std::string>{"default", "Open"}));
         if (c.then == Then::GameCancels) notifications.CancelAllNotifications();
+        else if (c.then == Then::PlayerDismisses) server.Dismiss(shown.id);
         else server.Invoke(shown.id, "default");
         if (c.printed) {
             auto line = watcher.ReadLine();
             ASSERT_TRUE(line);
             EXPECT_EQ(line->rfind(c.printed, 0), 0u) << *line;
         }
-        EXPECT_TRUE(server.WaitForClosed(shown.id)) << "the watcher closes it";
+        if (c.then != Then::PlayerDismisses) EXPECT_TRUE(server.WaitForClosed(shown.id)) << "the watcher closes it";
         EXPECT_EQ(watcher.Wait(), 0) << "nothing scheduled, nothing to click: it ends";
         if (c.started) {
             for (int i = 0; i < 200 && !std::filesystem::exists(started); ++i) std::this_thread::sleep_for(20ms);
@@ -246,6 +250,7 @@ TEST(DesktopNotifications, AClickOnAShownOneStartsTheGameFromItAndWhatTheGameCan
         } else {
             EXPECT_FALSE(std::filesystem::exists(started));
         }
+        platform::DataFolderLock::ReleaseAll();
     }
 }
 

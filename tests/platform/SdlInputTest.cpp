@@ -27,6 +27,19 @@ SDL_Event MouseMove(int x, int y, Uint32 which = 0) {
     return e;
 }
 
+// The wheel turned over (100, 200).
+SDL_Event Wheel(float x, float y, Uint32 direction, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 200;
+    return e;
+}
+
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
     SDL_Event e{};
     e.type = type;
@@ -115,6 +128,19 @@ TEST_F(SdlInputTest, AFingerThatStaysDownDoesNotTakeOverWhenTheFirstLifts) {
     EXPECT_EQ(out[0].kind, Kind::PointerDown);
     EXPECT_EQ(out[1].kind, Kind::PointerUp);
     ExpectPointer(out[2], Kind::PointerDown, {270, 480}, 1);  // a fresh touch is the pointer again
+}
+
+TEST_F(SdlInputTest, TheWheelScrollsWhereTheMouseIsAsTurnedWhateverTheNaturalSetting) {
+    auto out = Feed({Wheel(0, -1, SDL_MOUSEWHEEL_NORMAL), Wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED), Wheel(0.5f, 0, SDL_MOUSEWHEEL_NORMAL),
+                     Wheel(0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+    ASSERT_EQ(out.size(), 3u);
+    for (const auto& e : out) {
+        EXPECT_EQ(e.kind, Kind::Scroll);
+        EXPECT_EQ(e.position, (engine::Vec2{100, 200}));
+    }
+    EXPECT_EQ(out[0].scroll, (engine::Vec2{0, -1}));
+    EXPECT_EQ(out[1].scroll, (engine::Vec2{0, -1}));  // natural scrolling: the same turn of the hand
+    EXPECT_EQ(out[2].scroll, (engine::Vec2{0.5f, 0}));
 }
 
 TEST_F(SdlInputTest, MouseAndFingerDoNotFightOverThePointer) {

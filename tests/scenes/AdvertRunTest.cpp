@@ -54,8 +54,12 @@ TEST(AdvertRun, TheX5AdvertIsWatchedClosedEarlyOrRefusedInTheRunningGame) {
     } cases[] = {
         {"watched to the end", network, level5 + "press AdStandIn/Card/Continue\nwait 2\nexpect-text 125\nquit\n", 1, 225},
         {"closed early", network, level5 + "press AdStandIn/Card/Close\nwait 1\nexpect-window Rewarded\nexpect-text 25\nquit\n", 5, 125},
-        // Nothing listens on the discard port: the adverts never start, and the no-network notice says so.
-        {"no network", "http://127.0.0.1:9", level5 + "press InfoModal/Card/Buttons/Ok\nwait 1\nexpect-window Rewarded\nquit\n", 1, 125},
+        // Nothing listens on the discard port: the adverts never start, and the x5 says why it cannot be had
+        // in place of its amount (the script cannot press it).
+        {"no network", "http://127.0.0.1:9",
+         "wait 6\nsolve\nwait 1.5\npress HintRewardSimple/Card/Claim\nwait 1.5\nexpect-window Rewarded\n"
+         "expect-text No internet: videos can't load.\nquit\n",
+         1, 125},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,10 @@
 // Hints on the real board: trimming wrong moves, the expected move only, the edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "board/HintSystem.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
@@ -135,4 +139,50 @@ TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {1, 1})));
     EXPECT_FALSE(StaticData::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
+}
+
+TEST(BoardHints, TheShownMovesPegIsRingedAndAGhostOverItsOwnRopeBendsFromAside) {
+    struct Case {
+        const char* name;
+        Rope rope;
+        Vec2 peg;
+        bool liesOver;  // the rope already runs over the peg
+    } cases[] = {
+        {"a peg beside the rope", Rope({0, 0}, {2, 0}), {1, 1}, false},
+        {"a peg the rope runs over", Rope({0, 0}, {4, 4}), {3, 3}, true},
+        {"a peg in the middle of a rope along the edge", Rope({0, 4}, {4, 4}), {2, 4}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardHarness h;
+        const Rope half1(c.rope.start, c.peg), half2(c.peg, c.rope.end);
+        h.WriteLevel("t", 1, TestLevel{{c.rope}, {half1, half2}, {{c.rope, c.peg}}});
+        h.Start("t", 1);
+        h.hints->StartHint(nullptr);
+        ASSERT_TRUE(h.hints->isHintActiveShown());
+        ASSERT_TRUE(h.hints->targetRing->activeSelf());
+        EXPECT_EQ(h.hints->targetRing->transform().position().xy(), c.peg);
+        // Over one loop of the ghost: how far its bend gets from the rope's line, and how near the peg.
+        const Vec2 along = (c.rope.end - c.rope.start).Normalized();
+        auto offLine = [&](Vec2 p) { return std::abs(Vec2::Dot(p - c.rope.start, Vec2{-along.y, along.x})); };
+        float farthest = 0, nearestPeg = 99;
+        for (int f = 0; f < 61; ++f) {
+            h.Frame();
+            // What is drawn: the ghost's bend, and the hand on it.
+            const Vec2 bend = h.hints->ghost1()->GetPosition(1).xy();
+            farthest = std::max(farthest, offLine(bend));
+            nearestPeg = std::min(nearestPeg, Vec2::Distance(bend, c.peg));
+            EXPECT_LT(Vec2::Distance(h.hints->hintHand->transform().position().xy(), bend), 0.1f);
+        }
+        EXPECT_LT(nearestPeg, 0.1f) << "the hand reaches the peg";
+        if (c.liesOver) {
+            EXPECT_GE(farthest, 0.5f) << "the ghost and the hand stand clear of the rope they show";
+            // Aside towards the board, not off it.
+            const Vec2 from = HintSystem::GhostFrom(c.rope.start, c.rope.end, c.peg);
+            EXPECT_TRUE(from.x >= 0 && from.x <= 4 && from.y >= 0 && from.y <= 4) << from.ToString();
+        }
+        // The move made, the ring goes with the hint.
+        ASSERT_TRUE(h.Drop(c.rope, c.peg));
+        EXPECT_FALSE(h.hints->targetRing->activeSelf());
+    }
 }

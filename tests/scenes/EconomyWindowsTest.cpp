@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,9 +34,12 @@
 #include "economy/WLootbox.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/InputEvent.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/ScrollSnap.h"
 #include "engine/SpriteRenderer.h"
@@ -43,10 +47,12 @@
 #include "frame/EventManager.h"
 #include "platform/AdStandInView.h"
 #include "platform/Application.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DeviceClock.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Localization.h"
 #include "platform/LocalTime.h"
+#include "platform/NotificationStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
@@ -55,6 +61,7 @@
 #include "screens/TypedWindows.h"
 #include "screens/UIWindow.h"
 #include "screens/WRateOffer.h"
+#include "services/PushNotificationsInitializer.h"
 #include "screens/Window.h"
 #include "shared/IFurnaceTimer.h"
 #include "shared/Bundle.h"
@@ -62,6 +69,7 @@
 #include "shared/Variables.h"
 #include "support/EngineWaits.h"
 #include "support/TestPaths.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -331,13 +339,13 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
     auto* timer = engine::FindObjectOfType<FurnaceControl>()->timerTmp.get();
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->text.substr(0, 3), "14:") << timer->text;
+    EXPECT_TRUE(timer->text == "15:00" || timer->text.substr(0, 4) == "14:5") << timer->text;
     EXPECT_FALSE(Shown("UIWindow/Windows/Furnace/Card/MainButton/Claim"));
 
-    // Sixteen minutes more: the piece waits to be taken, once.
+    // Sixteen minutes more: the piece waits to be taken, once, and the words say it is ready.
     Restart(16min);
-    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\nexpect-text " +
-                  Text("wfurnace_bake") + "\n"),
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\nexpect-text " + Text("wfurnace_ready") +
+                  "\npress MainButton\nwait 1.2\nexpect-text " + Text("wfurnace_bake") + "\nexpect-text " + Text("wfurnace_info") + "\n"),
               "");
     EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
     EXPECT_FALSE(FurnaceControl::IsWasBaking());
@@ -443,4 +451,82 @@ TEST_F(EconomyGame, ChosenSkinsShowOnTheBoardAtOnceAndStayChosenAfterARestart) {
     StartLevel();
     for (engine::LineRenderer* line : Ropes()) EXPECT_EQ(line->material, RewardsSprites::Instance()->GetRopeSkin(3));
     for (const auto& sprite : BlockedPegs()) EXPECT_EQ(sprite, RewardsSprites::Instance()->GetPointSkin(5));
+}
+
+TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheDailyNotificationNamesTheRenewal) {
+    testsupport::TimeZone zone(testsupport::Berlin);
+    platform::Settings::Current().Set(platform::Settings::Notifier, "");  // the file only, no watcher
+    // 01:55 on the night the clocks go back, 02:00 to 03:00 summer time coming twice.
+    clock.Set(*platform::LocalTime::FromLocal(2026, 10, 25, 1, 55, 0));
+    FollowClock();
+    Start();
+    ASSERT_TRUE(Until([] { return PellmarPushNotifications::PushNotificationsInitializer::IsInitialized(); }));
+    SetAmount(Bank::Currency::Candies, 100);
+    auto* rest = ServiceLocator::Resolve<IFurnaceTimer>();
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\npress MainButton\n"), "");
+    ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
+    EXPECT_EQ(rest->RestSeconds(), 20 * 60.0f);
+    ASSERT_EQ(Run("back\nframes 2\nopen-window Lootbox\nwait 0.5\npress Box0\nwait 1.2\nexpect-window Reward\nback\nwait 0.6\n"), "");
+    // The set renews at 08:00 winter time, 7 h 5 min after the box was
+    // opened; the game's seconds since then (the opening, the prize) count down.
+    InternetReward* renewal = Timer(InternetReward::TimeRewardType::Lootbox);
+    EXPECT_LE(renewal->Count(), 7h + 5min);
+    EXPECT_GE(renewal->Count(), 7h + 5min - 3s);
+
+    // Going to the background: the daily boxes are announced for the renewal, the bake for its end.
+    engine->PushInput(engine::InputEvent{engine::InputEvent::Kind::FocusLost, {}, 0, 0, 0});
+    engine->Steps(2);
+    platform::NotificationStore store(data.path() / platform::DesktopNotifications::FileName);
+    const auto contents = store.Read();
+    ASSERT_TRUE(contents);
+    std::map<int, platform::DeviceClock::TimePoint> due;
+    for (const auto& e : contents->scheduled) due[e.id] = e.notification.fireTime;
+    EXPECT_EQ(due[5], clock.Now() + 7h + 5min);
+    // The clock stood still while the game's seconds went on counting the bake.
+    EXPECT_LE(due[2], clock.Now() + 20min);
+    EXPECT_GE(due[2], clock.Now() + 20min - 5s);
+
+    // Ten minutes on, the game starts in Tokyo: ten minutes to bake.
+    zone.Set(testsupport::Tokyo);
+    Restart(10min);
+    ASSERT_TRUE(Until([rest = ServiceLocator::Resolve<IFurnaceTimer>()] { return rest->RestSeconds().value_or(0) > 0; }));
+    EXPECT_EQ(ServiceLocator::Resolve<IFurnaceTimer>()->RestSeconds(), 10 * 60.0f);
+
+    // Back in Berlin twenty minutes after the bake, at the first of the night's
+    // two 02:15s (the text alone reads as the second, an hour later): ready to the second.
+    zone.Set(testsupport::Berlin);
+    Restart(10min - 1s);
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\nback\nframes 2\n"), "");
+    Restart(1s);
+    const int pieces = Amount(Bank::Currency::Cake);
+    ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\n"), "");
+    EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
+}
+
+TEST_F(EconomyGame, ARenewalADayAwayShowsItsDaysInsideItsBarInEveryLanguage) {
+    testsupport::TimeZone zone(testsupport::Berlin);
+    // Just after 08:00 on the day before the clocks go back, a day of 25 hours.
+    clock.Set(*platform::LocalTime::FromLocal(2026, 10, 24, 8, 0, 30));
+    FollowClock();
+    Start();
+    platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
+    ASSERT_EQ(Run("open-window Lootbox\nwait 0.5\npress Box0\nwait 1.2\nexpect-window Reward\nback\nwait 0.6\n"), "");
+    InternetReward* renewal = Timer(InternetReward::TimeRewardType::Lootbox);
+    ASSERT_GE(renewal->Count(), 24h + 59min);
+    const engine::Rect bar = engine::FindObject("UIWindow/Windows/Lootbox/Card/Renewal")->transform().rect()->CanvasRect();
+    for (const char* language : {"English", "Russian", "Spanish", "French", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(platform::Localization::Instance().SetLanguage(language));
+        engine->RequestFrame();  // the texts changed from outside a frame
+        engine->Steps(70);       // the next second's text, laid out
+        const std::string days = platform::Localization::Instance().Get(InternetReward::DaysKey);
+        EXPECT_EQ(renewal->Timer(), engine::Format(days, 1, renewal->Timer().substr(renewal->Timer().size() - 8)));
+        for (const char* part : {"Clock", "Caption", "Time"}) {
+            SCOPED_TRACE(part);
+            const engine::Rect r = engine::FindObject(std::string("UIWindow/Windows/Lootbox/Card/Renewal/Timer/") + part)->transform().rect()->CanvasRect();
+            EXPECT_GE(r.x, bar.x);
+            EXPECT_LE(r.xMax(), bar.xMax());
+        }
+    }
+    platform::Localization::Instance().SetLanguage("English");
 }

@@ -19,11 +19,17 @@
 #include "database/UserDataContainer.h"
 #include "engine/Engine.h"
 
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "platform/DeviceClock.h"
 #include "platform/Localization.h"
+#include "platform/LocalizedText.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/ServiceLocator.h"
 #include "scenesupport/MainScene.h"
+#include "scenesupport/MenuHarness.h"
+#include "screens/PackPanelConfigurator.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -113,4 +119,28 @@ TEST(LevelFlowScript, WithASeededDrawTheHintOfferComesAtTheFirstLevelThatCountsA
     EXPECT_EQ(platform::PlayerPrefs::GetInt("HintPossibilityCounter", -1), 0);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("hint_reward_weight", -1), 1);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("levels_before_hint_reward", -1), 7);
+}
+
+TEST(LevelFlowScript, APacksLastLevelNamesThatPackWithItsOwnCandy) {
+    struct Case {
+        const char* pack;
+        int completed;
+        std::string choose;
+    } cases[] = {
+        {"1", 39, "press Pack1\nwait 1\npress Level40\n"},
+        {"b2", 7, "press Tabs/Bonus\nwait 0.5\npress Packb2\nwait 1\npress Level8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        testsupport::MenuHarness h("3");
+        h.Progress(c.pack, c.completed);
+        ASSERT_EQ(h.Run("wait 1.5\npress Play\nwait 0.5\n" + c.choose + "wait 2\nsolve\nwait 1\nexpect-window Rewarded\n"), "")
+            << h.printed.str();
+        auto* line = engine::FindObject("UIWindow/Windows/Completed/Card/PackInfoLine");
+        ASSERT_TRUE(line && line->activeInHierarchy());
+        auto* title = line->transform().Find("Title")->gameObject()->GetComponent<platform::LocalizedText>();
+        EXPECT_EQ(title->Key(), PackPanelConfigurator::GetTitle(c.pack));
+        auto* candy = line->transform().Find("Candy")->gameObject()->GetComponent<engine::Image>();
+        EXPECT_EQ(candy->sprite, PackPanelConfigurator::Instance()->GetCandySprite(PackPanelConfigurator::GetIconById(c.pack)));
+    }
 }

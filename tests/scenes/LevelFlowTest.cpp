@@ -35,6 +35,7 @@
 #include "scenesupport/ReadyAdverts.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/InfoModal.h"
+#include "screens/PackPanelConfigurator.h"
 #include "screens/Modal.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
@@ -189,6 +190,9 @@ TEST(LevelFlow, ThePacksLastLevelOpensTheNextPackAndItsNextGoesToThePackList) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isLastLevel);
         EXPECT_TRUE(f.Shown(w->PackInfoLine));
+        // The line names the pack just played (its candy: in the main scene, which has the packs' look).
+        ASSERT_TRUE(f.Shown(w->packTitle->gameObject()));
+        EXPECT_EQ(w->packTitle->Key(), PackPanelConfigurator::GetTitle("1"));
         // The next pack is open either way (a full pack whose next one is missing gets it).
         ASSERT_NE(f.Local().ProgressContainer().GetByID("2"), nullptr);
         EXPECT_TRUE(f.Local().ProgressContainer().GetByID("2")->isOpened);

@@ -26,6 +26,7 @@
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/ReadyAdverts.h"
+#include "screens/AdvertOffline.h"
 #include "screens/InfoModal.h"
 #include "screens/UIBlocker.h"
 #include "screens/UIModal.h"
@@ -230,6 +231,15 @@ TEST_F(Offers, TheGiftGivesOneHintHoweverItIsClosed) {
     }
 }
 
+// The gift is the player's once it shows: saved then, so a game that ends
+// with the window still open keeps it.
+TEST_F(Offers, TheGiftIsSavedAsItShows) {
+    SetWallet(Bank::Currency::Hint, 2);
+    Open(Type::HintRewardSimple);
+    ASSERT_TRUE(Shown(Type::HintRewardSimple));
+    EXPECT_EQ(Scripts::Database::Containers::UserDataContainer().Load().GetCurrencyValue(Bank::Currency::Hint), 3);
+}
+
 TEST_F(Offers, TheHintOfferPaysThreeHintsForAWatchedAdvertAndRemembersEachAnswer) {
     SetWallet(Bank::Currency::Hint, 0);
     auto& offer = Window<WHintReward>();
@@ -349,7 +359,7 @@ TEST_F(Offers, LeavingTheShopEmptyHandedOffersCandiesAndAWatchedAdvertPaysHintsA
     }
 }
 
-TEST_F(Offers, WithoutANetworkTheShopSaysSoAndItsAdvertButtonDoesNothingMore) {
+TEST_F(Offers, WithoutANetworkTheShopSaysSoShowsItsAdvertAsUnavailableAndLeavesWithoutTheCandyOffer) {
     checker->network = platform::ConnectivityStatus::NotConnected;
     checker->AnswerCheck();
     InfoModal& info = *UIModal::Instance()->infoModal;
@@ -360,10 +370,20 @@ TEST_F(Offers, WithoutANetworkTheShopSaysSoAndItsAdvertButtonDoesNothingMore) {
     ASSERT_TRUE(info.gameObject()->activeSelf());
     EXPECT_EQ(info.tmpLocalization->Key(), "modals_noInet");
     Press(info.okButton);
+    // The advert's button and its hints are dimmed, a line says why, and a press asks for nothing.
+    auto* offline = Window<AdShopButton>().view.button->gameObject()->GetComponent<AdvertOffline>();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_TRUE(offline->isOffline());
+    EXPECT_TRUE(offline->line->activeInHierarchy());
     const auto calls = sdk->calls().size();
     Press(Window<AdShopButton>().view.button);
-    EXPECT_TRUE(info.gameObject()->activeSelf());
+    EXPECT_FALSE(info.gameObject()->activeSelf());
     EXPECT_FALSE(HaldenCore::UI::Blocker::UIBlocker::Instance()->IsLocked());
     EXPECT_EQ(sdk->calls().size(), calls);
     EXPECT_TRUE(Shown(Type::Shop));
+    // Left offline: no candy offer follows, its one way to pay needs the network too.
+    Press(Window<WShop>().closeButton);
+    h.Frame(2);
+    EXPECT_FALSE(Shown(Type::CandieOffer));
+    EXPECT_FALSE(UIWindow::Instance()->IsWindowAnyOpened());
 }

@@ -52,7 +52,8 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
         {"expect-text", "1: expect-text needs the text to look for"},
         {"back now", "1: back takes nothing after it"},
         {"quit 0", "1: quit takes nothing after it"},
-        {"solve 5", "1: solve takes nothing after it"},
+        {"solve 0", "1: solve takes nothing, or how many of the solution's moves to play, like 'solve 2'"},
+        {"solve 2 3", "1: solve takes nothing, or how many of the solution's moves to play, like 'solve 2'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,13 +66,14 @@ TEST(Script, LinesThatAreNoStepAreRefusedWithTheirNumber) {
             << script.Reason();
     }
     auto good = app::Script::Parse("tap 540 960\npress Menu/Play\nback\nwait 0.5\nframes 3\nshot a b.png\n"
-                                   "expect-window ShopBundle\nexpect-window 0\nexpect-no-window\nexpect-text Pack 1  x\nquit\n");
+                                   "expect-window ShopBundle\nexpect-window 0\nexpect-no-window\nexpect-text Pack 1  x\nquit\nsolve 2\n");
     ASSERT_TRUE(good) << good.Reason();
-    ASSERT_EQ(good->steps.size(), 11u);
+    ASSERT_EQ(good->steps.size(), 12u);
     EXPECT_EQ(good->steps[5].text, "a b.png");
     EXPECT_EQ(good->steps[6].windowType, 13);
     EXPECT_EQ(good->steps[9].text, "Pack 1  x");
     EXPECT_EQ(good->steps[10].line, 11);
+    EXPECT_EQ(good->steps[11].moves, 2);
 }
 
 TEST(ScriptRunner, PlaysTheMenuIntoALevelAndBackPrintingEachStep) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Input.h"
 #include "engine/Debug.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -16,6 +19,7 @@
 #include "engine/ScrollRect.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/SoundRecorder.h"
 #include "platform/LocalizedText.h"
 #include "screens/InfoModal.h"
 #include "screens/LevelBtn.h"
@@ -138,6 +142,41 @@ TEST(Selection, APackOrLevelOnlyOpensWhenItIsOpenAndALevelStartsThroughStartGame
     EXPECT_EQ(Arg<std::string>(args, 0), "2");
     EXPECT_EQ(Arg<std::int32_t>(args, 1), 3);
     EXPECT_TRUE(Arg<bool>(args, 2));
+}
+
+TEST(Selection, AClosedLevelTappedShakesAndSaysWhichLevelOpensItAClosedPackStaysSilent) {
+    testsupport::SoundRecorder sound;
+    MenuHarness h;
+    h.Progress("2", 3);
+    testsupport::EventSpy* spy = engine::GameObject::Create("Spy")->AddComponent<testsupport::EventSpy>();
+    spy->Listen(Variables::E_StartGame);
+    // A finger's tap on the middle of a button that takes no press (the script's press refuses it):
+    // canvas units from the top-left, as the script's tap takes them.
+    auto tapOn = [&](const std::string& path) {
+        auto* rt = engine::FindObject(path)->GetComponent<engine::RectTransform>();
+        const engine::Rect r = rt->CanvasRect();
+        const Vec2 screen = rt->canvas()->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+        EXPECT_TRUE(h.engine.pointer().UiTargetAt(screen)->transform().IsChildOf(&rt->transform())) << path << " is covered";
+        const float s = std::min(h.engine.screenWidth() / 1080.0f, h.engine.screenHeight() / 1920.0f);
+        return "tap " + std::to_string(screen.x / s) + " " + std::to_string((h.engine.screenHeight() - screen.y) / s) + "\n";
+    };
+    ASSERT_EQ(h.Run(std::string(Settle) + "press Play\nwait 0.5\n"), "");
+    sound.Clear();
+    ASSERT_EQ(h.Run(tapOn("UIWindow/Windows/PackSelector/Card/Lists/RegularPacks/Panels/Pack3") + "frames 2\nexpect-window PackSelector\n"), "");
+    EXPECT_TRUE(sound.OneShots().empty()) << "a closed pack panel stays silent";
+    ASSERT_EQ(h.Run("press Pack2\nwait 1\nexpect-text 3 of 40 done\n"), "");
+    const std::string face = "UIWindow/Windows/LevelSelector/Card/Grid/View/Levels/Slot6/Level6";
+    auto* rt = engine::FindObject(face)->GetComponent<engine::RectTransform>();
+    const Vec2 home = rt->anchoredPosition;
+    sound.Clear();
+    ASSERT_EQ(h.Run(tapOn(face) + "frames 3\nexpect-text Finish level 4 first!\nexpect-window LevelSelector\n"), "");
+    EXPECT_GT(std::abs(rt->anchoredPosition.x - home.x), 1.0f) << "the closed level shakes";
+    EXPECT_EQ(rt->anchoredPosition.y, home.y);
+    EXPECT_TRUE(sound.OneShots().empty()) << "a refused tap makes no click";
+    ASSERT_EQ(h.Run("wait 0.5\n"), "");
+    EXPECT_EQ(rt->anchoredPosition, home) << "and comes to rest where it was";
+    ASSERT_EQ(h.Run("wait 2.2\nexpect-text 3 of 40 done\n"), "") << "the line gives way to the progress again";
+    EXPECT_EQ(spy->Count(Variables::E_StartGame), 0);
 }
 
 TEST(Selection, ABonusPackIsBoughtWithExactlyItsPriceAndOneCakeShortLeadsToTheFurnace) {

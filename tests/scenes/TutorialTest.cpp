@@ -111,7 +111,7 @@ TEST(Tutorial, LessonsAreShownOnceAcrossStartsAndTheFurnaceOneComesAfterTheLogoO
         void On() { *flag = true; }
     } heard{&logo};
     UIMenu::logoFinished.Connect(&heard, &Heard::On);
-    ASSERT_EQ(second.Run("wait 2.5\nexpect-text The furnace bakes cake pieces. Take a look!"), "") << second.printed.str();
+    ASSERT_EQ(second.Run("wait 2.5\nexpect-text The oven bakes cake pieces. Take a look!"), "") << second.printed.str();
     UIMenu::logoFinished.Disconnect(&heard, &Heard::On);
     EXPECT_TRUE(logo);
     EXPECT_TRUE(Start::Shown(MenuLock));
@@ -128,6 +128,21 @@ TEST(Tutorial, LessonsAreShownOnceAcrossStartsAndTheFurnaceOneComesAfterTheLogoO
     EXPECT_FALSE(Start::Shown(MoveHand));
     EXPECT_FALSE(Variables::isTutorial);
     EXPECT_TRUE(Start::Shown("Game/Canvas/BottomBar/Hint"));
+}
+
+TEST(Tutorial, APlayerWhoOpenedTheFurnaceOnTheFirstStartIsNotLedToItOnTheSecond) {
+    testsupport::TempDir data;
+    {
+        Start first(data);
+        ASSERT_EQ(first.Run("wait 1.8\npress ToMenu\nwait 2\npress BottomBar/Furnace\nwait 0.5\nexpect-window Furnace\nback\nwait 0.5\n"), "")
+            << first.printed.str();
+    }
+    Start second(data);
+    ASSERT_EQ(second.Run("wait 2.5\n"), "") << second.printed.str();
+    EXPECT_FALSE(Start::Shown(MenuLock));
+    EXPECT_FALSE(Start::Shown(FurnaceHand));
+    // Nothing holds the menu: Play takes the press.
+    EXPECT_EQ(second.Run("press Play\nwait 0.5\nexpect-window PackSelector\n"), "") << second.printed.str();
 }
 
 TEST(Tutorial, TheCakeLessonWaitsForAPieceHoldsTheCollectionOpenAndEndsWhenALayerOpens) {

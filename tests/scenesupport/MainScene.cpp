@@ -7,10 +7,14 @@
 #include "app/IndexScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
+#include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "frame/Config.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/LanguageSetting.h"
 #include "platform/Localization.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
@@ -49,10 +53,11 @@ MainScene::MainScene(const std::filesystem::path& dataFolder, Options options) {
     }
     platform::Application::SetPersistentDataPath(dataFolder);
     platform::Resources::SetAssetsFolder(AssetsDir());
-    platform::Application::OverrideSystemLanguage("en");
-    EXPECT_TRUE(platform::Localization::Instance().SetLanguage("English"));
+    platform::Application::OverrideSystemLanguage(platform::LanguageSetting::CodeOf(options.language));
+    EXPECT_TRUE(platform::Localization::Instance().SetLanguage(options.language));
+    if (options.beforeBuild) options.beforeBuild();
     engine.SetScreenSize(540, 960);
-    engine.SetRenderer(&renderer);
+    engine.SetRenderer(options.renderer ? options.renderer : &renderer);
     app::IndexOptions index;
     index.startup.keepLog = options.keepLog;
     index.startup.makeAnalyticsBackend = [dataFolder] {
@@ -72,10 +77,22 @@ MainScene::~MainScene() {
     platform::Resources::SetAssetsFolder({});
     platform::Application::SetPersistentDataPath({});
     platform::PlayerPrefs::Uninstall();
+    Scripts::Database::SaveCommit::Reset();
 }
 
 Scripts::Database::LocalDatabase& MainScene::Local() const {
     return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
+}
+
+void MainScene::Progress(const std::string& id, int completed) const {
+    auto& progress = Local().ProgressContainer();
+    const auto* target = Scripts::Database::GlobalDatabase::FindPackRecord(id);
+    for (const auto& pack : Scripts::Database::GlobalDatabase::PacksData()) {
+        if (pack.IsBonus != target->IsBonus) continue;
+        progress.OpenPack(pack.PackID, pack.IsBonus);
+        progress.GetByID(pack.PackID)->completed = pack.PackID == id ? completed : pack.TotalLevels;
+        if (pack.PackID == id) break;
+    }
 }
 
 }  // namespace testsupport

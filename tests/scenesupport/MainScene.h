@@ -4,6 +4,7 @@
 // real file that outlives the run), English, the analytics file in the data
 // folder, a connectivity checker the test answers, and maybe a seeded draw.
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
         std::filesystem::path prefsFile;   // empty: preferences in memory
         std::string seed;                  // the randomSeed setting (empty: none)
         bool keepLog = false;
+        std::string language = "English";  // also the system's language on a first launch
+        engine::IRenderer* renderer = nullptr;  // null: the scene's own null renderer
+        std::function<void()> beforeBuild = {};  // with the preferences installed, before the scene is built
     };
     explicit MainScene(const std::filesystem::path& dataFolder, Options options);
     explicit MainScene(const std::filesystem::path& dataFolder) : MainScene(dataFolder, Options{}) {}
@@ -36,6 +40,8 @@ public:
 
     std::string Run(const std::string& steps, int maxFrames = 20000) { return RunScript(engine, printed, steps, maxFrames); }
     Scripts::Database::LocalDatabase& Local() const;
+    // Packs in catalog order up to `id` completed, `id` open at `completed` levels.
+    void Progress(const std::string& id, int completed) const;
 
     engine::Engine engine;
     engine::NullRenderer renderer;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -12,17 +11,9 @@
 
 namespace testsupport {
 
-MenuHarness::MenuHarness() : MainScene(data.path(), {.returningPlayer = true, .keepLog = true}) { engine.Step(1.0f / 60); }
-
-void MenuHarness::Progress(const std::string& id, int completed) const {
-    auto& progress = Local().ProgressContainer();
-    const auto* target = Scripts::Database::GlobalDatabase::FindPackRecord(id);
-    for (const auto& pack : Scripts::Database::GlobalDatabase::PacksData()) {
-        if (pack.IsBonus != target->IsBonus) continue;
-        progress.OpenPack(pack.PackID, pack.IsBonus);
-        progress.GetByID(pack.PackID)->completed = pack.PackID == id ? completed : pack.TotalLevels;
-        if (pack.PackID == id) break;
-    }
+MenuHarness::MenuHarness(const std::string& seed)
+    : MainScene(data.path(), {.returningPlayer = true, .seed = seed, .keepLog = true}) {
+    engine.Step(1.0f / 60);
 }
 
 void MenuHarness::SetCakes(int amount) const { Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Cake, amount); }

@@ -19,15 +19,14 @@ namespace testsupport {
 
 class MenuHarness : public OwnDataFolder, public MainScene {
 public:
-    MenuHarness();
+    // `seed`: the randomSeed setting the game starts with (none: its own).
+    explicit MenuHarness(const std::string& seed = "");
 
     // Plays script steps ("press Play\nwait 0.5"); "" when all held, else "LINE: why".
     std::string Run(const std::string& steps) { return MainScene::Run(steps, 6000); }
     void Seconds(float seconds) { engine.RunSeconds(seconds); }
     void Frames(int n) { engine.Steps(n); }
 
-    // Packs in catalog order up to `id` completed, `id` open at `completed` levels.
-    void Progress(const std::string& id, int completed) const;
     void SetCakes(int amount) const;
     // A plain window under `type`, as a later screen would register one.
     Window* Register(UIWindow::WindowType type, const std::string& name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/SoundLayer.h"
+#include "app/WindowLayer.h"
 #include "engine/Prefab.h"
 #include "platform/SoundPlayer.h"
 #include "screens/AudioActions.h"
@@ -36,8 +37,10 @@ std::vector<std::string> SoundRecorder::Loops() {
 }
 
 AudioActions* BuildSoundLayer() {
+    app::WindowLayer layer;
+    layer.windows = UIWindow::Instance();  // the harness's, awake by now
     engine::BuildScope scope;
-    return app::BuildSoundLayer({});
+    return app::BuildSoundLayer(layer, {});
 }
 
 }  // namespace testsupport

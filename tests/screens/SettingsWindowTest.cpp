@@ -174,6 +174,31 @@ TEST(SettingsWindow, MusicSwitchedOffIsStoredAndTheNextStartPlaysItSilent) {
     });
 }
 
+TEST(SettingsWindow, SoundAndMusicSwitchedOffShowTheirStruckBadgeAndTheNextStartToo) {
+    testsupport::TempDir dir;
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again ? "the next start" : "switched off");
+        WindowHarness h;
+        PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(dir / "prefs.sqlite"));
+        Open(h, UIWindow::WindowType::Settings);
+        WSettings& settings = *WindowOf<WSettings>(UIWindow::WindowType::Settings);
+        for (Type type : {Type::Sound, Type::Music}) {
+            SCOPED_TRACE(WSettings::ToString(type));
+            ToggleSwitch& s = *Switch(settings, type);
+            ASSERT_TRUE(s.onIcon && s.offIcon);
+            if (!again) {
+                EXPECT_EQ(s.offIcon->color.a, 0.0f);
+                Press(s.clickZone, h);
+                h.Seconds(s.tweenTime + 0.05f);
+            }
+            EXPECT_EQ(s.offIcon->color.a, 1.0f) << "the struck badge shows";
+            EXPECT_EQ(s.onIcon->color.a, 0.0f);
+        }
+        // Vibration and contrast have one badge: it shows whatever their state.
+        EXPECT_FALSE(Switch(settings, Type::Haptic)->offIcon);
+    }
+}
+
 TEST(SettingsWindow, VibrationSwitchedOnVibratesOnceFor100msAndOffDoesNot) {
     VibratorSpy vibrator;
     WindowHarness h;

@@ -146,7 +146,9 @@ TEST(Analytics, CountsWholeDaysSinceTheInstallWrittenOnce) {
         std::string days;
     };
     const Case cases[] = {{HoursAgo(0), "0"},       {HoursAgo(20), "0"},   {HoursAgo(36), "1"},
-                          {HoursAgo(24 * 50), "50"}, {"31.02.2024 10:00:00", "0"}, {"yesterday", "0"}};
+                          {HoursAgo(24 * 50), "50"}, {"31.02.2024 10:00:00", "0"}, {"yesterday", "0"},
+                          // The device's clock set two days back since the install.
+                          {HoursAgo(-48), "0"}};
     for (const auto& c : cases) {
         PlayerPrefs::SetString("AppInstalled", c.installed);
         analytics.Initialize();

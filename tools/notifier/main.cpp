@@ -42,12 +42,19 @@ using platform::NotificationStore;
 
 const char* kUsage =
     "Usage: quenby-notifier --store FILE [--game PROGRAM] [--foreground] [--poll SECONDS]\n"
-    "Shows the notifications in FILE (the game's notifications.json) as they fall due,\n"
-    "through the desktop's notification service, and ends when none is left.\n"
+    "Quenby's reminders on the desktop. The game starts this when it schedules one (the\n"
+    "oven's baked piece, the next morning's boxes); it shows the notifications in FILE (the\n"
+    "game's notifications.json) as they fall due, through the desktop's notification\n"
+    "service, also after the game is closed. It ends by itself once nothing is scheduled\n"
+    "and no notification it showed can still be clicked (12 hours at most), or when\n"
+    "FILE's folder is removed; one runs per data folder.\n"
     "  --game PROGRAM  a click on a shown notification starts PROGRAM from it (when the\n"
     "                  service offers actions and no game holds FILE)\n"
     "  --foreground    stay attached (otherwise it goes on in the background at once)\n"
-    "  --poll S        look at the file at least every S seconds (default 5)\n";
+    "  --poll S        look at the file at least every S seconds (default 5)\n"
+    "To stop it: pkill -x quenby-notifier (nothing is lost; the game starts it again when\n"
+    "it next schedules a reminder). To turn reminders off: notifier = in the game's\n"
+    "settings.ini (or quenby --set notifier=, or QUENBY_NOTIFIER= in the environment).\n";
 
 // The desktop sound theme's name for a new message; the notification service plays it.
 constexpr const char* kSound = "message-new-instant";

@@ -9,10 +9,12 @@
 #include "database/FileSerializer.h"
 #include "database/LootboxFiles.h"
 #include "database/ProgressContainer.h"
+#include "database/SaveCommit.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
 #include "database/nrbf/GraphJson.h"
 #include "database/nrbf/Reader.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Files.h"
 
 namespace savetool {
@@ -65,7 +67,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 // How one file of a data folder stands, as the game would load it.
 struct FileReport {
-    enum class State { Good, Missing, Recovered, Damaged } state;
+    enum class State { Good, Missing, Recovered, Damaged, NotReadNow } state;
     std::vector<std::string> lines;
 };
 
@@ -78,6 +80,7 @@ FileReport Inspect(const std::filesystem::path& file) {
         case FileSerializer::LoadState::Good: report.state = FileReport::State::Good; break;
         case FileSerializer::LoadState::Recovered: report.state = FileReport::State::Recovered; break;
         case FileSerializer::LoadState::Damaged: report.state = FileReport::State::Damaged; break;
+        case FileSerializer::LoadState::NotReadNow: report.state = FileReport::State::NotReadNow; break;
         case FileSerializer::LoadState::Missing:
             // Gone, but the game set a damaged copy aside: what it held was lost.
             report.state = setAside.empty() ? FileReport::State::Missing : FileReport::State::Damaged;
@@ -101,6 +104,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const bool databasesBlocked = std::filesystem::exists(std::filesystem::symlink_status(dir / ".databases", ec)) &&
                                   !std::filesystem::is_directory(dir / ".databases", ec);
     if (databasesBlocked) out << ".databases: not a folder, so no container can be read or saved\n";
+    // Its files may change while they are read.
+    if (platform::DataFolderLock::IsHeld(dir)) out << "a game is running on this folder now\n";
+    if (std::filesystem::exists(SaveCommit::JournalPath(dir), ec))
+        out << SaveCommit::JournalPath(dir).filename().string() << ": a change cut short; the next start finishes it\n";
     const std::string containers = ".databases/_Scripts.Database.Containers.";
     const std::vector<std::pair<std::string, std::function<FileReport(const std::filesystem::path&)>>> files = {
         {containers + "ProgressContainer.bytes", Inspect<ProgressContainer>},
@@ -115,11 +122,11 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     bool damaged = false;
     for (const auto& [name, inspect] : files) {
         FileReport r = inspect(dir / name);
-        static const char* words[] = {"good", "missing", "recovered from its previous copy", "damaged"};
+        static const char* words[] = {"good", "missing", "recovered from its previous copy", "damaged", "could not be read just now"};
         out << name << ": " << words[static_cast<int>(r.state)] << "\n";
         for (const std::string& line : r.lines) out << "    " << line << "\n";
         recovered = recovered || r.state == FileReport::State::Recovered;
-        damaged = damaged || r.state == FileReport::State::Damaged;
+        damaged = damaged || r.state == FileReport::State::Damaged || r.state == FileReport::State::NotReadNow;
     }
     return damaged || databasesBlocked ? kUnreadable : recovered ? kRecovered : kOk;
 }

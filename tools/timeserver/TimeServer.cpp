@@ -53,6 +53,8 @@ std::string ReadRequest(int fd) {
 std::string Reply(int status, const char* reason, const std::string& body) {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason +
            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           // The web build's page, served from another port, may read it too.
+           "\r\nAccess-Control-Allow-Origin: *" +
            "\r\nConnection: close\r\n\r\n" + body;
 }
 

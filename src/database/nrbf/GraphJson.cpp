@@ -108,7 +108,8 @@ private:
     }
 
     static std::size_t Add(std::size_t a, std::size_t b) {
-        constexpr std::size_t cap = std::size_t{1} << 62;
+        // A quarter of the range, so a + b of two capped counts never wraps (32 bits in a page).
+        constexpr std::size_t cap = std::size_t{1} << (sizeof(std::size_t) * 8 - 2);
         return a + b > cap || a + b < a ? cap : a + b;
     }
 

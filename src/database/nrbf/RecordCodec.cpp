@@ -1,5 +1,7 @@
 #include "database/nrbf/RecordCodec.h"
 
+#include <algorithm>
+
 #include "database/nrbf/Reader.h"
 
 namespace Scripts::Database::Nrbf {
@@ -37,6 +39,18 @@ const Value* Decoding::Member(Node n, const char* name) const { return _g.Member
 
 void Decoding::MissingMember(Node n, const char* name) const {
     Fail(n.object, _g.ClassOf(*n.body).name + " has no member '" + name + "'");
+}
+
+void Decoding::CheckNotRenamed(Node n, const char* name, const TypeRef& type, std::span<const char* const> known) const {
+    const ClassInfo& info = _g.ClassOf(*n.body);
+    if (!info.hasMemberTypes) return;
+    for (std::size_t i = 0; i < info.memberNames.size() && i < info.memberTypes.size(); ++i) {
+        const std::string& other = info.memberNames[i];
+        if (std::find_if(known.begin(), known.end(), [&](const char* k) { return other == k; }) != known.end()) continue;
+        const TypeRef& t = info.memberTypes[i];
+        if (t.binaryType == type.binaryType && t.primitive == type.primitive && t.className == type.className)
+            Fail(n.object, info.name + " has no member '" + name + "' but an unknown member '" + other + "' of its type: damaged");
+    }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 //
 // T is a described class (a container), an ArrayFile<R>, a ListFile<R> or a
 // StringFile.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -50,6 +51,10 @@ public:
     // Null when the object's class has no member of that name.
     const Value* Member(Node n, const char* name) const;
     [[noreturn]] void MissingMember(Node n, const char* name) const;
+    // A member an older class version lacks keeps its default; but a member
+    // missing while an unknown one of its declared type is there was renamed
+    // by damage (a flipped bit in its name), and that fails.
+    void CheckNotRenamed(Node n, const char* name, const TypeRef& type, std::span<const char* const> known) const;
 
     bool Bool(Node n, const char* name, const Value& v) const;
     std::int32_t Int32(Node n, const char* name, const Value& v) const;
@@ -125,12 +130,20 @@ void DecodeValue(Decoding& d, Node n, const char* name, const Value& v, T& out) 
     }
 }
 
+template <typename T>
+TypeRef TypeOf();
+
 template <Described R>
 void DecodeRecord(Decoding& d, Node n, R& out) {
     std::apply(
         [&](const auto&... member) {
+            const std::array<const char*, sizeof...(member)> known{member.name...};
             auto one = [&](const auto& m) {
-                if (const Value* v = d.Member(n, m.name)) DecodeValue(d, n, m.name, *v, out.*(m.field));
+                if (const Value* v = d.Member(n, m.name)) {
+                    DecodeValue(d, n, m.name, *v, out.*(m.field));
+                    return;
+                }
+                d.CheckNotRenamed(n, m.name, TypeOf<std::remove_cvref_t<decltype(out.*(m.field))>>(), known);
             };
             (one(member), ...);
         },

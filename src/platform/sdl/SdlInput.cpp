@@ -92,6 +92,19 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
             out.push_back(Pointer(InputEvent::Kind::PointerMove, {static_cast<float>(m.x), static_cast<float>(m.y)}));
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            const auto& w = event.wheel;
+            if (w.which == SDL_TOUCH_MOUSEID) return;
+            InputEvent e;
+            e.kind = InputEvent::Kind::Scroll;
+            e.position = {static_cast<float>(w.mouseX), static_cast<float>(w.mouseY)};
+            // Natural scrolling turns the numbers round; the engine hears the wheel as turned.
+            const float sign = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            e.scroll = {sign * w.preciseX, sign * w.preciseY};
+            e.touchCount = _mouseDown ? 1 : 0;
+            out.push_back(e);
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

@@ -3,7 +3,8 @@
 // or the first finger down; other fingers and the mouse events SDL makes up
 // from touches are ignored, so a phone and a desktop report the same.
 // Arrows, Space and Enter come as keys (Enter also as typed "\n" for text
-// fields); Escape and a phone's Back button as the Back key.
+// fields); Escape and a phone's Back button as the Back key; the mouse wheel
+// as a scroll where the mouse is.
 #include <cstdint>
 #include <set>
 #include <vector>

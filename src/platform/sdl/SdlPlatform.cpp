@@ -65,7 +65,12 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     p->_videoInit = true;
     if (ShowsNothing(SDL_GetCurrentVideoDriver()))
         return Error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set and there is no video device)");
-    Uint32 flags = (options.resizable ? SDL_WINDOW_RESIZABLE : 0) | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    bool resizable = options.resizable;
+#ifdef __EMSCRIPTEN__
+    // In a page the page sizes the canvas (platform/web), not SDL's own resize handling.
+    resizable = false;
+#endif
+    Uint32 flags = (resizable ? SDL_WINDOW_RESIZABLE : 0) | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     p->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
     if (!p->_window) return Error(std::string("cannot open a window (") + SDL_GetError() + ")");

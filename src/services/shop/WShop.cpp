@@ -30,6 +30,8 @@ void WShop::OnDisable() {
     if (auto* blocker = HaldenCore::UI::Blocker::UIBlocker::Instance()) blocker->Unlock();
     Window::OnDisable();
     if (Variables::isBuyCompleted) return;
+    // Without a network the candy offer's one way to pay needs one too: the shop has said so already.
+    if (!platform::NetworkReachability::IsReachable()) return;
     // Only when the shop was closed, not when the game is being taken down.
     if (!gameObject()->activeSelf() && !gameObject()->destroyQueued())
         if (UIWindow* windows = UIWindow::Instance()) windows->OpenWindow(UIWindow::WindowType::CandieOffer, true, true);

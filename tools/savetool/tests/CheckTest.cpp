@@ -6,7 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "SaveTool.h"
+#include "database/FileSerializer.h"
+#include "database/UserDataContainer.h"
 #include "support/OddFiles.h"
 #include "support/TestPaths.h"
 
@@ -79,6 +84,29 @@ TEST_F(Check, ADamagedFileWithoutAGoodCopyIsDamaged) {
     EXPECT_EQ(Line(kProgress), "damaged");
     Put(std::string(kProgress) + ".bak", Read(".databases/_Scripts.Database.Containers.SkinsContainer.bytes"));
     EXPECT_EQ(Run(), 1) << "a copy of another container is no copy of this one";
+}
+
+// A file whose bytes changed after the game saved it reads as a good stream,
+// but its checksum says otherwise.
+TEST_F(Check, AChecksumMismatchIsReported) {
+    Scripts::Database::Containers::UserDataContainer wallet;
+    wallet.currencyItems = {{Bank::Currency::Candies, 1400}};
+    const fs::path file = dir / ".databases/_Scripts.Database.Containers.UserDataContainer.bytes";
+    ASSERT_TRUE(Scripts::Database::FileSerializer::WriteToBinaryFile(file, wallet));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    std::string bytes = Read(".databases/_Scripts.Database.Containers.UserDataContainer.bytes");
+    const std::size_t at = bytes.find(std::string("\x78\x05\0\0", 4));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = '\x07';
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+    // The file it replaced (the fresh fixture) is its previous copy.
+    EXPECT_EQ(Run(), 3) << out.str();
+    EXPECT_EQ(Line(".databases/_Scripts.Database.Containers.UserDataContainer.bytes"), "recovered from its previous copy");
+    EXPECT_NE(out.str().find("checksum mismatch"), std::string::npos) << out.str();
 }
 
 TEST_F(Check, AFileTheGameHasSetAsideIsReported) {

@@ -80,7 +80,8 @@ TEST(PlayerDataStart, EmptyFolderFirstStartThenSecondStart) {
         const std::string file = std::string("_Scripts.Database.Containers.") + c + "Container.bytes";
         EXPECT_EQ(Bytes(db / file), Bytes(testsupport::FixturesDir() / "nrbf/fresh" / file)) << file;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 4) << "written once: no previous copies";
+    EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 8)
+        << "written once, each with its checksum: no previous copies";
     PlayerPrefs::Install(std::make_unique<platform::SqlitePreferences>(data / "prefs.sqlite"));
     EXPECT_EQ(PlayerPrefs::GetInt("MIGRATIONDONE"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("deviceID")) << "a player who never signed in";
@@ -105,9 +106,10 @@ TEST(PlayerDataStart, ADamagedFileIsSetAsideAtTheNextStart) {
     std::ostringstream out, err;
     EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 1) << out.str();
     StartTheGame(data.path(), 2);
-    EXPECT_FALSE(fs::exists(skins)) << "the game starts that container empty; no save has written it yet";
+    EXPECT_EQ(Bytes(skins), Bytes(testsupport::FixturesDir() / "nrbf/fresh" / skins.filename()))
+        << "that container starts over with the starting values";
     out.str("");
-    EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 1);
+    EXPECT_EQ(savetool::Run({"check", data.path().string()}, out, err), 0);
     EXPECT_NE(out.str().find("set aside earlier: _Scripts.Database.Containers.SkinsContainer.bytes.damaged-"), std::string::npos)
         << out.str();
 }
