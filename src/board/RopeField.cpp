@@ -90,11 +90,10 @@ engine::Routine RopeField::SpawnStartingRopes() {
     co_await engine::Wait(0.3f);
     for (std::size_t i = 0; i < defRopes.size(); ++i) {
         const Rope& r = defRopes[i];
-        // On the field whole, resting on both its pegs; it is drawn coming in from its start.
-        _state.ropes.push_back(r);
+        // It comes in from its start: no length yet, resting on its start peg.
+        _state.ropes.emplace_back(r.start, r.start);
         BoardRules::Block(_state.blocked, r.start);
-        BoardRules::Block(_state.blocked, r.end);
-        engine::LineRenderer* line = MakeRopeObject(Rope(r.start, r.start), "parentLine");
+        engine::LineRenderer* line = MakeRopeObject(_state.ropes.back(), "parentLine");
         if (Point* p = FindPointByCoor(static_cast<int>(r.start.x), static_cast<int>(r.start.y))) p->Block(true);
         StartRoutine(MoveEnd(line, r.end, i + 1 == defRopes.size()));
     }
@@ -112,21 +111,26 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
                 if (auto skin = skins->GetPointSkinById()) sr->sprite = skin;
         (*_startDots)[line->instanceId()] = dot;
     }
+    // The rope is on the field as far as it has come: a move meanwhile is judged with it so.
+    std::optional<std::size_t> at;
     for (;;) {
-        if (!line) {
+        if (!line || !(at = StateIndexOf(line.get()))) {
             engine::Debug::LogWarning("RopeField.MoveEnd->line is null;");
             co_return;
         }
-        Vec2 end = Extention::GetEnd(*line);
+        Vec2 end = _state.ropes[*at].end;
         if (end == target) break;
         Vec2 d = target - end;
         float len = d.Magnitude();
         Vec2 next = len <= LandingStep ? target : end + d / len * LandingStep;
+        _state.ropes[*at].end = next;
         Extention::SetEnd(*line, next);
         if (dot) dot->transform().SetPosition({next.x, next.y, -0.1f});
         Extention::TileTexture(*line, Line::Multiplier);
         co_await engine::Wait(LandingWait);
     }
+    _state.ropes[*at].end = target;
+    BoardRules::Block(_state.blocked, target);
     Extention::SetEnd(*line, target);
     Extention::TileTexture(*line, Line::Multiplier);
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
@@ -198,6 +202,15 @@ std::optional<std::size_t> RopeField::IndexOf(const engine::LineRenderer* rope) 
     for (std::size_t i = 0; i < ropes.size(); ++i)
         if (ropes[i].get() == rope) return i;
     return std::nullopt;
+}
+
+std::optional<std::size_t> RopeField::StateIndexOf(const engine::LineRenderer* rope) const {
+    auto i = IndexOf(rope);
+    if (!i || _pending) return std::nullopt;
+    if (!_held) return i;
+    // While a rope is held it is out of `ropes` and its halves are last.
+    if (*i + 2 >= ropes.size()) return std::nullopt;
+    return *i < _held->index ? *i : *i + 1;
 }
 
 std::optional<Rope> RopeField::RopeOf(const engine::LineRenderer* rope) const {

@@ -80,9 +80,9 @@ public:
     LevelActionListener& listener() { return *_listener; }
 
     // The field as the rules see it: its ropes in the field's order and its blocked pegs.
-    // The starting ropes are in it whole from the moment they are spawned (their
-    // coming in is only drawn); after an undo its blocked pegs are worked out again
-    // at the end of the frame ("BACK_STEP_DONE"), as the pegs show them.
+    // A starting rope is in it as far as it has come in (its end peg is blocked when it
+    // lands); after an undo the blocked pegs are worked out again at the end of the
+    // frame ("BACK_STEP_DONE"), as the pegs show them.
     const BoardRules::FieldState& State() const { return _state; }
     // The ropes the objects in `ropes` draw: the state's, or while a rope is held the
     // list its drop is tested on (BoardRules::HeldRopes: the rope out, its halves last).
@@ -157,6 +157,8 @@ private:
     // Takes the object at `index` out of `ropes`, and its rope out of the state.
     void EraseRope(std::size_t index);
     std::optional<std::size_t> IndexOf(const engine::LineRenderer* rope) const;
+    // Where the rope an object draws is in the state's ropes.
+    std::optional<std::size_t> StateIndexOf(const engine::LineRenderer* rope) const;
     void TouchMagnitude();
     engine::Routine SpawnStartingRopes();
     engine::RoutineRef _spawning;
