@@ -5,7 +5,6 @@
 #include "app/ToolBoard.h"
 #include "board/RopeField.h"
 #include "board/TemplateHolder.h"
-#include "board/TemplateScene.h"
 #include "board/TraceSystem.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -70,7 +69,7 @@ void SolvePanel::LateUpdate() {
     const std::size_t moves = field ? field->steps.size() : 0;
     if (_loaded && field && figure && field->PointContainer() && static_cast<int>(moves) != _checkedAt) {
         _checkedAt = static_cast<int>(moves);
-        _figureDone = moves > 0 && TemplateScene::IsSameFigure(*field->PointContainer(), field->ropes, figure->ropes);
+        _figureDone = moves > 0 && field->IsSameFigure(figure->ropes);
     }
     auto set = [this](int i, bool on) {
         if (i < static_cast<int>(screen.buttons.size()) && screen.buttons[i]) screen.buttons[i]->interactable = on;

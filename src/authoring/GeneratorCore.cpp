@@ -57,16 +57,7 @@ void GeneratorCore::Reset() {
     if (_store) _store->ForgetQuestion();
     if (field) field->points.Clear();
     if (registrator) registrator->Release(false);
-    if (gamefield) {
-        gamefield->CancelHeldRope();
-        if (engine::Transform* ropes = gamefield->RopesContainer()) {
-            auto children = ropes->children();  // destroying changes the list
-            for (engine::Transform* child : children) engine::Destroy(child->gameObject());
-        }
-        gamefield->ropes.clear();
-        gamefield->defRopes.clear();
-        gamefield->steps.clear();
-    }
+    if (gamefield) gamefield->ClearRopes();
     if (registrator) registrator->SetState(true);
     if (traceSystem) traceSystem->steps.clear();
 }

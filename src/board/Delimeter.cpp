@@ -8,7 +8,6 @@
 #include "board/Point.h"
 #include "board/RopeCross.h"
 #include "board/RopeField.h"
-#include "board/Subline.h"
 #include "board/TraceStep.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
@@ -19,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "puzzle/BoardRules.h"
+#include "puzzle/Extention.h"
 #include "puzzle/Utilities.h"
 #include "screens/UIWindow.h"
 #include "shared/HighResDateTime.h"
@@ -90,14 +90,13 @@ void Delimeter::OnMouseDown() {
     if (UIWindow* w = UIWindow::Instance(); w && w->IsWindowAnyOpened()) return;
     if (Variables::isBlockRopeInput) return;
     if (!field) Start();
-    if (!field || !Line()) return;
+    if (!field || !Line() || !field->CanHold(_line.get())) return;
+    const Rope rope = *field->RopeOf(_line.get());
 
     _isPressed = true;
     field->movementData.SetIsRopePressed(true);
     _isNeedOverwrite = false;
     _underFingerPoint = field->GetPointForDelimeter();
-
-    std::erase_if(field->ropes, [this](const auto& h) { return h == _line; });
 
     Vec2 p = PointerOnBoard();
     _lastClick = p;
@@ -111,33 +110,35 @@ void Delimeter::OnMouseDown() {
         Extention::TileTexture(*l, Line::Multiplier);
         return go;
     };
-    SetRope1(makeHalf(Extention::GetStart(*_line), p));
-    SetRope2(makeHalf(p, Extention::GetEnd(*_line)));
+    SetRope1(makeHalf(rope.start, p));
+    SetRope2(makeHalf(p, rope.end));
     _line->width = 0;
-    field->ropes.emplace_back(_line1.get());
-    field->ropes.emplace_back(_line2.get());
+    field->Hold(_line.get(), _line1.get(), _line2.get(), p);
     field->movementData.SetIsMovingWithRopes(true);
 }
 
 // ---- drag --------------------------------------------------------------------
 
 void Delimeter::MeetAt(Vec2 p) {
+    field->MoveHold(p);
     Extention::SetEnd(*_line1, p);
     Extention::SetStart(*_line2, p);
     Extention::TileTexture(*_line1, Line::Multiplier);
     Extention::TileTexture(*_line2, Line::Multiplier);
 }
 
-bool Delimeter::HalfBlocked(engine::LineRenderer& half) const {
-    auto ropes = Extention::LinesToRopes(field->ropes);
-    Vec2 a = Extention::GetStart(half), b = Extention::GetEnd(half);
-    return Utilities::IsCrossingWithSmth(a, b, ropes) || Utilities::IsSameLine(a, b, ropes);
+bool Delimeter::HalfBlocked(int half) const {
+    if (!field->IsHolding()) return false;
+    // The halves as they meet now are the last two of the listed ropes.
+    const std::vector<Rope> ropes = field->ListedRopes();
+    const Rope& r = ropes[ropes.size() - 2 + static_cast<std::size_t>(half)];
+    return Utilities::IsCrossingWithSmth(r.start, r.end, ropes) || Utilities::IsSameLine(r.start, r.end, ropes);
 }
 
-void Delimeter::CheckNow(engine::LineRenderer* half, RopeCross* cross) {
-    if (!half || !cross) return;
+void Delimeter::CheckNow(int half, RopeCross* cross) {
+    if (!cross) return;
     // Both ways: a mark belongs to the snap it was made for.
-    if (!IsCanPlace() && HalfBlocked(*half)) {
+    if (!IsCanPlace() && HalfBlocked(half)) {
         cross->MakeCrossed();
     } else {
         cross->MakeFree();
@@ -149,14 +150,14 @@ void Delimeter::FetchCrosses() {
     if (!_ropeCross2 && _rope2) _ropeCross2 = _rope2->GetComponent<RopeCross>();
 }
 
-void Delimeter::CheckLater(engine::Handle<engine::LineRenderer> half, engine::Handle<RopeCross> cross) {
+void Delimeter::CheckLater(int half, engine::Handle<RopeCross> cross) {
     if (!cross || cross->IsCrossed()) return;
     engine::Handle<Delimeter> self(this);
     engine::Engine::Current().scheduler().AfterFrames(
         1,
         [self, half, cross] {
-            if (!self || !half || !cross || !self->_isPressed) return;
-            if (!self->IsCanPlace() && !cross->IsCrossed() && self->HalfBlocked(*half)) cross->MakeCrossed();
+            if (!self || !cross || !self->_isPressed || !(half == 0 ? self->_line1 : self->_line2)) return;
+            if (!self->IsCanPlace() && !cross->IsCrossed() && self->HalfBlocked(half)) cross->MakeCrossed();
         },
         this);
 }
@@ -175,40 +176,31 @@ void Delimeter::OnMouseDrag() {
     FetchCrosses();
     if (posCache != _overwritePosition) {
         posCache = _overwritePosition;
-        CheckLater(_line1, _ropeCross1);
-        CheckLater(_line2, _ropeCross2);
+        CheckLater(0, _ropeCross1);
+        CheckLater(1, _ropeCross2);
     }
     Vec2 snap = _overwritePosition.xy();
     if (_underFingerPoint) _underFingerPoint->transform().SetPosition({snap.x, snap.y, -0.3f});
     MeetAt(snap);
-    CheckNow(_line1.get(), _ropeCross1.get());
-    CheckNow(_line2.get(), _ropeCross2.get());
+    CheckNow(0, _ropeCross1.get());
+    CheckNow(1, _ropeCross2.get());
 }
 
 // ---- the placement test ------------------------------------------------------
 
-bool Delimeter::IsCanPlace() {
-    Point* last = field ? field->movementData.LastPoint() : nullptr;
-    if (!last) {
+bool Delimeter::IsOverAPeg() const {
+    if (!field || !field->movementData.LastPoint()) {
         engine::Debug::Log("Returned with false here");
         return false;
     }
-    bool overAny = false;
     for (const auto& p : field->points)
-        if (p && p->isOver) overAny = true;
-    if (!overAny) return false;
-    auto ropes = Extention::LinesToRopes(field->ropes);
-    if (ropes.size() < 2) return false;
-    return BoardRules::IsCanPlace(ropes, last->Coordinates());
+        if (p && p->isOver) return true;
+    return false;
 }
 
-void Delimeter::DoIsCanPlace(const std::function<void()>& canPlace, const std::function<void()>& cantPlace) {
-    if (IsCanPlace()) {
-        canPlace();
-        DotPlacedAudio();
-    } else {
-        cantPlace();
-    }
+bool Delimeter::IsCanPlace() {
+    if (!IsOverAPeg() || !field->IsHolding()) return false;
+    return BoardRules::IsCanPlace(field->ListedRopes(), field->movementData.LastPoint()->Coordinates());
 }
 
 // ---- release -----------------------------------------------------------------
@@ -248,33 +240,37 @@ void Delimeter::OnMouseUp() {
         if (auto* c = Rope2Collider()) c->CastCollider();
         // The drop goes to this peg, whatever the last snapped frame showed.
         FetchCrosses();
-        CheckNow(_line1.get(), _ropeCross1.get());
-        CheckNow(_line2.get(), _ropeCross2.get());
+        CheckNow(0, _ropeCross1.get());
+        CheckNow(1, _ropeCross2.get());
     }
 
     if (StaticData::isHintActive) {
         engine::Debug::Log("HINT ACTIVE");
-        if (!_line1 || !_line2 || !StaticData::IsPresettedRopes(*_line1, *_line2)) {
+        const std::vector<Rope> listed = field->IsHolding() ? field->ListedRopes() : std::vector<Rope>{};
+        if (listed.size() < 2 || !StaticData::IsPresettedRopes(listed[listed.size() - 2], listed.back())) {
             if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line.get(), pointer, 0, nullptr);
             PutBack();
             return;
         }
     }
 
-    DoIsCanPlace([this] { Accept(); },
-                 [this, pointer] {
-                     engine::Debug::Log("CANT PLACE");
-                     Cancel(pointer);
-                 });
+    // The rules judge the drop once: the outcome is the placement, or the rope springs back.
+    std::optional<BoardRules::MoveOutcome> outcome;
+    if (IsOverAPeg()) outcome = field->TryMove(peg);
+    if (outcome) {
+        Accept(*outcome);
+        DotPlacedAudio();
+    } else {
+        engine::Debug::Log("CANT PLACE");
+        Cancel(pointer);
+    }
     field->movementData.SetIsMovingWithRopes(false);
 }
 
 void Delimeter::PutBack() {
-    if (_rope1) field->RemoveRope(_line1.get());
-    if (_rope2) field->RemoveRope(_line2.get());
+    field->PutBackHeld();
     SetRope1(nullptr);
     SetRope2(nullptr);
-    field->ropes.emplace_back(_line);
     _line->width = Line::Width;
     field->movementData.SetIsMovingWithRopes(false);
     RopeReleasedAudio();
@@ -286,29 +282,15 @@ void Delimeter::Cancel(Vec2 pointer) {
     if (field->movementData.IsMovingWithRopes()) PutBack();
 }
 
-void Delimeter::Accept() {
+void Delimeter::Accept(const BoardRules::MoveOutcome& outcome) {
     if (StaticData::isHintActive && !Variables::isTutorial) EventManager::TriggerEvent(Variables::E_MustMoveDone);
-    Point* last = field->movementData.LastPoint();
-    Vec2 peg = last->Coordinates();
-    engine::Debug::Log(engine::Format("CAN PLACE AT {0}", peg));
-    last->Block(true);
-
-    Rope old(Extention::GetStart(*_line), Extention::GetEnd(*_line));
-    Rope first = Extention::ToRope(*_line1);
-    Rope second = Extention::ToRope(*_line2);
-    Step step(old, first, second);
-    engine::Debug::Log(step.ToString());
-
-    std::vector<Rope> children{first, second};
-    for (engine::LineRenderer* half : {_line1.get(), _line2.get()}) {
-        if (auto pieces = Subline::CreateSublines(half, *field)) {
-            children.push_back(Extention::ToRope(*pieces->first));
-            children.push_back(Extention::ToRope(*pieces->second));
-        }
-    }
+    engine::Debug::Log(engine::Format("CAN PLACE AT {0}", outcome.step.newRope1.end));
+    engine::Debug::Log(outcome.step.ToString());
     std::string id = std::to_string(HighResDateTime::UtcNowTicks());
-    EventManager::TriggerEvent(Variables::E_AddStep, MessageParams{std::make_shared<TraceStep>(old, children, id)});
-    field->steps.push_back(step);
+    field->Place(outcome, id);
+    EventManager::TriggerEvent(Variables::E_AddStep, MessageParams{std::make_shared<TraceStep>(
+                                                         outcome.placement.parent, outcome.placement.children, id)});
+    field->steps.push_back(outcome.step);
     SetRope1(nullptr);
     SetRope2(nullptr);
     engine::Handle<RopeField> f = field;
@@ -322,17 +304,19 @@ void Delimeter::Accept() {
 
 void Delimeter::OnSpawned() {
     if (!Line() || !field) return;
-    Vec2 s = Extention::GetStart(*_line), e = Extention::GetEnd(*_line);
+    const std::optional<Rope> rope = field->RopeOf(_line.get());
+    if (!rope) return;
+    Vec2 s = rope->start, e = rope->end;
     float r = Vec2::Distance(s, e) / 200;
     auto& rnd = engine::Random::Shared();
     Vec2 point;
     int quarter = rnd.Range(0, 2);
     if (std::abs(s.x - e.x) < 0.001f) {
-        point = {s.x + rnd.Range(-0.05f - r, 0.05f + r), Extention::GetQuarterPoint(*_line, quarter).y};
+        point = {s.x + rnd.Range(-0.05f - r, 0.05f + r), Extention::GetQuarterPoint(s, e, quarter).y};
     } else if (std::abs(s.y - e.y) < 0.001f) {
-        point = {Extention::GetQuarterPoint(*_line, quarter).x, s.y + rnd.Range(-0.05f - r, 0.05f + r)};
+        point = {Extention::GetQuarterPoint(s, e, quarter).x, s.y + rnd.Range(-0.05f - r, 0.05f + r)};
     } else {
-        point = Extention::GetQuarterPoint(*_line, quarter) + Vec2{rnd.Range(-0.1f, 0.1f), rnd.Range(-0.1f, 0.1f)};
+        point = Extention::GetQuarterPoint(s, e, quarter) + Vec2{rnd.Range(-0.1f, 0.1f), rnd.Range(-0.1f, 0.1f)};
     }
     engine::Handle<Delimeter> self(this);
     if (ILineAnimator* anim = field->RopeAnimator())

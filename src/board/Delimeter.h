@@ -1,8 +1,6 @@
 #pragma once
 // The grab handler on every field rope: press, drag with the two halves
 // meeting under the finger, snap to the hovered peg, and drop.
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -12,6 +10,7 @@
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
+#include "puzzle/BoardRules.h"
 #include "shared/Types.h"
 
 class AddCollider;
@@ -75,8 +74,8 @@ public:
     void OnSpawned();
     // Lets go of the held rope without a placement: it goes back as it was, straight.
     void CancelGrab();
+    // The drop as the halves meet now (for the red marks); the release asks the field's rules.
     bool IsCanPlace();
-    void DoIsCanPlace(const std::function<void()>& canPlace, const std::function<void()>& cantPlace);
 
     bool isPressed() const { return _isPressed; }
 
@@ -92,10 +91,13 @@ private:
     void EndHold();
     void FetchCrosses();
     void Cancel(Vec2 pointer);
-    void Accept();
-    void CheckNow(engine::LineRenderer* half, RopeCross* cross);
-    void CheckLater(engine::Handle<engine::LineRenderer> half, engine::Handle<RopeCross> cross);
-    bool HalfBlocked(engine::LineRenderer& half) const;
+    void Accept(const BoardRules::MoveOutcome& outcome);
+    // The pointer rests over a peg (the last one hovered).
+    bool IsOverAPeg() const;
+    // half: 0 for half 1, 1 for half 2.
+    void CheckNow(int half, RopeCross* cross);
+    void CheckLater(int half, engine::Handle<RopeCross> cross);
+    bool HalfBlocked(int half) const;
     void PutBack();
 
     SubscriptionList _subscriptions;

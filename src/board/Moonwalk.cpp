@@ -1,8 +1,6 @@
 #include "board/Moonwalk.h"
 
 #include "board/RopeField.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 
@@ -19,23 +17,9 @@ void Moonwalk::DoBackStep() {
     if (!field || field->steps.empty() || StaticData::moonwalkerBlocker) return;
     field->CancelHeldRope();
     Step s = field->steps.back();
-    // Exact positions, same direction: the halves as the placement left them.
-    auto destroyExact = [&](const Rope& r) {
-        std::vector<engine::LineRenderer*> doomed;
-        if (!field->ropesContainer) return;
-        for (engine::Transform* child : field->RopesContainer()->children()) {
-            auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
-            if (!line || child->gameObject()->destroyQueued() || line->positionCount() < 2) continue;
-            Vec3 a = line->GetPosition(0), b = line->GetPosition(line->positionCount() - 1);
-            if (a.x == r.start.x && a.y == r.start.y && a.z == 0 && b.x == r.end.x && b.y == r.end.y && b.z == 0)
-                doomed.push_back(line);
-        }
-        for (auto* line : doomed) {
-            if (!field->RemoveRope(line)) engine::Destroy(line->gameObject());
-        }
-    };
-    destroyExact(s.newRope1);
-    destroyExact(s.newRope2);
+    // Exactly the halves as the placement left them; pieces of a split stay.
+    field->RemoveRopesExactly(s.newRope1);
+    field->RemoveRopesExactly(s.newRope2);
 
     // A field rope as every other: it wears the selected skin, is tiled and grabbable.
     field->CreateRope(s.oldRope, "parentLine");

@@ -1,6 +1,8 @@
 #include "board/RopeField.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "board/AddCollider.h"
 #include "board/Delimeter.h"
@@ -8,8 +10,6 @@
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
-#include "board/Subline.h"
-#include "board/TemplateScene.h"
 #include "board/TemplateView.h"
 #include "board/TraceStep.h"
 #include "economy/SkinSystem.h"
@@ -22,7 +22,6 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
-#include "puzzle/BoardRules.h"
 #include "puzzle/Utilities.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
@@ -91,7 +90,10 @@ engine::Routine RopeField::SpawnStartingRopes() {
     co_await engine::Wait(0.3f);
     for (std::size_t i = 0; i < defRopes.size(); ++i) {
         const Rope& r = defRopes[i];
-        engine::LineRenderer* line = CreateRope(Rope(r.start, r.start), "parentLine");
+        // It comes in from its start: no length yet, resting on its start peg.
+        _state.ropes.emplace_back(r.start, r.start);
+        BoardRules::Block(_state.blocked, r.start);
+        engine::LineRenderer* line = MakeRopeObject(_state.ropes.back(), "parentLine");
         if (Point* p = FindPointByCoor(static_cast<int>(r.start.x), static_cast<int>(r.start.y))) p->Block(true);
         StartRoutine(MoveEnd(line, r.end, i + 1 == defRopes.size()));
     }
@@ -109,21 +111,26 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
                 if (auto skin = skins->GetPointSkinById()) sr->sprite = skin;
         (*_startDots)[line->instanceId()] = dot;
     }
+    // The rope is on the field as far as it has come: a move meanwhile is judged with it so.
+    std::optional<std::size_t> at;
     for (;;) {
-        if (!line) {
+        if (!line || !(at = StateIndexOf(line.get()))) {
             engine::Debug::LogWarning("RopeField.MoveEnd->line is null;");
             co_return;
         }
-        Vec2 end = Extention::GetEnd(*line);
+        Vec2 end = _state.ropes[*at].end;
         if (end == target) break;
         Vec2 d = target - end;
         float len = d.Magnitude();
         Vec2 next = len <= LandingStep ? target : end + d / len * LandingStep;
+        _state.ropes[*at].end = next;
         Extention::SetEnd(*line, next);
         if (dot) dot->transform().SetPosition({next.x, next.y, -0.1f});
         Extention::TileTexture(*line, Line::Multiplier);
         co_await engine::Wait(LandingWait);
     }
+    _state.ropes[*at].end = target;
+    BoardRules::Block(_state.blocked, target);
     Extention::SetEnd(*line, target);
     Extention::TileTexture(*line, Line::Multiplier);
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
@@ -184,11 +191,41 @@ void RopeField::OnMouseOverPoint(Point* point) {
 
 // ---- ropes -----------------------------------------------------------------------
 
-engine::LineRenderer* RopeField::CreateRope(const Rope& rope, const std::string& name) {
+std::vector<Rope> RopeField::ListedRopes() const {
+    if (_pending) return _pending->shown;
+    if (_held) return BoardRules::HeldRopes(_state, _held->index, _held->meet);
+    return _state.ropes;
+}
+
+std::optional<std::size_t> RopeField::IndexOf(const engine::LineRenderer* rope) const {
+    if (!rope) return std::nullopt;
+    for (std::size_t i = 0; i < ropes.size(); ++i)
+        if (ropes[i].get() == rope) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> RopeField::StateIndexOf(const engine::LineRenderer* rope) const {
+    auto i = IndexOf(rope);
+    if (!i || _pending) return std::nullopt;
+    if (!_held) return i;
+    // While a rope is held it is out of `ropes` and its halves are last.
+    if (*i + 2 >= ropes.size()) return std::nullopt;
+    return *i < _held->index ? *i : *i + 1;
+}
+
+std::optional<Rope> RopeField::RopeOf(const engine::LineRenderer* rope) const {
+    auto i = IndexOf(rope);
+    if (!i) return std::nullopt;
+    std::vector<Rope> listed = ListedRopes();
+    if (*i >= listed.size()) return std::nullopt;
+    return listed[*i];
+}
+
+engine::LineRenderer* RopeField::MakeRopeObject(const Rope& drawn, const std::string& name) {
     engine::GameObject* go = ropePrefab.Instantiate(RopesContainer());
     go->SetName(name);
     auto* line = go->GetComponent<engine::LineRenderer>();
-    line->SetPositions({Vec3{rope.start, 0}, Vec3{rope.end, 0}});
+    line->SetPositions({Vec3{drawn.start, 0}, Vec3{drawn.end, 0}});
     line->width = Line::Width;
     Extention::TileTexture(*line, Line::Multiplier);
     if (auto* c = go->GetComponent<AddCollider>()) c->CastCollider();
@@ -196,26 +233,37 @@ engine::LineRenderer* RopeField::CreateRope(const Rope& rope, const std::string&
     return line;
 }
 
+engine::LineRenderer* RopeField::CreateRope(const Rope& rope, const std::string& name) {
+    CancelHeldRope();
+    _state.ropes.push_back(rope);
+    BoardRules::Block(_state.blocked, rope.start);
+    BoardRules::Block(_state.blocked, rope.end);
+    return MakeRopeObject(rope, name);
+}
+
+void RopeField::EraseRope(std::size_t index) {
+    engine::Handle<engine::LineRenderer> line = ropes[index];
+    ropes.erase(ropes.begin() + static_cast<std::ptrdiff_t>(index));
+    _state.ropes.erase(_state.ropes.begin() + static_cast<std::ptrdiff_t>(index));
+    if (line) engine::Destroy(line->gameObject());
+}
+
 bool RopeField::RemoveRope(engine::LineRenderer* rope) {
-    for (auto it = ropes.begin(); it != ropes.end(); ++it) {
-        if (it->get() == rope) {
-            ropes.erase(it);
-            engine::Destroy(rope->gameObject());
-            return true;
-        }
-    }
-    return false;
+    CancelHeldRope();
+    auto i = IndexOf(rope);
+    if (!i) return false;
+    EraseRope(*i);
+    return true;
 }
 
 bool RopeField::RemoveRope(const Rope& rope) {
+    CancelHeldRope();
     if (!ropesContainer) return false;
     for (engine::Transform* child : RopesContainer()->children()) {
         if (child->gameObject()->destroyQueued()) continue;
-        auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
-        if (!line || line->positionCount() < 2) continue;
-        if (Extention::ToRope(*line) == rope) {
-            std::erase_if(ropes, [line](const auto& h) { return h.get() == line; });
-            engine::Destroy(line->gameObject());
+        auto i = IndexOf(child->gameObject()->GetComponent<engine::LineRenderer>());
+        if (i && _state.ropes[*i] == rope) {
+            EraseRope(*i);
             return true;
         }
     }
@@ -225,6 +273,91 @@ bool RopeField::RemoveRope(const Rope& rope) {
 void RopeField::RemoveRopes(const std::vector<engine::LineRenderer*>& ropesToRemove) {
     for (auto* r : ropesToRemove)
         if (r) RemoveRope(r);
+}
+
+void RopeField::RemoveRopesExactly(const Rope& rope) {
+    CancelHeldRope();
+    for (std::size_t i = _state.ropes.size(); i-- > 0;) {
+        const Rope& r = _state.ropes[i];
+        if (r.start.x == rope.start.x && r.start.y == rope.start.y && r.end.x == rope.end.x && r.end.y == rope.end.y)
+            EraseRope(i);
+    }
+}
+
+void RopeField::ClearRopes() {
+    CancelHeldRope();
+    if (ropesContainer) {
+        auto children = RopesContainer()->children();  // destroying may change the list
+        for (engine::Transform* child : children) engine::Destroy(child->gameObject());
+    }
+    ropes.clear();
+    _state = {};
+    _pending.reset();
+    defRopes.clear();
+    steps.clear();
+    for (auto& p : points)
+        if (p) p->Block(false);
+}
+
+// ---- the held rope -----------------------------------------------------------------
+
+void RopeField::Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet) {
+    if (!CanHold(rope)) throw std::logic_error("a rope is held that the field cannot give");
+    const std::size_t i = *IndexOf(rope);
+    _held = Held{i, rope, half1, half2, meet};
+    ropes.erase(ropes.begin() + static_cast<std::ptrdiff_t>(i));
+    ropes.emplace_back(half1);
+    ropes.emplace_back(half2);
+}
+
+void RopeField::MoveHold(Vec2 meet) {
+    if (_held) _held->meet = meet;
+}
+
+std::optional<BoardRules::MoveOutcome> RopeField::TryMove(Vec2 peg) const {
+    if (!_held) return std::nullopt;
+    return BoardRules::ApplyMove(_state, _held->index, peg);
+}
+
+void RopeField::PutBackHeld() {
+    if (!_held) return;
+    Held held = *_held;
+    _held.reset();
+    for (const auto& half : {held.half1, held.half2}) {
+        std::erase_if(ropes, [&](const auto& h) { return h == half; });
+        if (half) engine::Destroy(half->gameObject());
+    }
+    ropes.push_back(held.rope);
+    // Back last in the field's order too.
+    auto at = _state.ropes.begin() + static_cast<std::ptrdiff_t>(held.index);
+    std::rotate(at, at + 1, _state.ropes.end());
+}
+
+void RopeField::Place(const BoardRules::MoveOutcome& outcome, const std::string& id) {
+    if (!_held) return;
+    const Vec2 peg = outcome.step.newRope1.end;
+    std::vector<Rope> shown = BoardRules::HeldRopes(_state, _held->index, peg);
+    _held.reset();
+    _state = outcome.state;
+    if (Point* p = FindPointByCoor(static_cast<int>(peg.x), static_cast<int>(peg.y))) p->Block(true);
+    // The pieces of a half split at a peg it runs over follow the two halves, in pairs.
+    const std::vector<Rope>& children = outcome.placement.children;
+    for (std::size_t k = 2; k + 1 < children.size(); k += 2)
+        ShowReplacement(shown, {Rope(children[k].start, children[k + 1].end), {children[k], children[k + 1]}});
+    _pending = PendingSplits{id, std::move(shown), outcome.splits};
+}
+
+void RopeField::ShowReplacement(std::vector<Rope>& shown, const BoardRules::RopeReplacement& replacement) {
+    auto at = BoardRules::FindRope(shown, replacement.parent);
+    if (!at) throw std::logic_error("no rope " + replacement.parent.ToString() + " to split on the field");
+    for (const Rope& child : replacement.children) {
+        MakeRopeObject(child, "Subline");
+        shown.push_back(child);
+    }
+    engine::Handle<engine::LineRenderer> line = ropes[*at];
+    ropes.erase(ropes.begin() + static_cast<std::ptrdiff_t>(*at));
+    shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(*at));
+    if (line) engine::Destroy(line->gameObject());
 }
 
 Point* RopeField::FindPointByCoor(int x, int y) const {
@@ -242,7 +375,7 @@ std::vector<Vec2> RopeField::BlockedPositions() const {
 }
 
 std::vector<Vec2> RopeField::GetBlockedPointsOnLine(Vec2 start, Vec2 end) const {
-    return BoardRules::GetBlockedPointsOnLine(start, end, BlockedPositions());
+    return BoardRules::GetBlockedPointsOnLine(start, end, _state.blocked);
 }
 
 engine::GameObject* RopeField::GetPointForDelimeter() const {
@@ -271,9 +404,11 @@ void RopeField::CancelHeldRope() {
 }
 
 void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
-    for (auto& h : ropes) {
+    const std::vector<Rope> listed = ListedRopes();
+    for (std::size_t i = 0; i < ropes.size() && i < listed.size(); ++i) {
+        const auto& h = ropes[i];
         if (!h) continue;
-        bool keep = Extention::GetStart(*h) == start && Extention::GetEnd(*h) == end;
+        bool keep = listed[i].start == start && listed[i].end == end;
         // A wobbling rope gets its collider back when it lies still.
         if (keep && ropeScriptAnimator && ropeScriptAnimator->IsAnimating(*h)) continue;
         if (auto* c = h->gameObject()->GetComponent<engine::PolygonCollider2D>()) c->SetEnabled(keep);
@@ -282,51 +417,46 @@ void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
 
 // ---- after a placement ------------------------------------------------------------
 
-void RopeField::OnNewDotPlaced(MessageParams& args) { RecalculateRopes(Arg<std::string>(args, 0)); }
+void RopeField::OnNewDotPlaced(MessageParams& args) { ShowSplits(Arg<std::string>(args, 0)); }
 
-void RopeField::RecalculateRopes(const std::string& operationId) {
-    auto copy = ropes;
-    for (auto& h : copy) {
-        engine::LineRenderer* rope = h.get();
-        if (!rope) continue;
+void RopeField::ShowSplits(const std::string& operationId) {
+    if (!_pending || _pending->operationId != operationId) return;
+    const std::vector<BoardRules::RopeReplacement> splits = _pending->splits;
+    for (const auto& split : splits) {
+        if (!_pending) return;  // the field was cleared meanwhile
         try {
-            Rope parent = Extention::ToRope(*rope);
-            auto pieces = Subline::CreateSublines(rope, *this);
-            if (!pieces) continue;
-            std::vector<Rope> children{Extention::ToRope(*pieces->first), Extention::ToRope(*pieces->second)};
-            EventManager::TriggerEvent(Variables::E_AddStep,
-                                       MessageParams{std::make_shared<TraceStep>(parent, children, operationId)});
+            ShowReplacement(_pending->shown, split);
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("Splitting ropes failed: ") + e.what());
-            return;
+            break;
         }
+        EventManager::TriggerEvent(Variables::E_AddStep,
+                                   MessageParams{std::make_shared<TraceStep>(split.parent, split.children, operationId)});
     }
+    _pending.reset();
 }
 
 void RopeField::UpdatePoints(MessageParams&) {
+    std::vector<Vec2> pegs;
+    for (auto& p : points)
+        if (p) pegs.push_back(p->Coordinates());
+    _state.blocked = BoardRules::BlockedPegsOf(pegs, _state.ropes);
     for (auto& p : points)
         if (p) p->Block(false);
-    if (!ropesContainer) return;
     for (auto& p : points) {
-        if (!p) continue;
-        Vec2 c = p->Coordinates();
-        for (engine::Transform* child : RopesContainer()->children()) {
-            if (child->gameObject()->destroyQueued()) continue;
-            auto* line = child->gameObject()->GetComponent<engine::LineRenderer>();
-            if (!line || line->positionCount() < 2) continue;
-            Vec2 s = Extention::GetStart(*line), e = Extention::GetEnd(*line);
-            if (Rope::SameCoordinates(s, c) || Rope::SameCoordinates(e, c)) {
-                p->Block(true);
-                engine::Debug::Log(engine::Format("{0} {1}", c, Rope::SameCoordinates(s, c) ? s : e));
-            }
-        }
+        if (!p || !BoardRules::IsBlocked(_state.blocked, p->Coordinates())) continue;
+        p->Block(true);
+        engine::Debug::Log(engine::Format("{0} in use", p->Coordinates()));
     }
+}
+
+bool RopeField::IsSameFigure(const std::vector<Rope>& figure) const {
+    return BoardRules::IsLevelComplete(_state.blocked, _state.ropes, figure);
 }
 
 void RopeField::CheckEnd() {
     if (!AutoEndCheck) return;
-    if (!template_ || !pointContainer) return;
-    if (!TemplateScene::IsSameFigure(*PointContainer(), ropes, template_->ropes)) return;
+    if (!template_ || !pointContainer || !IsSameFigure(template_->ropes)) return;
     engine::Debug::Log("allgood");
     levelEnd();
     auto [hints, restarts] = _listener->LogData();
@@ -336,6 +466,7 @@ void RopeField::CheckEnd() {
     engine::Engine::Current().scheduler().AfterFrames(
         5,
         [this] {
+            _state.blocked.clear();
             for (auto& p : points)
                 if (p) p->isBlocked = false;
         },
@@ -360,17 +491,8 @@ void RopeField::ResetDataAndStart(MessageParams&) { ResetData(); }
 void RopeField::ResetData() {
     // The last level's ropes must not come in after the reset.
     StopRoutine(_spawning);
-    CancelHeldRope();
-    ropes.clear();
-    defRopes.clear();
-    steps.clear();
+    ClearRopes();
     movementData.SetLastPoint(nullptr);
-    for (auto& p : points)
-        if (p) p->Block(false);
-    if (ropesContainer) {
-        auto children = RopesContainer()->children();  // destroying may change the list
-        for (engine::Transform* child : children) engine::Destroy(child->gameObject());
-    }
     if (template_) template_->ropes.clear();
     if (templateView) templateView->Cleaning();
     EventManager::TriggerEvent(Variables::E_TotalResetGame);

@@ -2,9 +2,15 @@
 // The live playing field of a level: its ropes and pegs, the starting ropes'
 // landing, snapping to the hovered peg, splits after a placement, the blocked
 // pegs after an undo, the level-complete check, and the board reset.
+//
+// The field is a BoardRules::FieldState; the rope objects and the pegs show it.
+// Every change goes through the state first (a drop is BoardRules::ApplyMove's
+// outcome), and nothing is read back from the objects on screen.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +28,7 @@
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
+#include "puzzle/BoardRules.h"
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
 #include "shared/Types.h"
@@ -39,6 +46,8 @@ public:
     static engine::Signal<> levelEnd;
     static engine::Signal<> lastRopeSpawned;
 
+    // The rope objects in the field's order: ropes[i] draws ListedRopes()[i]. Change
+    // them through the field's functions, never by hand.
     std::vector<engine::Handle<engine::LineRenderer>> ropes;
     std::vector<engine::Handle<Point>> points;
     std::vector<Rope> defRopes;
@@ -70,22 +79,58 @@ public:
     bool IsNear() const { return _isNear; }
     LevelActionListener& listener() { return *_listener; }
 
+    // The field as the rules see it: its ropes in the field's order and its blocked pegs.
+    // A starting rope is in it as far as it has come in (its end peg is blocked when it
+    // lands); after an undo the blocked pegs are worked out again at the end of the
+    // frame ("BACK_STEP_DONE"), as the pegs show them.
+    const BoardRules::FieldState& State() const { return _state; }
+    // The ropes the objects in `ropes` draw: the state's, or while a rope is held the
+    // list its drop is tested on (BoardRules::HeldRopes: the rope out, its halves last).
+    std::vector<Rope> ListedRopes() const;
+    // The rope a field object draws; nothing for an object not in `ropes`.
+    std::optional<Rope> RopeOf(const engine::LineRenderer* rope) const;
+    bool IsSameFigure(const std::vector<Rope>& figure) const;
+
     void Init();
     void CheckEnd();
+    // Take ropes off the field (a rope held is let go first).
     bool RemoveRope(engine::LineRenderer* rope);
-    bool RemoveRope(const Rope& rope);
+    bool RemoveRope(const Rope& rope);  // the first rope object under the container equal to it
     void RemoveRopes(const std::vector<engine::LineRenderer*>& ropesToRemove);
+    // Every rope that runs exactly (no tolerance, same direction) from rope.start to rope.end.
+    void RemoveRopesExactly(const Rope& rope);
+    // Every rope off the field, its moves and blocked pegs forgotten (the board reset's part
+    // for the field; the level tools start over with it).
+    void ClearRopes();
     Point* FindPointByCoor(int x, int y) const;
     std::vector<Vec2> GetBlockedPointsOnLine(Vec2 start, Vec2 end) const;
+    // The pegs shown in use (their flags), for the tools and tests; the rules read State().
     std::vector<Vec2> BlockedPositions() const;
     engine::GameObject* GetPointForDelimeter() const;
     void BlockLinesExcept(Vec2 start, Vec2 end);
     // A rope held now is let go without a placement (before something else changes the field).
     void CancelHeldRope();
 
-    // A new rope object under the rope container from start to end, tiled and
-    // grabbable, appended to `ropes`.
+    // A rope put on the field from start to end (a rope held is let go first): it rests
+    // on its end pegs, and a new rope object under the rope container draws it, tiled
+    // and grabbable, appended to `ropes`.
     engine::LineRenderer* CreateRope(const Rope& rope, const std::string& name);
+
+    // The held rope, for its grab handler. A rope can be held when it is on the field
+    // and no other is; Hold: it leaves `ropes` and the two halves' objects come last,
+    // meeting at `meet`.
+    bool CanHold(const engine::LineRenderer* rope) const { return !_held && !_pending && IndexOf(rope); }
+    void Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet);
+    bool IsHolding() const { return _held.has_value(); }
+    void MoveHold(Vec2 meet);
+    // The drop of the held rope on peg as the rules judge it: nothing when refused.
+    std::optional<BoardRules::MoveOutcome> TryMove(Vec2 peg) const;
+    // Let go without a placement: the halves go and the rope comes back, last in the list.
+    void PutBackHeld();
+    // The drop accepted: the field becomes the outcome's. Its peg and the halves' pieces
+    // show at once; the splits of other ropes show on "NewDotPlaced" [id], each
+    // recorded with "AddStep".
+    void Place(const BoardRules::MoveOutcome& outcome, const std::string& id);
 
     // Bus handlers.
     void ResetDataAndStart(MessageParams& args);
@@ -105,12 +150,35 @@ private:
     void ResetData();
     // The level on the field as analytics names it (the template view's map numbers).
     Scripts::Database::LevelData AnalyticsLevel() const;
-    void RecalculateRopes(const std::string& operationId);
+    void ShowSplits(const std::string& operationId);
+    // The replacement's parent in `shown` gives way to its children, object and rope alike.
+    void ShowReplacement(std::vector<Rope>& shown, const BoardRules::RopeReplacement& replacement);
+    engine::LineRenderer* MakeRopeObject(const Rope& drawn, const std::string& name);
+    // Takes the object at `index` out of `ropes`, and its rope out of the state.
+    void EraseRope(std::size_t index);
+    std::optional<std::size_t> IndexOf(const engine::LineRenderer* rope) const;
+    // Where the rope an object draws is in the state's ropes.
+    std::optional<std::size_t> StateIndexOf(const engine::LineRenderer* rope) const;
     void TouchMagnitude();
     engine::Routine SpawnStartingRopes();
     engine::RoutineRef _spawning;
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
     void DestroyStartDot(engine::LineRenderer* line);
+
+    BoardRules::FieldState _state;
+    struct Held {
+        std::size_t index;  // in the state's ropes
+        engine::Handle<engine::LineRenderer> rope, half1, half2;
+        Vec2 meet;
+    };
+    std::optional<Held> _held;
+    // From a placement to its "NewDotPlaced": the splits still to show, and what `ropes` draws meanwhile.
+    struct PendingSplits {
+        std::string operationId;
+        std::vector<Rope> shown;
+        std::vector<BoardRules::RopeReplacement> splits;
+    };
+    std::optional<PendingSplits> _pending;
 
     SubscriptionList _subscriptions;
     std::unique_ptr<LevelActionListener> _listener;

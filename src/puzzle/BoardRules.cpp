@@ -102,20 +102,26 @@ std::vector<RopeReplacement> RecalculateRopes(std::vector<Rope>& ropes, const st
     return splits;
 }
 
+std::vector<Rope> HeldRopes(const FieldState& state, std::size_t ropeIndex, Vec2 meet) {
+    if (ropeIndex >= state.ropes.size()) throw std::out_of_range("HeldRopes: no rope at this index");
+    const Rope& held = state.ropes[ropeIndex];
+    std::vector<Rope> ropes;
+    ropes.reserve(state.ropes.size() + 4);  // room for the pieces of a placement
+    for (std::size_t i = 0; i < state.ropes.size(); ++i) {
+        if (i != ropeIndex) ropes.push_back(state.ropes[i]);
+    }
+    ropes.emplace_back(held.start, meet);
+    ropes.emplace_back(meet, held.end);
+    return ropes;
+}
+
 std::optional<MoveOutcome> ApplyMove(const FieldState& state, std::size_t ropeIndex, Vec2 peg) {
     if (ropeIndex >= state.ropes.size()) throw std::out_of_range("ApplyMove: no rope at this index");
     const Rope grabbed = state.ropes[ropeIndex];
     const Rope half1(grabbed.start, peg);
     const Rope half2(peg, grabbed.end);
 
-    // While held, the rope is out of the list and its halves are the last two entries.
-    std::vector<Rope> ropes;
-    ropes.reserve(state.ropes.size() + 4);
-    for (std::size_t i = 0; i < state.ropes.size(); ++i) {
-        if (i != ropeIndex) ropes.push_back(state.ropes[i]);
-    }
-    ropes.push_back(half1);
-    ropes.push_back(half2);
+    std::vector<Rope> ropes = HeldRopes(state, ropeIndex, peg);
     if (!IsCanPlace(ropes, peg)) return std::nullopt;
 
     MoveOutcome out;

@@ -64,6 +64,11 @@ std::optional<std::pair<Rope, Rope>> CreateSublines(const Rope& rope, const std:
 // peg inside is removed and its pieces are appended; pieces are not visited again.
 std::vector<RopeReplacement> RecalculateRopes(std::vector<Rope>& ropes, const std::vector<Vec2>& blocked);
 
+// The field's ropes while ropes[ropeIndex] is held with its halves meeting at meet:
+// the rope out of the list, its halves (start -> meet, meet -> end) the last two.
+// Throws std::out_of_range for an index that names no rope.
+std::vector<Rope> HeldRopes(const FieldState& state, std::size_t ropeIndex, Vec2 meet);
+
 // Grab ropes[ropeIndex] and drop it on peg. Nothing when the drop is refused.
 // Throws std::out_of_range for an index that names no rope.
 std::optional<MoveOutcome> ApplyMove(const FieldState& state, std::size_t ropeIndex, Vec2 peg);
