@@ -88,6 +88,7 @@ void RopeField::Init() {
 
 engine::Routine RopeField::SpawnStartingRopes() {
     co_await engine::Wait(0.3f);
+    _landing = static_cast<int>(defRopes.size());
     for (std::size_t i = 0; i < defRopes.size(); ++i) {
         const Rope& r = defRopes[i];
         // It comes in from its start: no length yet, resting on its start peg.
@@ -134,6 +135,7 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
     Extention::SetEnd(*line, target);
     Extention::TileTexture(*line, Line::Multiplier);
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
+    if (_landing > 0) --_landing;
     if (auto* d = line->gameObject()->GetComponent<Delimeter>()) d->OnSpawned();
     DestroyStartDot(line.get());
     if (isLast) {
@@ -491,6 +493,7 @@ void RopeField::ResetDataAndStart(MessageParams&) { ResetData(); }
 void RopeField::ResetData() {
     // The last level's ropes must not come in after the reset.
     StopRoutine(_spawning);
+    _landing = 0;
     ClearRopes();
     movementData.SetLastPoint(nullptr);
     if (template_) template_->ropes.clear();

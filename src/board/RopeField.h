@@ -119,7 +119,10 @@ public:
     // The held rope, for its grab handler. A rope can be held when it is on the field
     // and no other is; Hold: it leaves `ropes` and the two halves' objects come last,
     // meeting at `meet`.
-    bool CanHold(const engine::LineRenderer* rope) const { return !_held && !_pending && IndexOf(rope); }
+    // No rope is held while a starting rope still comes in: a drop then would be
+    // judged on a field that is not the level's yet, and could split a rope
+    // before it lands.
+    bool CanHold(const engine::LineRenderer* rope) const { return !_held && !_pending && _landing == 0 && IndexOf(rope); }
     void Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet);
     bool IsHolding() const { return _held.has_value(); }
     void MoveHold(Vec2 meet);
@@ -162,6 +165,7 @@ private:
     void TouchMagnitude();
     engine::Routine SpawnStartingRopes();
     engine::RoutineRef _spawning;
+    int _landing = 0;  // starting ropes still coming in
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
     void DestroyStartDot(engine::LineRenderer* line);
 

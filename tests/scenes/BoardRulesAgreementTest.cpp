@@ -304,10 +304,11 @@ TEST(BoardRulesAgreement, RandomPlayOnShippedLevelsMatchesApplyMoveAfterEverySte
                 walk.stepListBacks);
 }
 
-// A short rope lies still and takes a press before a long one has come in (the
-// wobble counts frames, the landing time, so the more so the higher the frame
-// rate): a drop then is judged on the field as far as it has come.
-TEST(BoardRulesAgreement, ADropWhileARopeStillComesInIsJudgedOnTheFieldAsDrawn) {
+// A short rope lies still before a long one has come in (the wobble counts
+// frames, the landing time, so the more so the higher the frame rate). It
+// takes no press until every starting rope is on its pegs, so a drop is never
+// judged on a field that is not the level's yet, nor splits a rope that lands.
+TEST(BoardRulesAgreement, NoRopeTakesAPressUntilEveryStartingRopeHasLanded) {
     BoardHarness h;
     const Rope diagonal({0, 0}, {4, 4}), shortRope({4, 2}, {4, 1});
     h.WriteLevel("t", 1, testsupport::TestLevel{{diagonal, shortRope}, {Rope({0, 4}, {1, 4})}, {}});
@@ -315,29 +316,27 @@ TEST(BoardRulesAgreement, ADropWhileARopeStillComesInIsJudgedOnTheFieldAsDrawn) 
     Vec2 press;
     for (int i = 0; i < 2400 && !app::FindPressPoint(shortRope, press); ++i) h.engine.Step(1.0f / 240);
     ASSERT_TRUE(app::FindPressPoint(shortRope, press));
+    ASSERT_LT(h.field->State().ropes[0].end.x, 2.5f) << "the diagonal is still coming in";
     h.Move(press);
     h.Press(press);
-    h.Move({2, 4});
-    h.Move({2, 4});
-    const FieldState drawn = h.field->State();
-    ASSERT_EQ(drawn.ropes.size(), 2u);
-    const Rope& coming = drawn.ropes[0];
-    ASSERT_EQ(coming.start, diagonal.start);
-    ASSERT_LT(coming.end.x, 2.5f) << "the diagonal came in before the drop";
-    // Held: the short rope out of the list, its halves last, the diagonal as far as it has come.
-    EXPECT_EQ(h.FieldRopes(), h.field->ListedRopes());
-    EXPECT_EQ(h.field->ListedRopes(), (std::vector<Rope>{coming, Rope({4, 2}, {2, 4}), Rope({2, 4}, {4, 1})}));
-    EXPECT_EQ(Sorted(drawn.blocked), Sorted(std::vector<Vec2>{{0, 0}, {4, 2}, {4, 1}}));
-    // Onto (2,4), the halves cross the diagonal only where it has not come yet.
-    ASSERT_TRUE(BoardRules::ApplyMove(drawn, 1, {2, 4}));
-    ASSERT_FALSE(BoardRules::ApplyMove(BoardRules::StartState({diagonal, shortRope}), 1, {2, 4}));
-    h.Release({2, 4});
-    EXPECT_EQ(h.field->steps.size(), 1u);
-    EXPECT_TRUE(h.HasRope(Rope({4, 2}, {2, 4})));
-    // Landed, the diagonal is whole on its two pegs, in the state as on screen.
+    h.Move({3, 1});
+    EXPECT_FALSE(h.field->IsHolding());
+    h.Release({3, 1});
+    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_TRUE(h.HasRope(shortRope));
+
+    // Landed, the field is the level's start, in the state as on screen, and the rope is played.
     h.Frame(120);
-    EXPECT_TRUE(h.HasRope(diagonal));
+    ASSERT_TRUE(h.HasRope(diagonal));
+    EXPECT_EQ(h.field->State().ropes, BoardRules::StartState({diagonal, shortRope}).ropes);
     EXPECT_EQ(h.FieldRopes(), h.field->State().ropes);
-    EXPECT_EQ(Sorted(h.Blocked()), Sorted(h.field->State().blocked));
-    EXPECT_TRUE(BoardRules::IsBlocked(h.field->State().blocked, {4, 4}));
+    ASSERT_TRUE(app::FindPressPoint(shortRope, press));
+    h.Move(press);
+    h.Press(press);
+    h.Move({3, 1});
+    h.Move({3, 1});
+    EXPECT_TRUE(h.field->IsHolding());
+    h.Release({3, 1});
+    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_TRUE(h.HasRope(Rope({4, 2}, {3, 1})));
 }
