@@ -28,9 +28,8 @@ const cases = [
       const second = await context.newPage();
       await second.goto(servers.page);
       const seen = await stopped(second);
-      // Closing the first frees the game for a reload of the second.
+      // Closing the first frees the game: the second goes on by itself.
       await first.close();
-      await second.reload();
       await second.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
       return seen;
     },

@@ -185,7 +185,9 @@
     // would save over the first one's progress.
     navigator.locks.request('quenby-game', { ifAvailable: true }, (lock) => {
       if (!lock) {
-        say('Quenby is open in another tab', 'Play on there, or close it and reload this page. One game at a time keeps your progress safe.', true);
+        say('Quenby is open in another tab', 'Play on there, or close it and this page goes on by itself. One game at a time keeps your progress safe.', true);
+        // Its turn comes when the other tab lets the game go: the page starts afresh then.
+        navigator.locks.request('quenby-game', () => { location.reload(); return new Promise(() => {}); });
         return undefined;
       }
       start();
