@@ -1,18 +1,17 @@
 # Checks every include between src/ folders against the layer table the build
 # wrote (LAYERS: one "folder=dep,dep" line per library, from its DEPS):
-#  - a folder includes only itself, the folders it lists, and the headers open
-#    to every layer;
+#  - a folder includes only itself and the folders it lists;
 #  - it lists no folder it does not include;
-#  - whatever the lists say, the engine includes nothing of the game, the
-#    platform layer only the engine, and the puzzle nothing at all.
+#  - whatever the lists say, base/ includes nothing, the engine nothing of the
+#    game, the platform layer only the engine, and the puzzle nothing at all
+#    (base/ aside: it is under everything).
 # Run: cmake -DSOURCE_DIR=<repo> -DLAYERS=<build>/layers.txt -P CheckLayers.cmake
 
-# Standard-library-only headers that every layer may include.
-set(open_headers shared/Result.h shared/Vectors.h)
 # What a folder may include, whatever its list says (unnamed folders: no limit).
-set(only_engine "")
-set(only_platform "engine")
-set(only_puzzle "")
+set(only_base "")
+set(only_engine "base")
+set(only_platform "base;engine")
+set(only_puzzle "base")
 
 file(STRINGS "${LAYERS}" table)
 set(known "")
@@ -49,10 +48,6 @@ foreach(row ${table})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-      list(FIND open_headers "${header}" open)
-      if(NOT open EQUAL -1)
-        continue()
-      endif()
       string(REGEX REPLACE "/.*" "" target "${header}")
       if(target STREQUAL self)
         continue()

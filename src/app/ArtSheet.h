@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Render.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace app {
 

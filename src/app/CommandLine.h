@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace app {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include "app/Script.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace engine {
 class Engine;

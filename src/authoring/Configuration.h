@@ -4,7 +4,7 @@
 // ids and numbers through.
 #include <string>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Generator {
 

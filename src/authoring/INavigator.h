@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Generator {
 

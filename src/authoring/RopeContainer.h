@@ -6,7 +6,7 @@
 
 #include "engine/Signal.h"
 #include "puzzle/Rope.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 namespace Scripts::Generator {
 

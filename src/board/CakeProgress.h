@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Routine.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class CakeProgress : public engine::Component {
 public:

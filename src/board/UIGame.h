@@ -18,7 +18,7 @@
 #include "frame/SubscriptionList.h"
 #include "platform/LocalizedText.h"
 #include "shared/MonoSingleton.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class BottomBarGame;
 class HintSystem;

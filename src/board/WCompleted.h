@@ -19,7 +19,7 @@
 #include "engine/Signal.h"
 #include "screens/TypedWindows.h"
 #include "screens/Window.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class CakeProgress;
 namespace platform {

@@ -14,7 +14,7 @@
 
 #include "database/CheckedFile.h"
 #include "platform/Files.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "database/FileSerializer.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database {
 

@@ -19,7 +19,7 @@
 
 #include "database/JsonText.h"
 #include "database/StoredRecord.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "database/StoredRecord.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 class PackData {
 public:

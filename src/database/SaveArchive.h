@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/IPreferences.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database {
 

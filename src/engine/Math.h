@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 namespace engine {
 

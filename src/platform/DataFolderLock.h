@@ -6,7 +6,7 @@
 // the notifier and quenby-save ask whether a game holds it.
 #include <filesystem>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Vibrator.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

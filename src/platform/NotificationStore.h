@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/ILocalNotifications.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

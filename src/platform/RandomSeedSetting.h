@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

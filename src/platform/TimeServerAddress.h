@@ -4,7 +4,7 @@
 // accepted only for this machine; any other host needs https.
 #include <string>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform {
 

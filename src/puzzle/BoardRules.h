@@ -9,7 +9,7 @@
 
 #include "puzzle/Rope.h"
 #include "puzzle/Step.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 namespace BoardRules {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Geometry helpers shared by everything that reads or moves a rope. The
 // functions that work on line views are in the same namespace, in board/LineViews.h.
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 namespace Extention {
 

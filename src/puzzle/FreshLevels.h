@@ -14,7 +14,7 @@
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/Rope.h"
 #include "puzzle/SolvedMap.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace LevelGen {
 

@@ -20,7 +20,7 @@
 
 #include "puzzle/FreshLevels.h"
 #include "puzzle/MapDataRopes.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace LevelGen {
 

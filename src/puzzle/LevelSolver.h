@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "puzzle/Rope.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 namespace LevelGen {
 

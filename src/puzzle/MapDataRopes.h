@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "puzzle/Rope.h"
-#include "shared/Result.h"
-#include "shared/Vectors.h"
+#include "base/Result.h"
+#include "base/Vectors.h"
 
 class MapDataRopes {
 public:

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "shared/Result.h"
-#include "shared/Vectors.h"
+#include "base/Result.h"
+#include "base/Vectors.h"
 
 namespace MapJson {
 

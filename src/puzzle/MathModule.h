@@ -1,7 +1,7 @@
 #pragma once
 // Segment predicates of the puzzle, in 32-bit floats. A point is on a segment
 // when its distance from it is below epsilon.
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class MathModule {
 public:

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 struct Rope {
     Vec2 start;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/Result.h"
-#include "shared/Vectors.h"
+#include "base/Result.h"
+#include "base/Vectors.h"
 
 class SolvedMap {
 public:

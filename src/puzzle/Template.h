@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "puzzle/Rope.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class Template {
 public:

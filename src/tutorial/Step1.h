@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "frame/EventManager.h"
 #include "frame/SubscriptionList.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 #include "tutorial/TutorialEntity.h"
 
 class HintSystem;

@@ -5,7 +5,7 @@
 // hint. Each is stored as done ("tutorial_done", "tutorial2_done").
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "shared/Vectors.h"
+#include "base/Vectors.h"
 
 class RopeField;
 namespace engine {

@@ -7,7 +7,7 @@
 #include "puzzle/LevelGenerator.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 struct StoredLevel {
     std::string pack;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <thread>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace timeserver {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/nrbf/Graph.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

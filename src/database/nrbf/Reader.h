@@ -6,7 +6,7 @@
 #include <span>
 
 #include "database/nrbf/Graph.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

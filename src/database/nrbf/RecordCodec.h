@@ -26,7 +26,7 @@
 #include "database/nrbf/Graph.h"
 #include "database/nrbf/GraphBuilder.h"
 #include "database/nrbf/RecordWriter.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace Scripts::Database::Nrbf {
 

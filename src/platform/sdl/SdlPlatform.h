@@ -9,7 +9,7 @@
 #include "engine/Render.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "shared/Result.h"
+#include "base/Result.h"
 
 namespace platform::sdl {
 
