@@ -3,6 +3,7 @@
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
 #include "app/SceneHelpers.h"
+#include "board/BoardFlags.h"
 #include "board/BoardZone.h"
 #include "board/RopeField.h"
 #include "board/RopeRelise.h"
@@ -13,14 +14,13 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "frame/EventManager.h"
-#include "shared/StaticData.h"
 
 namespace app {
 
 using engine::GameObject;
 
 void BuildToolWorld(const BoardArt& art) {
-    StaticData::isHintActive = false;
+    BoardFlags::isHintActive = false;
     // The services go on from one tool scene to the next (the rope saver opens the
     // solving scene): a single object that went with its scene would stay gone.
     if (!engine::FindObjectOfType<SkinSystem>()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardFlags.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
 #include "board/TraceSystem.h"
@@ -14,7 +15,6 @@
 #include "screens/UIBlocker.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 void BottomBarGame::Connect(const engine::Handle<engine::Button>& button, void (BottomBarGame::*action)()) {
@@ -93,7 +93,7 @@ void BottomBarGame::OpenOrSaySoon(int windowType, const std::string& soonKey) {
 
 bool BottomBarGame::CanUndo() const {
     if (levelFinished || !isAllowExit || !field || field->steps.empty()) return false;
-    if (StaticData::isHintActive) return false;
+    if (BoardFlags::isHintActive) return false;
     return !(trace && trace->IsWorking());
 }
 

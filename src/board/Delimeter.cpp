@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/AddCollider.h"
+#include "board/BoardFlags.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
@@ -22,7 +23,6 @@
 #include "puzzle/Utilities.h"
 #include "screens/UIWindow.h"
 #include "shared/HighResDateTime.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 using Scripts::DefaultScripts::DelimeterCore;
@@ -244,10 +244,10 @@ void Delimeter::OnMouseUp() {
         CheckNow(1, _ropeCross2.get());
     }
 
-    if (StaticData::isHintActive) {
+    if (BoardFlags::isHintActive) {
         engine::Debug::Log("HINT ACTIVE");
         const std::vector<Rope> listed = field->IsHolding() ? field->ListedRopes() : std::vector<Rope>{};
-        if (listed.size() < 2 || !StaticData::IsPresettedRopes(listed[listed.size() - 2], listed.back())) {
+        if (listed.size() < 2 || !BoardFlags::IsPresettedRopes(listed[listed.size() - 2], listed.back())) {
             if (ILineAnimator* anim = field->RopeAnimator()) anim->RopeReleaseAnimationStart(_line.get(), pointer, 0, nullptr);
             PutBack();
             return;
@@ -283,7 +283,7 @@ void Delimeter::Cancel(Vec2 pointer) {
 }
 
 void Delimeter::Accept(const BoardRules::MoveOutcome& outcome) {
-    if (StaticData::isHintActive && !Variables::isTutorial) EventManager::TriggerEvent(Variables::E_MustMoveDone);
+    if (BoardFlags::isHintActive && !Variables::isTutorial) EventManager::TriggerEvent(Variables::E_MustMoveDone);
     engine::Debug::Log(engine::Format("CAN PLACE AT {0}", outcome.step.newRope1.end));
     engine::Debug::Log(outcome.step.ToString());
     std::string id = std::to_string(HighResDateTime::UtcNowTicks());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardFlags.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
 #include "board/RopeField.h"
@@ -12,7 +13,6 @@
 #include "engine/Format.h"
 #include "engine/TweenShortcuts.h"
 #include "platform/Resources.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 engine::Signal<> HintSystem::hintStarted;
@@ -52,7 +52,7 @@ void HintSystem::HideAll() {
 }
 
 bool HintSystem::Init() {
-    StaticData::isHintActive = false;
+    BoardFlags::isHintActive = false;
     const MapNumbers& numbers = field->templateView->mapNumbers;
     std::string path = engine::Format("Maps/s_{0}/map{1}", numbers.packID, numbers.level + 1);
     engine::Debug::Log(path);
@@ -99,14 +99,14 @@ void HintSystem::StartHint(const std::function<void()>& action) {
         // is paid and nothing is taken back.
         engine::Debug::Log("No hint to show");
         _isHintActive = false;
-        StaticData::isHintActive = false;
+        BoardFlags::isHintActive = false;
         return;
     }
     if (action) action();
     isHintUsed = true;
     TrimSteps();
     edge = std::min(amountToStay + stepsAmount - 1, moves - 1);
-    StaticData::isHintActive = true;
+    BoardFlags::isHintActive = true;
     ActivateHint();
     ActivateHand();
     hintStarted();
@@ -170,10 +170,10 @@ void HintSystem::ActivateHint() {
                         .SetLoops(-1, engine::LoopType::Restart);
     }
     _isAnimated = true;
-    StaticData::mustBePoint = points[k];
+    BoardFlags::mustBePoint = points[k];
     engine::Debug::Log(engine::Format("Must be point {0}", points[k]));
-    StaticData::mustBeRope1 = Rope(starts[k], points[k]);
-    StaticData::mustBeRope2 = Rope(points[k], ends[k]);
+    BoardFlags::mustBeRope1 = Rope(starts[k], points[k]);
+    BoardFlags::mustBeRope2 = Rope(points[k], ends[k]);
 }
 
 Vec2 HintSystem::GhostFrom(Vec2 start, Vec2 end, Vec2 peg) {
@@ -220,7 +220,7 @@ void HintSystem::OnMustBePointAccepted(MessageParams&) {
         HideAll();
         isHintUsed = false;
         _isHintActive = false;
-        StaticData::isHintActive = false;
+        BoardFlags::isHintActive = false;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "board/Moonwalk.h"
 
+#include "board/BoardFlags.h"
 #include "board/RopeField.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 void Moonwalk::OnEnable() { _subscriptions.Listen(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
@@ -14,7 +14,7 @@ void Moonwalk::ResetLvl(MessageParams&) {
 }
 
 void Moonwalk::DoBackStep() {
-    if (!field || field->steps.empty() || StaticData::moonwalkerBlocker) return;
+    if (!field || field->steps.empty() || BoardFlags::moonwalkerBlocker) return;
     field->CancelHeldRope();
     Step s = field->steps.back();
     // Exactly the halves as the placement left them; pieces of a split stay.
@@ -29,6 +29,6 @@ void Moonwalk::DoBackStep() {
 
 
 void BtnAction::ResetLevel() {
-    StaticData::isHintActive = false;
+    BoardFlags::isHintActive = false;
     EventManager::TriggerEvent(Variables::E_ResetLevel);
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "board/BoardFlags.h"
 #include "board/LineSmoother.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "shared/StaticData.h"
 
 namespace {
 void SetColliderEnabled(engine::LineRenderer& rope, bool on) {
@@ -46,13 +46,13 @@ engine::Routine RopeRelise::Wobble(engine::Handle<engine::LineRenderer> rope, Ve
 
     for (;;) {
         if (counter <= 1) {
-            StaticData::moonwalkerBlocker = false;
+            BoardFlags::moonwalkerBlocker = false;
             SetColliderEnabled(*rope, true);
             rope->SetPositions({s, t});
             if (endAction) endAction();
             co_return;
         }
-        StaticData::moonwalkerBlocker = true;
+        BoardFlags::moonwalkerBlocker = true;
         Vec3 from = e;
         Vec3 to;
         if (counter % 2 == 0) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "board/BoardFlags.h"
 #include "board/RopeField.h"
 #include "engine/Debug.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 engine::Signal<> TraceSystem::BackStepDoneAudio;
@@ -48,7 +48,7 @@ void TraceSystem::Create(const Rope& rope) { Field->CreateRope(rope, "parentLine
 void TraceSystem::Remove(const Rope& rope) { Field->RemoveRope(rope); }
 
 bool TraceSystem::DoBackStep(bool isFromBtn) {
-    if (StaticData::isHintActive) return false;
+    if (BoardFlags::isHintActive) return false;
     if (!Field || Field->steps.empty()) return false;
     // A held rope may be one this undo takes away.
     Field->CancelHeldRope();
@@ -69,7 +69,7 @@ bool TraceSystem::DoBackStep(bool isFromBtn) {
 
 void TraceSystem::RestartLevel(float time) {
     engine::Debug::Log("Clicked");
-    if (StaticData::isHintActive) return;
+    if (BoardFlags::isHintActive) return;
     engine::Debug::Log("Hint not used");
     if (isWorking) return;
     OnResetUsed();

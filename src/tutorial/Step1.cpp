@@ -1,9 +1,9 @@
 #include "tutorial/Step1.h"
 
+#include "board/BoardFlags.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
 #include "engine/GameObject.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 #include "tutorial/TutorialHand.h"
 
@@ -23,7 +23,7 @@ void Step1::Init() {
         hand->isStopOnDisable = false;
     }
     Variables::isTutorial = true;
-    StaticData::isHintActive = true;
+    BoardFlags::isHintActive = true;
     if (_hintSystem) _hintSystem->HideHintBtn();
     _isActive = true;
     isAutocontroll = true;
@@ -37,9 +37,9 @@ void Step1::Init() {
 bool Step1::Aim(int index) {
     _aimed = index;
     if (!_hintSystem || !_hintSystem->GetStep(index, lineStart, lineEnd, linePoint)) return false;
-    StaticData::mustBePoint = linePoint;
-    StaticData::mustBeRope1 = Rope(lineStart, linePoint);
-    StaticData::mustBeRope2 = Rope(linePoint, lineEnd);
+    BoardFlags::mustBePoint = linePoint;
+    BoardFlags::mustBeRope1 = Rope(lineStart, linePoint);
+    BoardFlags::mustBeRope2 = Rope(linePoint, lineEnd);
     if (hand) {
         const Vec2 middle = (lineStart + lineEnd) / 2;
         hand->Move({middle.x, middle.y, HandZ}, {linePoint.x, linePoint.y, HandZ}, MoveTime, true);
@@ -74,7 +74,7 @@ void Step1::OnLevelCompleted(MessageParams&) {
 void Step1::End() {
     _isActive = false;
     isAutocontroll = false;
-    StaticData::isHintActive = false;
+    BoardFlags::isHintActive = false;
     Variables::isTutorial = false;
     if (hand) {
         hand->isStopOnDisable = true;

@@ -7,6 +7,7 @@
 #include "app/PointerDriver.h"
 #include "authoring/LevelStore.h"
 #include "authoring/ResourcesNavigator.h"
+#include "board/BoardFlags.h"
 #include "board/LineViews.h"
 #include "engine/Canvas.h"
 #include "engine/Find.h"
@@ -17,7 +18,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 namespace testsupport {
@@ -26,8 +26,8 @@ ToolHarness::PrefsGuard::PrefsGuard() { platform::PlayerPrefs::Install(std::make
 ToolHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
 
 ToolHarness::ToolHarness(const std::string& scene) : maps(folder / "maps"), shipped(folder / "shipped") {
-    StaticData::isHintActive = false;
-    StaticData::moonwalkerBlocker = false;
+    BoardFlags::isHintActive = false;
+    BoardFlags::moonwalkerBlocker = false;
     Variables::isBlockRopeInput = false;
     Scripts::Generator::LevelStore::ForgetWrittenSlots();
     std::filesystem::create_directories(maps);

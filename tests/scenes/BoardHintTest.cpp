@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardFlags.h"
 #include "board/HintSystem.h"
 #include "scenesupport/BoardHarness.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 using testsupport::BoardHarness;
@@ -27,9 +27,9 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
     EXPECT_EQ(h.hints->edge, 2);  // stepsAmount 2
     EXPECT_EQ(h.field->steps.size(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({1, 1}, {2, 0})));  // the wrong move was undone
-    EXPECT_TRUE(StaticData::isHintActive);
-    EXPECT_EQ(StaticData::mustBeRope1, Rope({0, 0}, {0, 1}));
-    EXPECT_EQ(StaticData::mustBeRope2, Rope({0, 1}, {1, 1}));
+    EXPECT_TRUE(BoardFlags::isHintActive);
+    EXPECT_EQ(BoardFlags::mustBeRope1, Rope({0, 0}, {0, 1}));
+    EXPECT_EQ(BoardFlags::mustBeRope2, Rope({0, 1}, {1, 1}));
     EXPECT_TRUE(h.hints->ghost1()->gameObject()->activeSelf());
 
     // A second start while one runs: nothing, and nothing is paid.
@@ -44,10 +44,10 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
     // The shown move is taken and the hint moves on to the next one.
     ASSERT_TRUE(h.Drop(level.solution[1].first, level.solution[1].second));
     EXPECT_EQ(h.hints->amountToStay, 2);
-    EXPECT_EQ(StaticData::mustBeRope1, Rope({1, 1}, {2, 1}));
+    EXPECT_EQ(BoardFlags::mustBeRope1, Rope({1, 1}, {2, 1}));
     ASSERT_TRUE(h.Drop(level.solution[2].first, level.solution[2].second));
     // That was the edge: the hint mode ends, the ghost is hidden.
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_FALSE(h.hints->ghost1()->gameObject()->activeSelf());
     // The last move is free again and completes the level, with one hint counted.
@@ -91,9 +91,9 @@ TEST(BoardHints, TheLastHintStopsAtTheSolutionsEnd) {
     for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
     h.hints->StartHint(nullptr);
     EXPECT_EQ(h.hints->edge, 3);  // not 3 + 3 - 1: the solution has four moves
-    EXPECT_EQ(StaticData::mustBeRope1, Rope({0, 1}, {1, 2}));
+    EXPECT_EQ(BoardFlags::mustBeRope1, Rope({0, 1}, {1, 2}));
     ASSERT_TRUE(h.Drop(level.solution[3].first, level.solution[3].second));
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_EQ(h.spy->Count("LevelCompleted"), 1);
 
@@ -101,7 +101,7 @@ TEST(BoardHints, TheLastHintStopsAtTheSolutionsEnd) {
     int paid = 0;
     h.hints->StartHint([&] { ++paid; });
     EXPECT_EQ(paid, 0);
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_FALSE(h.hints->ghost1()->gameObject()->activeSelf());
     EXPECT_EQ(h.field->steps.size(), 4u);
@@ -123,7 +123,7 @@ TEST(BoardHints, ABoardResetEndsARunningHint) {
     int paid = 0;
     h.hints->StartHint([&] { ++paid; });
     EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(StaticData::isHintActive);
+    EXPECT_TRUE(BoardFlags::isHintActive);
 }
 
 TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
@@ -137,7 +137,7 @@ TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(h.field->steps.size(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {1, 1})));
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
 }
 

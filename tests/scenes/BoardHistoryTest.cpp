@@ -1,6 +1,7 @@
 // Undo and restart on the real board, and the level-complete payload.
 #include <gtest/gtest.h>
 
+#include "board/BoardFlags.h"
 #include "board/LevelActionListener.h"
 #include "board/Moonwalk.h"
 #include "board/TraceStep.h"
@@ -8,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "scenesupport/BoardHarness.h"
-#include "shared/StaticData.h"
 
 using testsupport::BoardHarness;
 using testsupport::TestLevel;
@@ -104,18 +104,18 @@ TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) 
     auto level = testsupport::FourMoveLevel();
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     ASSERT_TRUE(h.Drop(level.solution[1].first, level.solution[1].second));
-    StaticData::isHintActive = true;
+    BoardFlags::isHintActive = true;
     engine::FindObjectOfType<BtnAction>()->ResetLevel();
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_TRUE(h.field->steps.empty());
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
 
     // While a rope wobbles, the step-list back-step waits.
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
-    StaticData::moonwalkerBlocker = true;
+    BoardFlags::moonwalkerBlocker = true;
     engine::FindObjectOfType<Moonwalk>()->DoBackStep();
     EXPECT_EQ(h.field->steps.size(), 1u);
-    StaticData::moonwalkerBlocker = false;
+    BoardFlags::moonwalkerBlocker = false;
 }
 
 TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
@@ -205,7 +205,7 @@ TEST(BoardHistory, RestartIsRefusedInTheHintModeAndTheCountersStartAgainWithTheN
 
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     h.hints->StartHint(nullptr);  // the first move is right: nothing undone, the hint mode is on
-    ASSERT_TRUE(StaticData::isHintActive);
+    ASSERT_TRUE(BoardFlags::isHintActive);
     h.trace->RestartLevel(1.5f);
     EXPECT_FALSE(h.trace->IsWorking());
     h.engine.RunSeconds(1.0f);

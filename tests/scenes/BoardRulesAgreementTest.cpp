@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/PointerDriver.h"
+#include "board/BoardFlags.h"
 #include "board/Moonwalk.h"
 #include "board/TraceStep.h"
 #include "engine/Find.h"
@@ -23,7 +24,6 @@
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
 #include "screens/UIWindow.h"
-#include "shared/StaticData.h"
 
 using BoardRules::FieldState;
 using testsupport::BoardHarness;
@@ -107,7 +107,7 @@ private:
         }
     }
 
-    bool HintMode() const { return StaticData::isHintActive; }
+    bool HintMode() const { return BoardFlags::isHintActive; }
 
     bool Grabbable(const Rope& rope) const {
         Vec2 p;
@@ -119,7 +119,7 @@ private:
         auto at = BoardRules::FindRope(expected.ropes, m.rope);
         if (!at) return std::nullopt;
         auto out = BoardRules::ApplyMove(expected, *at, m.peg);
-        if (out && HintMode() && !StaticData::IsPresettedRopes(out->step.newRope1, out->step.newRope2)) return std::nullopt;
+        if (out && HintMode() && !BoardFlags::IsPresettedRopes(out->step.newRope1, out->step.newRope2)) return std::nullopt;
         return out;
     }
 
@@ -129,7 +129,7 @@ private:
 
     void RandomMove() {
         if (HintMode() && rnd() % 10 < 7) {
-            Move shown{Rope(StaticData::mustBeRope1.start, StaticData::mustBeRope2.end), StaticData::mustBePoint};
+            Move shown{Rope(BoardFlags::mustBeRope1.start, BoardFlags::mustBeRope2.end), BoardFlags::mustBePoint};
             auto out = Judge(shown);
             if (out && !Completes(*out)) {
                 Drop(shown);
@@ -243,7 +243,7 @@ private:
         if (HintMode() || before.empty()) return;
         // It does nothing while a rope wobbles (and after a wobble cut short by its rope going).
         h.Settle();
-        if (StaticData::moonwalkerBlocker) return;
+        if (BoardFlags::moonwalkerBlocker) return;
         engine::FindObjectOfType<BtnAction>()->ResetLevel();
         h.Frame();
         EXPECT_TRUE(h.field->steps.empty()) << Where();

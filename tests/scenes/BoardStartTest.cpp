@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "board/BoardFlags.h"
 #include "board/UIGame.h"
 #include "board/LineViews.h"
 #include "engine/Camera.h"
@@ -49,7 +50,7 @@ TEST(BoardStart, ALevelWithoutItsSolutionIsNotStartedAndSaysWhy) {
     int paid = 0;
     h.hints->StartHint([&] { ++paid; });
     EXPECT_EQ(paid, 0);
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
 }
 
 TEST(BoardStart, TheScenesEconomicsFillsTheLegacyLevelTables) {

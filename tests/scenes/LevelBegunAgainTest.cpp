@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "board/BoardFlags.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/MenuHarness.h"
-#include "shared/StaticData.h"
 #include "support/TestPaths.h"
 
 TEST(LevelBegunAgain, StartsWithNothingToUndoAndTheHintFromTheFirstMove) {
@@ -31,7 +31,7 @@ TEST(LevelBegunAgain, StartsWithNothingToUndoAndTheHintFromTheFirstMove) {
         ASSERT_EQ(h.Run("wait 1.5\n" + choose + c.again + "expect-text Level 3\n"), "") << h.printed.str();
         EXPECT_NE(h.Run("press Undo\n").find("cannot be pressed now"), std::string::npos) << "nothing is there to undo";
         ASSERT_EQ(h.Run("press Hint\nwait 0.2\n"), "");
-        EXPECT_TRUE(StaticData::isHintActive);
-        EXPECT_EQ(StaticData::mustBePoint, solution->points[0]) << StaticData::mustBePoint.ToString();
+        EXPECT_TRUE(BoardFlags::isHintActive);
+        EXPECT_EQ(BoardFlags::mustBePoint, solution->points[0]) << BoardFlags::mustBePoint.ToString();
     }
 }

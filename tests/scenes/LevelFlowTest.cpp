@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFlags.h"
 #include "board/BottomBarGame.h"
 #include "board/CakeProgress.h"
 #include "board/LevelActionListener.h"
@@ -42,7 +43,6 @@
 #include "screens/WRateOffer.h"
 #include "services/ads/AdsProvider.h"
 #include "shared/ServiceLocator.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 using testsupport::BoardHarness;
@@ -230,7 +230,7 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     bar->Hint();
     f.h.engine.RunSeconds(2.0f);
     EXPECT_EQ(f.h.field->steps.size(), steps);
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
 
     WCompleted* w = f.Window();
     f.h.spy->Clear();
@@ -376,7 +376,7 @@ TEST(LevelFlow, TheHintIsPaidFromTheWalletExceptOnTheVeryFirstLevel) {
         auto* bar = engine::FindObjectOfType<BottomBarGame>();
         f.h.Key(engine::Key::H);
         f.h.Frame();
-        EXPECT_EQ(StaticData::isHintActive, c.hintShown);
+        EXPECT_EQ(BoardFlags::isHintActive, c.hintShown);
         bar->Hint();  // again while it shows: nothing more is taken
         EXPECT_EQ(f.Wallet(Bank::Currency::Hint), c.hintsAfter);
         f.h.engine.RunSeconds(0.2f);
@@ -395,7 +395,7 @@ TEST(LevelFlow, TheGameScreensButtonsWaitForTheLevelToBeDrawnAndTheKeysPressThem
     bar->toMenuBtn->Click();
     bar->hintButton->Click();
     EXPECT_EQ(f.h.spy->Count("ToMenuFromGame"), 0);
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     f.h.engine.RunSeconds(2.0f);
     f.h.Settle();
     EXPECT_FALSE(bar->undoBtn->interactable);  // nothing to undo yet

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "board/BoardFlags.h"
 #include "database/CakesContainer.h"
 #include "database/LocalDatabase.h"
 #include "database/UserDataContainer.h"
@@ -61,17 +62,17 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstMoveAndAFreeHintWithNoHintsLeft) {
     ASSERT_EQ(s.Run("wait 1.8\nexpect-text Level 1\nexpect-text Drag the rope onto the peg the hand shows"), "") << s.printed.str();
     EXPECT_TRUE(Start::Shown(MoveHand));
     EXPECT_TRUE(Variables::isTutorial);
-    EXPECT_TRUE(StaticData::isHintActive);
+    EXPECT_TRUE(BoardFlags::isHintActive);
     // Only the solution's first move is taken: the hint mode's rule, on rope (3,3)-(1,3).
-    EXPECT_TRUE(StaticData::mustBeRope1.start == Vec2(3, 3) || StaticData::mustBeRope2.end == Vec2(1, 3));
-    EXPECT_EQ(StaticData::mustBeRope1.end, StaticData::mustBePoint);
+    EXPECT_TRUE(BoardFlags::mustBeRope1.start == Vec2(3, 3) || BoardFlags::mustBeRope2.end == Vec2(1, 3));
+    EXPECT_EQ(BoardFlags::mustBeRope1.end, BoardFlags::mustBePoint);
     EXPECT_FALSE(Start::Shown("Game/Canvas/BottomBar/Hint"));
     EXPECT_EQ(Stored("Step1"), 1);  // marked when it starts
 
     // Moving the hand follows the moves; the level's end ends the lesson.
     ASSERT_EQ(s.Run("solve\nwait 0.5\nexpect-window Rewarded"), "") << s.printed.str();
     EXPECT_FALSE(Variables::isTutorial);
-    EXPECT_FALSE(StaticData::isHintActive);
+    EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(Start::Shown(MoveHand));
     EXPECT_TRUE(Start::Shown("Game/Canvas/BottomBar/Hint"));
 
@@ -86,7 +87,7 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstMoveAndAFreeHintWithNoHintsLeft) {
     EXPECT_FALSE(Start::Shown(HintLock));
     EXPECT_FALSE(Start::Shown(HintHand));
     EXPECT_FALSE(Variables::isBlockRopeInput);
-    EXPECT_TRUE(StaticData::isHintActive);
+    EXPECT_TRUE(BoardFlags::isHintActive);
     EXPECT_EQ(s.Wallet(Bank::Currency::Hint), 0);
     EXPECT_EQ(Stored("Step2"), 1);
     ASSERT_EQ(s.Run("solve\nwait 0.5\nexpect-window Rewarded"), "") << s.printed.str();
@@ -99,7 +100,7 @@ TEST(Tutorial, LessonsAreShownOnceAcrossStartsAndTheFurnaceOneComesAfterTheLogoO
         // Leaving level 1 half-way through its lesson.
         ASSERT_EQ(first.Run("wait 1.8\nexpect-text Level 1\npress ToMenu\nwait 2"), "") << first.printed.str();
         EXPECT_FALSE(Variables::isTutorial);
-        EXPECT_FALSE(StaticData::isHintActive);
+        EXPECT_FALSE(BoardFlags::isHintActive);
         // Not the first start's: no furnace lesson although the logo came in.
         EXPECT_FALSE(Start::Shown(FurnaceHand));
     }

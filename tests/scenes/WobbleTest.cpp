@@ -1,12 +1,12 @@
 // The rope wobble: swing counts, the back-step blocker, and the rope's collider.
 #include <gtest/gtest.h>
 
+#include "board/BoardFlags.h"
 #include "board/RopeRelise.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
-#include "shared/StaticData.h"
 
 namespace {
 struct Wobble : ::testing::Test {
@@ -15,7 +15,7 @@ struct Wobble : ::testing::Test {
     engine::LineRenderer* rope = nullptr;
     engine::PolygonCollider2D* collider = nullptr;
     void SetUp() override {
-        StaticData::moonwalkerBlocker = false;
+        BoardFlags::moonwalkerBlocker = false;
         auto* go = engine::GameObject::Create("rope");
         rope = go->AddComponent<engine::LineRenderer>();
         rope->SetPositions({{0, 0, 0}, {2, 0, 0}});
@@ -27,7 +27,7 @@ struct Wobble : ::testing::Test {
             if (ended) *ended = true;
         });
         int frames = 0;
-        while (StaticData::moonwalkerBlocker || !collider->enabled()) {
+        while (BoardFlags::moonwalkerBlocker || !collider->enabled()) {
             EXPECT_FALSE(collider->enabled());
             engine.Step(1.0f / 60);
             if (++frames > 1000) break;
@@ -62,10 +62,10 @@ TEST_F(Wobble, SwingsBySevenFramesAndLiesStraightAfterwards) {
 
 TEST_F(Wobble, BlocksTheBackStepWhileItRunsAndDrawsACurve) {
     animator->RopeReleaseAnimationStart(rope, {1, 1}, 6, nullptr);
-    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+    EXPECT_TRUE(BoardFlags::moonwalkerBlocker);
     EXPECT_GT(rope->positionCount(), 2);
     engine.Steps(10);
-    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+    EXPECT_TRUE(BoardFlags::moonwalkerBlocker);
 }
 
 TEST_F(Wobble, ADestroyedRopeStopsItWithoutTheEndActionAndLeavesTheBlockerSet) {
@@ -76,7 +76,7 @@ TEST_F(Wobble, ADestroyedRopeStopsItWithoutTheEndActionAndLeavesTheBlockerSet) {
     engine::Destroy(rope->gameObject());
     engine.Steps(60);
     EXPECT_FALSE(ended);
-    EXPECT_TRUE(StaticData::moonwalkerBlocker);
+    EXPECT_TRUE(BoardFlags::moonwalkerBlocker);
     EXPECT_FALSE(animator->IsAnimating());  // nothing wobbles any more
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/GameScene.h"
 #include "app/PointerDriver.h"
+#include "board/BoardFlags.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "platform/Resources.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
-#include "shared/StaticData.h"
 #include "shared/Variables.h"
 
 namespace testsupport {
@@ -58,8 +58,8 @@ BoardHarness::PrefsGuard::~PrefsGuard() { platform::PlayerPrefs::Uninstall(); }
 BoardHarness::BoardHarness(bool shippedLevels) {
     // The game's draws (the hint offer among them) come out the same every run.
     engine::Random::Shared().Seed(1);
-    StaticData::isHintActive = false;
-    StaticData::moonwalkerBlocker = false;
+    BoardFlags::isHintActive = false;
+    BoardFlags::moonwalkerBlocker = false;
     Variables::isTutorial = false;
     Variables::isBlockRopeInput = false;
     platform::Resources::SetAssetsFolder(shippedLevels ? AssetsDir() : assets.path());

@@ -1,4 +1,4 @@
-// Service locator, singletons, the strictly increasing tick clock, late actions and the hint's expected move.
+// Service locator, singletons, the strictly increasing tick clock and late actions.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,7 +11,6 @@
 #include "shared/HighResDateTime.h"
 #include "shared/MonoSingleton.h"
 #include "shared/ServiceLocator.h"
-#include "shared/StaticData.h"
 
 using namespace engine;
 using Scripts::Tools::Services::ServiceLocator;
@@ -92,22 +91,4 @@ TEST(Extention, DoLateActionSurvivesTheCallerBeingDisabled) {
     engine.RunSeconds(0.2f, 0.1f);
     EXPECT_EQ(ran, 1);
     EXPECT_NE(FindObject("ExtensionMethodHelper"), nullptr);
-}
-
-TEST(StaticData, TheHintsExpectedHalvesInEitherOrderButEachInItsOwnDirection) {
-    StaticData::mustBeRope1 = Rope({0, 0}, {1, 1});
-    StaticData::mustBeRope2 = Rope({1, 1}, {2, 0});
-    struct Case {
-        Rope half1, half2;
-        bool expected;
-    } cases[] = {
-        {Rope({0, 0}, {1, 1}), Rope({1, 1}, {2, 0}), true},
-        {Rope({1, 1}, {2, 0}), Rope({0, 0}, {1, 1}), true},   // the halves swapped
-        {Rope({2, 0}, {1, 1}), Rope({1, 1}, {0, 0}), false},  // the rope the other way round
-        {Rope({1, 1}, {0, 0}), Rope({1, 1}, {2, 0}), false},
-        {Rope({0, 0}, {1, 1}), Rope({2, 0}, {1, 1}), false},
-        {Rope({0, 0}, {1, 1}), Rope({1, 1}, {2, 1}), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StaticData::IsPresettedRopes(c.half1, c.half2), c.expected) << c.half1.ToString() << " " << c.half2.ToString();
 }
