@@ -16,10 +16,8 @@
 #include "engine/Find.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "puzzle/BoardRules.h"
-#include "puzzle/Extention.h"
 #include "puzzle/Utilities.h"
 #include "screens/UIWindow.h"
 #include "shared/HighResDateTime.h"
@@ -113,7 +111,10 @@ void Delimeter::OnMouseDown() {
     SetRope1(makeHalf(rope.start, p));
     SetRope2(makeHalf(p, rope.end));
     _line->width = 0;
-    field->Hold(_line.get(), _line1.get(), _line2.get(), p);
+    engine::Handle<Delimeter> self(this);
+    field->Hold(_line.get(), _line1.get(), _line2.get(), p, [self] {
+        if (self) self->CancelGrab();
+    });
     field->movementData.SetIsMovingWithRopes(true);
 }
 
@@ -302,26 +303,3 @@ void Delimeter::Accept(const BoardRules::MoveOutcome& outcome) {
 
 // ---- landing -----------------------------------------------------------------
 
-void Delimeter::OnSpawned() {
-    if (!Line() || !field) return;
-    const std::optional<Rope> rope = field->RopeOf(_line.get());
-    if (!rope) return;
-    Vec2 s = rope->start, e = rope->end;
-    float r = Vec2::Distance(s, e) / 200;
-    auto& rnd = engine::Random::Shared();
-    Vec2 point;
-    int quarter = rnd.Range(0, 2);
-    if (std::abs(s.x - e.x) < 0.001f) {
-        point = {s.x + rnd.Range(-0.05f - r, 0.05f + r), Extention::GetQuarterPoint(s, e, quarter).y};
-    } else if (std::abs(s.y - e.y) < 0.001f) {
-        point = {Extention::GetQuarterPoint(s, e, quarter).x, s.y + rnd.Range(-0.05f - r, 0.05f + r)};
-    } else {
-        point = Extention::GetQuarterPoint(s, e, quarter) + Vec2{rnd.Range(-0.1f, 0.1f), rnd.Range(-0.1f, 0.1f)};
-    }
-    engine::Handle<Delimeter> self(this);
-    if (ILineAnimator* anim = field->RopeAnimator())
-        anim->RopeReleaseAnimationStart(_line.get(), point, 6, [self] {
-            if (self)
-                if (auto* c = self->Collider()) c->CastCollider();
-        });
-}

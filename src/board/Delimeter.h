@@ -71,7 +71,6 @@ public:
 
     void SetDelimeterInput(MessageParams& args);
     void OnReleaseEvent(MessageParams& args);
-    void OnSpawned();
     // Lets go of the held rope without a placement: it goes back as it was, straight.
     void CancelGrab();
     // The drop as the halves meet now (for the red marks); the release asks the field's rules.

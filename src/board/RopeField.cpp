@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "board/AddCollider.h"
-#include "board/Delimeter.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
@@ -18,10 +17,12 @@
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
+#include "puzzle/Extention.h"
 #include "puzzle/Utilities.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
@@ -136,12 +137,35 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
     Extention::TileTexture(*line, Line::Multiplier);
     if (Point* p = FindPointByCoor(static_cast<int>(target.x), static_cast<int>(target.y))) p->Block(true);
     if (_landing > 0) --_landing;
-    if (auto* d = line->gameObject()->GetComponent<Delimeter>()) d->OnSpawned();
+    SwingLanded(*line);
     DestroyStartDot(line.get());
     if (isLast) {
         lastRopeSpawned();
         if (auto* logger = AnalyticsLogger()) logger->LogLevelStart(AnalyticsLevel());
     }
+}
+
+void RopeField::SwingLanded(engine::LineRenderer& line) {
+    const std::optional<Rope> rope = RopeOf(&line);
+    if (!rope) return;
+    Vec2 s = rope->start, e = rope->end;
+    float r = Vec2::Distance(s, e) / 200;
+    auto& rnd = engine::Random::Shared();
+    Vec2 point;
+    int quarter = rnd.Range(0, 2);
+    if (std::abs(s.x - e.x) < 0.001f) {
+        point = {s.x + rnd.Range(-0.05f - r, 0.05f + r), Extention::GetQuarterPoint(s, e, quarter).y};
+    } else if (std::abs(s.y - e.y) < 0.001f) {
+        point = {Extention::GetQuarterPoint(s, e, quarter).x, s.y + rnd.Range(-0.05f - r, 0.05f + r)};
+    } else {
+        point = Extention::GetQuarterPoint(s, e, quarter) + Vec2{rnd.Range(-0.1f, 0.1f), rnd.Range(-0.1f, 0.1f)};
+    }
+    engine::Handle<engine::LineRenderer> landed(&line);
+    if (ILineAnimator* anim = RopeAnimator())
+        anim->RopeReleaseAnimationStart(&line, point, 6, [landed] {
+            if (landed)
+                if (auto* c = landed->gameObject()->GetComponent<AddCollider>()) c->CastCollider();
+        });
 }
 
 void RopeField::DestroyStartDot(engine::LineRenderer* line) {
@@ -303,10 +327,11 @@ void RopeField::ClearRopes() {
 
 // ---- the held rope -----------------------------------------------------------------
 
-void RopeField::Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet) {
+void RopeField::Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet,
+                     std::function<void()> letGo) {
     if (!CanHold(rope)) throw std::logic_error("a rope is held that the field cannot give");
     const std::size_t i = *IndexOf(rope);
-    _held = Held{i, rope, half1, half2, meet};
+    _held = Held{i, rope, half1, half2, meet, std::move(letGo)};
     ropes.erase(ropes.begin() + static_cast<std::ptrdiff_t>(i));
     ropes.emplace_back(half1);
     ropes.emplace_back(half2);
@@ -399,10 +424,9 @@ engine::GameObject* RopeField::GetPointForDelimeter() const {
 }
 
 void RopeField::CancelHeldRope() {
-    if (!ropesContainer) return;
-    auto children = RopesContainer()->children();  // cancelling changes the list
-    for (engine::Transform* child : children)
-        if (auto* d = child->gameObject()->GetComponent<Delimeter>(); d && d->isPressed()) d->CancelGrab();
+    if (!_held || !_held->letGo) return;
+    const std::function<void()> letGo = _held->letGo;  // letting go puts the rope back, which ends the hold
+    letGo();
 }
 
 void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {

@@ -8,6 +8,7 @@
 // outcome), and nothing is read back from the objects on screen.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,12 +119,14 @@ public:
 
     // The held rope, for its grab handler. A rope can be held when it is on the field
     // and no other is; Hold: it leaves `ropes` and the two halves' objects come last,
-    // meeting at `meet`.
+    // meeting at `meet`; `letGo` is how the grab handler lets go of it without a
+    // placement (CancelHeldRope calls it).
     // No rope is held while a starting rope still comes in: a drop then would be
     // judged on a field that is not the level's yet, and could split a rope
     // before it lands.
     bool CanHold(const engine::LineRenderer* rope) const { return !_held && !_pending && _landing == 0 && IndexOf(rope); }
-    void Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet);
+    void Hold(engine::LineRenderer* rope, engine::LineRenderer* half1, engine::LineRenderer* half2, Vec2 meet,
+              std::function<void()> letGo);
     bool IsHolding() const { return _held.has_value(); }
     void MoveHold(Vec2 meet);
     // The drop of the held rope on peg as the rules judge it: nothing when refused.
@@ -167,6 +170,8 @@ private:
     engine::RoutineRef _spawning;
     int _landing = 0;  // starting ropes still coming in
     engine::Routine MoveEnd(engine::Handle<engine::LineRenderer> line, Vec2 target, bool isLast);
+    // A starting rope that has landed swings once; its collider is cast when it rests.
+    void SwingLanded(engine::LineRenderer& line);
     void DestroyStartDot(engine::LineRenderer* line);
 
     BoardRules::FieldState _state;
@@ -174,6 +179,7 @@ private:
         std::size_t index;  // in the state's ropes
         engine::Handle<engine::LineRenderer> rope, half1, half2;
         Vec2 meet;
+        std::function<void()> letGo;
     };
     std::optional<Held> _held;
     // From a placement to its "NewDotPlaced": the splits still to show, and what `ropes` draws meanwhile.
