@@ -9,6 +9,7 @@
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
+#include "economy/FurnaceActionListener.h"
 #include "economy/FurnaceArt.h"
 #include "economy/FurnaceControl.h"
 #include "economy/RewardArt.h"
@@ -59,6 +60,7 @@ FurnaceWindowParts BuildFurnaceWindow(const WindowLayer& layer) {
     auto* control = frame.root->AddComponent<FurnaceControl>();
     auto* window = frame.root->AddComponent<WFurnace>();
     window->control = control;
+    frame.root->AddComponent<FurnaceActionListener>()->control = control;
 
     GameObject* stage = Fixed(frame.card, "Stage", {864, 540});
     auto* animator = stage->AddComponent<engine::Animator>();

@@ -1,6 +1,7 @@
 #include "economy/FurnaceActionListener.h"
 
 #include "economy/FurnaceControl.h"
+#include "platform/LocalTime.h"
 #include "platform/StoredMoment.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
@@ -14,22 +15,22 @@ Scripts::Telemetry::IAnalytics* Logger() {
 
 }  // namespace
 
-FurnaceActionListener::FurnaceActionListener(std::function<platform::LocalTime::TimePoint()> clock) : _clock(std::move(clock)) {
-    if (!_clock) _clock = [] { return platform::LocalTime::Now(); };
-    FurnaceControl::OnStartBake.Connect(this, &FurnaceActionListener::OnStartBake);
-    FurnaceControl::OnClaim.Connect(this, &FurnaceActionListener::OnClaim);
+void FurnaceActionListener::Awake() {
+    FurnaceControl::OnStartBake.Connect(this, &FurnaceActionListener::BakeBegun);
+    FurnaceControl::OnClaim.Connect(this, &FurnaceActionListener::Claimed);
 }
 
-FurnaceActionListener::~FurnaceActionListener() {
-    FurnaceControl::OnStartBake.Disconnect(this, &FurnaceActionListener::OnStartBake);
-    FurnaceControl::OnClaim.Disconnect(this, &FurnaceActionListener::OnClaim);
+void FurnaceActionListener::OnDestroy() {
+    FurnaceControl::OnStartBake.Disconnect(this, &FurnaceActionListener::BakeBegun);
+    FurnaceControl::OnClaim.Disconnect(this, &FurnaceActionListener::Claimed);
 }
 
-void FurnaceActionListener::OnStartBake() {
-    platform::StoredMoment::Store(FurnaceControl::BakeStarted, _clock());
+void FurnaceActionListener::BakeBegun() {
+    platform::StoredMoment::Store(FurnaceControl::BakeStarted, control ? control->ClockNow() : platform::LocalTime::Now());
     if (auto* logger = Logger()) logger->LogFurnaceStart();
 }
 
-void FurnaceActionListener::OnClaim() {
-    if (auto* logger = Logger()) logger->LogFurnaceEnd(FurnaceControl::GetBakeDelay(_clock()));
+void FurnaceActionListener::Claimed() {
+    if (auto* logger = Logger())
+        logger->LogFurnaceEnd(FurnaceControl::GetBakeDelay(control ? control->ClockNow() : platform::LocalTime::Now()));
 }

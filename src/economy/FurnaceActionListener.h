@@ -1,20 +1,22 @@
 #pragma once
 // Reports bakes to analytics: the start (and its moment, kept as
-// "BakeStarted"), and the claim with how long the bake took.
-#include <functional>
+// "BakeStarted"), and the claim with how long the bake took, by the clock
+// that times the bake. It sits beside the furnace window's FurnaceControl and
+// hears it from its first opening.
+#include "engine/Component.h"
+#include "engine/Object.h"
 
-#include "platform/LocalTime.h"
+class FurnaceControl;
 
-class FurnaceActionListener {
+class FurnaceActionListener : public engine::Component {
 public:
-    // `clock`: now by the clock that times the bake.
-    explicit FurnaceActionListener(std::function<platform::LocalTime::TimePoint()> clock);
-    ~FurnaceActionListener();
-    FurnaceActionListener(const FurnaceActionListener&) = delete;
-    FurnaceActionListener& operator=(const FurnaceActionListener&) = delete;
+    engine::Handle<FurnaceControl> control;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void OnStartBake();
-    void OnClaim();
-    std::function<platform::LocalTime::TimePoint()> _clock;
+    void BakeBegun();
+    void Claimed();
 };

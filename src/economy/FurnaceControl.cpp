@@ -6,7 +6,6 @@
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
 #include "database/SaveCommit.h"
-#include "economy/FurnaceActionListener.h"
 #include "economy/InternetReward.h"
 #include "economy/RewardExtention.h"
 #include "economy/TimeRewardExtension.h"
@@ -38,20 +37,13 @@ const char* ToString(InternetReward::State state) {
 
 }  // namespace
 
-FurnaceControl::FurnaceControl() = default;
-FurnaceControl::~FurnaceControl() = default;
-
 void FurnaceControl::SetStatus(FurnaceStatus status) {
     _furnaceStatus = status;
     furnaceInformation.Show(status);
 }
 
-void FurnaceControl::Awake() {
-    // The bake's length is measured by the clock that times the bake.
-    engine::Handle<FurnaceControl> self(this);
-    _listener = std::make_unique<FurnaceActionListener>([self] {
-        return self && self->internetReward ? self->internetReward->ClockNow() : platform::LocalTime::Now();
-    });
+platform::LocalTime::TimePoint FurnaceControl::ClockNow() const {
+    return internetReward ? internetReward->ClockNow() : platform::LocalTime::Now();
 }
 
 void FurnaceControl::OnEnable() {

@@ -11,7 +11,6 @@
 //
 // It sits on the window's root. The window shows the prize window on
 // `prizeShown` and the candy offer (not the default one) on `notEnoughCandies`.
-#include <memory>
 #include <string>
 
 #include "economy/FurnaceInformationTmp.h"
@@ -22,7 +21,6 @@
 #include "platform/LocalTime.h"
 #include "shared/Reward.h"
 
-class FurnaceActionListener;
 class InternetReward;
 namespace engine {
 class Animator;
@@ -37,9 +35,6 @@ class UserDataContainer;
 
 class FurnaceControl : public engine::Component {
 public:
-    FurnaceControl();
-    ~FurnaceControl() override;
-
     static constexpr int BakePrice = 100;
     static constexpr const char* IS_BAKING = "IsBaking";
     static constexpr const char* FurnaceOpened = "FurnaceOpenedAlready";
@@ -78,9 +73,10 @@ public:
     static void RestoreBaking(const Scripts::Database::Containers::UserDataContainer& user);
     // How long before `now` the last bake started ("dd.hh:mm:ss"); "none" when unknown.
     static std::string GetBakeDelay(platform::LocalTime::TimePoint now = platform::LocalTime::Now());
+    // Now by the clock that times the bake (the timed reward's), else the device's.
+    platform::LocalTime::TimePoint ClockNow() const;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -96,5 +92,4 @@ private:
     engine::Scheduler::TaskId _justOpenedTask = 0;
     engine::Handle<InternetReward> _subscribed;
     engine::Handle<engine::Button> _clickButton;
-    std::unique_ptr<FurnaceActionListener> _listener;
 };

@@ -14,6 +14,7 @@
 #include "economy/EconomySceneSettings.h"
 #include "economy/EconomyWorld.h"
 #include "economy/Furnace.h"
+#include "economy/FurnaceActionListener.h"
 #include "economy/FurnaceControl.h"
 #include "economy/FurnaceTimer.h"
 #include "economy/InternetReward.h"
@@ -76,6 +77,7 @@ struct FurnaceScene {
         flags->AddState("Idle", nullptr);
         animator->SetController(flags);
         control = root->AddComponent<FurnaceControl>();
+        root->AddComponent<FurnaceActionListener>()->control = control;
 
         // The timed reward lives outside the window (the menu shows it too).
         GameObject* timed = GameObject::Create("FurnaceReward");

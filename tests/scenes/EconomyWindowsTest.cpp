@@ -56,6 +56,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/StoredMoment.h"
 #include "platform/SqlitePreferences.h"
 #include "screens/PackInfo.h"
 #include "screens/TypedWindows.h"
@@ -332,6 +333,10 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     ASSERT_EQ(Run("frames 2\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
     EXPECT_EQ(Amount(Bank::Currency::Candies), 0);
     EXPECT_TRUE(FurnaceControl::IsWasBaking());
+    // Its start is kept by the bake's clock, for the claim's report of how long it took.
+    const auto started = platform::StoredMoment::Load(FurnaceControl::BakeStarted);
+    ASSERT_TRUE(started);
+    EXPECT_LE(std::chrono::abs(*started - clock.Now()), 5s);
     ASSERT_EQ(Run("back\nframes 2\nexpect-no-window\n"), "");
 
     // Five minutes away: the oven still bakes, with fifteen minutes to go.
