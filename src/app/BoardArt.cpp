@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "app/ArtSourceHash.h"
-#include "app/Palette.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
 #include "platform/ContrastSetting.h"
+#include "platform/Palette.h"
 #include "platform/PictureCache.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 using engine::Color;

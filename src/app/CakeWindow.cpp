@@ -7,7 +7,6 @@
 #include "app/CakeLayersView.h"
 #include "app/CurrencyCount.h"
 #include "app/EconomyWindowParts.h"
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -30,6 +29,7 @@
 #include "engine/ScrollSnap.h"
 #include "frame/EventManager.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "screens/DialogModal.h"
 #include "screens/PackArt.h"
 #include "screens/PackInfo.h"
@@ -39,6 +39,8 @@
 #include "shared/Variables.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "app/GameScreen.h"
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -38,12 +37,15 @@
 #include "engine/RectTransform.h"
 #include "engine/UiLineRenderer.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "platform/SoundPlayer.h"
 #include "screens/AdvertOffline.h"
 #include "screens/PackPanelConfigurator.h"
 #include "services/ads/IAdsProvider.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "economy/Furnace.h"
@@ -11,9 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "platform/PlayerPrefs.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "app/CompletedWindow.h"
 #include "app/GameScreenArt.h"
 #include "app/OfferWindows.h"
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "board/BottomBarGame.h"
 #include "board/HintSystem.h"
@@ -14,6 +13,7 @@
 #include "board/TemplateView.h"
 #include "board/TraceSystem.h"
 #include "board/UIGame.h"
+#include "platform/Palette.h"
 #include "screens/PackPanelConfigurator.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
@@ -27,6 +27,8 @@
 #include "platform/LocalizedText.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

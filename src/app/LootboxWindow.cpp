@@ -5,7 +5,6 @@
 
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
-#include "app/Palette.h"
 #include "app/SceneHelpers.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
@@ -23,9 +22,12 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "shared/Variables.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

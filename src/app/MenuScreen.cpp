@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/MenuRabbit.h"
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "engine/AnimationClip.h"
@@ -17,6 +16,7 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "screens/AmountDisplay.h"
 #include "screens/AmountDisplayZeroReplace.h"
 #include "screens/BottomBar.h"
@@ -30,6 +30,8 @@
 #include "screens/UIWindow.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::Ease;

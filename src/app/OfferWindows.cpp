@@ -7,7 +7,6 @@
 #include "app/UiBuild.h"
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
-#include "app/Palette.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
 #include "board/HintRewardManager.h"
@@ -26,12 +25,15 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "screens/AdvertOffline.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/shop/AdShopButton.h"
 #include "services/shop/WShop.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

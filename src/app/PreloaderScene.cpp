@@ -2,7 +2,6 @@
 
 #include "app/BoardArt.h"
 #include "app/BouncingCandies.h"
-#include "app/Palette.h"
 #include "app/StartupArt.h"
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabase.h"
@@ -15,9 +14,12 @@
 #include "frame/LoadSceneAsync.h"
 #include "frame/PreloaderAnimation.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "shared/ServiceLocator.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 using engine::GameObject;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "database/GlobalDatabase.h"
@@ -16,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "screens/AmountDisplay.h"
 #include "screens/LevelBtn.h"
 #include "screens/LevelBtnConfigurator.h"
@@ -31,6 +31,8 @@
 #include "shared/Variables.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::GameObject;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Palette.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
 #include "engine/Button.h"
@@ -13,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "platform/PictureBook.h"
 #include "screens/LanguagePanel.h"
 #include "screens/SettingsArt.h"
@@ -24,6 +24,8 @@
 #include "screens/WSettings.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

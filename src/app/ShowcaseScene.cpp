@@ -7,7 +7,6 @@
 #include "app/BoardArt.h"
 #include "app/FollowTarget.h"
 #include "app/PagingDots.h"
-#include "app/Palette.h"
 #include "app/SceneHelpers.h"
 #include "app/ShowcaseArt.h"
 #include "app/ShowcaseWindow.h"
@@ -34,8 +33,11 @@
 #include "engine/UiLineRenderer.h"
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::GameObject;

@@ -8,7 +8,6 @@
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
 #include "app/LazySprite.h"
-#include "app/Palette.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
 #include "app/WindowLayer.h"
@@ -21,8 +20,11 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

@@ -4,11 +4,13 @@
 
 #include <cmath>
 
-#include "app/Palette.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
+#include "platform/Palette.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 using engine::Color;

@@ -1,14 +1,16 @@
 #include "app/ToolScreen.h"
 
-#include "app/Palette.h"
 #include "app/ToolArt.h"
 #include "app/ToolLooks.h"
 #include "app/UiBuild.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "platform/PlayerPrefs.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::GameObject;

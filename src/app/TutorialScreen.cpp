@@ -6,7 +6,6 @@
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
 #include "app/UiBuild.h"
-#include "app/Palette.h"
 #include "app/WindowArt.h"
 #include "board/BottomBarGame.h"
 #include "board/HintSystem.h"
@@ -19,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "platform/Palette.h"
 #include "screens/MenuArt.h"
 #include "screens/TopBar.h"
 #include "tutorial/FurnaceTutorial.h"
@@ -29,6 +29,8 @@
 #include "tutorial/TutorialManager.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 

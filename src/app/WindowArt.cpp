@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "app/ArtPaths.h"
-#include "app/Palette.h"
 #include "economy/RewardArt.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
+#include "platform/Palette.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 namespace {
 using engine::Color;

@@ -1,6 +1,5 @@
 #include "app/WindowLayer.h"
 
-#include "app/Palette.h"
 #include "app/SettingsWindows.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
@@ -13,6 +12,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
+#include "platform/Palette.h"
 #include "screens/BlurAnimation.h"
 #include "screens/CustomButton.h"
 #include "screens/DialogModal.h"
@@ -26,6 +26,8 @@
 #include "screens/WindowBlurHelper.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::GameObject;

@@ -6,7 +6,6 @@
 #include "app/AdServices.h"
 #include "app/BoardArt.h"
 #include "app/FurnacePanel.h"
-#include "app/Palette.h"
 #include "app/SceneHelpers.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
@@ -23,12 +22,15 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "platform/Device.h"
+#include "platform/Palette.h"
 #include "platform/ProbeConnectivityChecker.h"
 #include "platform/Settings.h"
 #include "screens/BouncyAlert.h"
 #include "services/ads/AdsProvider.h"
 
 namespace app {
+
+namespace palette = platform::palette;
 
 using engine::Color;
 using engine::GameObject;
