@@ -24,6 +24,7 @@
 #include "board/RopeField.h"
 #include "board/RopeOutline.h"
 #include "board/RopeRelise.h"
+#include "board/SnapMarkerView.h"
 #include "board/TemplateHolder.h"
 #include "board/TemplatePointWithSkin.h"
 #include "board/TemplateView.h"
@@ -93,7 +94,6 @@ void BuildBoardServices() {
     auto* sprites = GameObject::Create("RewardsSprites")->AddComponent<RewardsSprites>();
     sprites->items = SkinArt::Get().Catalog();
     sprites->rewardSprites = RewardArt::Get().Catalog();
-    ArtPaths::Register();
     GameObject::Create("SkinSystem")->AddComponent<SkinSystem>();
     // The older packs: four regular ones and eight bonus ones.
     auto* economics = GameObject::Create("Economics")->AddComponent<Economics>();
@@ -284,6 +284,7 @@ engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     AddPlayerData();
+    ArtPaths::Register();
     WindowLayer layer = BuildWindowLayer(scene);
     BuildBoardCamera();
     BuildBoard(nullptr, options, layer);

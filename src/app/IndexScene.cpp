@@ -1,6 +1,7 @@
 #include "app/IndexScene.h"
 
 #include "app/AdServices.h"
+#include "app/ArtPaths.h"
 #include "app/DataNotices.h"
 #include "app/EconomyWindows.h"
 #include "app/MenuScreen.h"
@@ -23,6 +24,7 @@ using engine::GameObject;
 
 void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     AddStartupServices(options.startup);
+    ArtPaths::Register();
     BuildBoardCamera();
 
     auto* config = GameObject::Create("Config")->AddComponent<Config>();

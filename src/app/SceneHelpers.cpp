@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/RopeField.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -34,13 +33,6 @@ void ShrinkRowToFit::ArrangeChildren() {
     const float need = row->PreferredSize().x, room = parent->rect()->size().x - 2 * margin;
     const float scale = need > room && room > 0 ? room / need : 1.0f;
     transform().SetLocalScale({scale, scale, 1});
-}
-
-void SnapMarkerView::LateUpdate() {
-    auto* sr = gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (!sr || !field) return;
-    bool show = field->movementData.IsRopePressed() && field->IsNear();
-    sr->color.a = show ? 1.0f : 0.0f;
 }
 
 }  // namespace app

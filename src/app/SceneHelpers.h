@@ -5,8 +5,6 @@
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 
-class RopeField;
-
 namespace app {
 
 // Sizes its sprite to cover what the main camera sees.
@@ -40,15 +38,6 @@ public:
     float margin = 0;
 
     void ArrangeChildren() override;
-};
-
-// Shows the snap marker on the peg a held rope would snap to.
-class SnapMarkerView : public engine::Component {
-public:
-    engine::Handle<RopeField> field;
-
-protected:
-    void LateUpdate() override;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "board/BoardZone.h"
 #include "board/RopeField.h"
 #include "board/RopeRelise.h"
+#include "board/SnapMarkerView.h"
 #include "board/TraceSystem.h"
 #include "economy/SkinSystem.h"
 #include "engine/Find.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ArtPaths.h"
 #include "app/GeneratorScene.h"
 #include "app/HandDrawScene.h"
 #include "engine/Scene.h"
@@ -19,9 +20,19 @@ bool IsToolScene(const std::string& name) {
 }
 
 void RegisterToolScenes(engine::SceneManager& scenes) {
-    scenes.RegisterScene("generator", [](engine::Scene& s) { BuildGeneratorScene(s); });
-    scenes.RegisterScene("handdraw", [](engine::Scene& s) { BuildHandDrawScene(s); });
-    scenes.RegisterScene("solvesaver", [](engine::Scene& s) { BuildSolveSaverScene(s); });
+    // The pictures by path, as the game's own scenes have them.
+    scenes.RegisterScene("generator", [](engine::Scene& s) {
+        ArtPaths::Register();
+        BuildGeneratorScene(s);
+    });
+    scenes.RegisterScene("handdraw", [](engine::Scene& s) {
+        ArtPaths::Register();
+        BuildHandDrawScene(s);
+    });
+    scenes.RegisterScene("solvesaver", [](engine::Scene& s) {
+        ArtPaths::Register();
+        BuildSolveSaverScene(s);
+    });
 }
 
 }  // namespace app

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "app/ArtPaths.h"
-#include "economy/RewardArt.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
 #include "platform/Palette.h"
@@ -260,10 +258,6 @@ const WindowArt& WindowArt::Get() {
         a.close = Close();
         a.white = White();
         a.dot = Dot();
-        // The prizes look the same wherever they are shown.
-        a.candy = RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Window);
-        a.hint = RewardArt::Get().Prize(Reward::Prize::Hint, RewardArt::Size::Window);
-        a.cake = RewardArt::Get().Prize(Reward::Prize::Cake, RewardArt::Size::Window);
         a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
         a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
         a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
@@ -271,8 +265,6 @@ const WindowArt& WindowArt::Get() {
     }();
     return art;
 }
-
-void WindowArt::RegisterPrizePictures() { ArtPaths::Register(); }
 
 engine::SpritePtr WindowArt::Chip() {
     static const engine::SpritePtr sprite = PaintChip("windowChip", Color::White(), palette::Cream, palette::Pink.WithAlpha(0.5f));

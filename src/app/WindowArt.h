@@ -17,9 +17,6 @@ struct WindowArt {
     engine::SpritePtr close;      // round cream button with a cross
     engine::SpritePtr white;      // a plain white square (dims, tinted)
     engine::SpritePtr dot;        // white disc, tinted (the waiting dots)
-    engine::SpritePtr candy;      // the prizes' own pictures (RewardArt): candies,
-    engine::SpritePtr hint;       // a hint,
-    engine::SpritePtr cake;       // a cake piece
     engine::SpritePtr badge;      // raspberry attention badge with "!"
     engine::SpritePtr info;       // a round lavender badge with "i", over the info modal
     engine::SpritePtr question;   // a round pink badge with "?", over the dialog
@@ -31,9 +28,6 @@ struct WindowArt {
     static engine::SpritePtr ChipMint();  // the same in mint: free, owned
     static engine::SpritePtr Waiting();   // a button that cannot be pressed yet: pale lilac, no gloss, corners 32 (nine-slice)
     static engine::SpritePtr Clock();     // a round clock face, for a countdown
-    // Puts every art family's pictures under their paths (ArtPaths), the prize
-    // paths every prize display loads among them ("UI/Prizes/Candie", ...).
-    static void RegisterPrizePictures();
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/WindowLayer.h"
 
+#include "app/LazySprite.h"
 #include "app/SettingsWindows.h"
 #include "app/UiBuild.h"
 #include "app/WindowArt.h"
@@ -13,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
 #include "platform/Palette.h"
+#include "platform/SpriteResources.h"
 #include "screens/BlurAnimation.h"
 #include "screens/CustomButton.h"
 #include "screens/DialogModal.h"
@@ -201,7 +203,8 @@ UIBlocker* BuildBlocker() {
 
 // ---- the bundle window ------------------------------------------------------
 
-GameObject* BundleLine(GameObject* card, const std::string& name, engine::SpritePtr icon, const std::string& key,
+// `icon`: the prize's picture by its path, as every prize display loads it, when the line first shows.
+GameObject* BundleLine(GameObject* card, const std::string& name, const std::string& icon, const std::string& key,
                        engine::Text*& amount) {
     const WindowArt& art = WindowArt::Get();
     GameObject* line = Fixed(card, name, {784, 168});
@@ -209,7 +212,9 @@ GameObject* BundleLine(GameObject* card, const std::string& name, engine::Sprite
     GameObject* picture = Node(line, "Icon");
     Rt(picture)->Place({0, 0.5f}, {28, 0}, {140, 140});
     Rt(picture)->pivot = {0, 0.5f};
-    ui::Picture(picture, std::move(icon));
+    auto* lazy = picture->AddComponent<LazySprite>();
+    lazy->image = ui::Picture(picture, nullptr);
+    lazy->paint = [icon] { return platform::SpriteResources::Load(icon); };
     GameObject* title = Node(line, "Name");
     Rt(title)->Place({0, 0.5f}, {196, 0}, {360, 80});
     Rt(title)->pivot = {0, 0.5f};
@@ -223,14 +228,13 @@ GameObject* BundleLine(GameObject* card, const std::string& name, engine::Sprite
 }
 
 WShopBundle* BuildShopBundle(const WindowLayer& layer) {
-    const WindowArt& art = WindowArt::Get();
     WindowFrame frame = BuildWindowFrame(layer, "ShopBundle", "wshopbundle_title", {880, 0});
     auto* window = frame.root->AddComponent<WShopBundle>();
     engine::Text* candies = nullptr;
     engine::Text* hints = nullptr;
-    window->candiesLine = BundleLine(frame.card, "Candies", art.candy, "bundle_candies", candies);
+    window->candiesLine = BundleLine(frame.card, "Candies", "UI/Prizes/Candie", "bundle_candies", candies);
     window->candiesAmount = candies;
-    window->hintsLine = BundleLine(frame.card, "Hints", art.hint, "bundle_hints", hints);
+    window->hintsLine = BundleLine(frame.card, "Hints", "UI/Prizes/Hint", "bundle_hints", hints);
     window->hintsAmount = hints;
     engine::Button* ok = BuildButton(frame.card, "Ok", "modals_ok", true, {784, 136});
     engine::Handle<WShopBundle> self(window);
@@ -318,7 +322,6 @@ WindowLayer BuildWindowLayer(engine::Scene&) {
         return layer;
     }
 
-    WindowArt::RegisterPrizePictures();
     GameObject* windows = Layer("UIWindow", WindowLayer::WindowsOrder);
     auto* manager = windows->AddComponent<UIWindow>();
     manager->backBlock = Dim(windows, "BackBlock");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdServices.h"
+#include "app/ArtPaths.h"
 #include "app/BoardArt.h"
 #include "app/FurnacePanel.h"
 #include "app/SceneHelpers.h"
@@ -82,6 +83,7 @@ void BuildWindowsScene(engine::Scene& scene) {
     bg->AddComponent<engine::SpriteRenderer>()->sprite = BoardArt::Get().background;
     bg->AddComponent<CoverCamera>();
 
+    ArtPaths::Register();
     BuildWindowLayer(scene);
 
     GameObject* screen = GameObject::Create("Screen");

@@ -1,5 +1,6 @@
 #include "scenesupport/WindowHarness.h"
 
+#include "app/ArtPaths.h"
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
 #include "engine/Scene.h"
@@ -45,6 +46,8 @@ WindowHarness::WindowHarness() {
     engine.SetRenderer(&renderer);
     engine.scenes().RegisterScene("windows-test", [this](engine::Scene& scene) {
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+        // The pictures by path (the bundle's prizes), as the game's scenes have them before their layer.
+        app::ArtPaths::Register();
         layer = app::BuildWindowLayer(scene);
         auto* s = engine::GameObject::Create("Spy")->AddComponent<EventSpy>();
         spy = s;
