@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/UiBuild.h"
 #include "database/DatabaseBridge.h"
 #include "database/LocalDatabase.h"
 #include "economy/CakeArt.h"
@@ -11,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "screens/UiBuild.h"
 
 namespace app {
 

@@ -7,9 +7,6 @@
 #include "app/CakeLayersView.h"
 #include "app/CurrencyCount.h"
 #include "app/EconomyWindowParts.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "database/GlobalDatabase.h"
 #include "economy/Cake.h"
 #include "economy/CakeArt.h"
@@ -35,7 +32,10 @@
 #include "screens/PackInfo.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
+#include "screens/UiBuild.h"
 #include "screens/Window.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 #include "shared/Variables.h"
 
 namespace app {

@@ -8,9 +8,6 @@
 #include "app/GameScreen.h"
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "board/CakeProgress.h"
 #include "board/ChildButtonDisabler.h"
 #include "board/ParticlesSpawner.h"
@@ -41,6 +38,9 @@
 #include "platform/SoundPlayer.h"
 #include "screens/AdvertOffline.h"
 #include "screens/PackPanelConfigurator.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 #include "services/ads/IAdsProvider.h"
 
 namespace app {

@@ -4,7 +4,6 @@
 
 #include "app/EconomyWindowParts.h"
 #include "app/MainInstaller.h"
-#include "app/WindowLayer.h"
 #include "economy/CakeCollection.h"
 #include "economy/DailyReset.h"
 #include "economy/EconomySceneSettings.h"
@@ -26,6 +25,7 @@
 #include "platform/IConnectivityChecker.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
+#include "screens/WindowLayer.h"
 #include "services/ads/IAdsProvider.h"
 
 namespace app {

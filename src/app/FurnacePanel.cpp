@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
 #include "economy/Furnace.h"
 #include "economy/FurnaceArt.h"
 #include "engine/Button.h"
@@ -12,6 +10,8 @@
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
 #include "platform/PlayerPrefs.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
 
 namespace app {
 

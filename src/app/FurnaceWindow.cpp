@@ -5,9 +5,6 @@
 
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "economy/FurnaceActionListener.h"
 #include "economy/FurnaceArt.h"
 #include "economy/FurnaceControl.h"
@@ -21,6 +18,9 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 
 namespace app {
 

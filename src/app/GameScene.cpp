@@ -8,8 +8,6 @@
 #include "app/BoardBuilders.h"
 #include "app/GameScreen.h"
 #include "app/PlayerDataScene.h"
-#include "app/SceneHelpers.h"
-#include "app/WindowLayer.h"
 #include "authoring/TRenamer.h"
 #include "board/AddCollider.h"
 #include "board/BoardZone.h"
@@ -49,6 +47,8 @@
 #include "platform/ContrastSetting.h"
 #include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
+#include "screens/SceneHelpers.h"
+#include "screens/WindowLayer.h"
 #include "shared/Variables.h"
 
 namespace app {

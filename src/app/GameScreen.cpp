@@ -6,7 +6,6 @@
 #include "app/CompletedWindow.h"
 #include "app/GameScreenArt.h"
 #include "app/OfferWindows.h"
-#include "app/UiBuild.h"
 #include "board/BottomBarGame.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
@@ -25,6 +24,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
+#include "screens/UiBuild.h"
 
 namespace app {
 

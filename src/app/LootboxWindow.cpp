@@ -5,10 +5,6 @@
 
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
-#include "app/SceneHelpers.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "economy/Lootbox.h"
 #include "economy/LootboxArt.h"
 #include "economy/LootboxControl.h"
@@ -23,6 +19,10 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
+#include "screens/SceneHelpers.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 #include "shared/Variables.h"
 
 namespace app {

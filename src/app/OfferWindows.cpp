@@ -4,11 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/UiBuild.h"
 #include "app/GameScreenArt.h"
 #include "app/MainInstaller.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "board/HintRewardManager.h"
 #include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
@@ -27,6 +24,9 @@
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
 #include "screens/AdvertOffline.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/shop/AdShopButton.h"
 #include "services/shop/WShop.h"

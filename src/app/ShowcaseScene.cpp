@@ -7,10 +7,8 @@
 #include "app/BoardArt.h"
 #include "app/FollowTarget.h"
 #include "app/PagingDots.h"
-#include "app/SceneHelpers.h"
 #include "app/ShowcaseArt.h"
 #include "app/ShowcaseWindow.h"
-#include "app/UiBuild.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -34,6 +32,8 @@
 #include "platform/Localization.h"
 #include "platform/LocalizedText.h"
 #include "platform/Palette.h"
+#include "screens/SceneHelpers.h"
+#include "screens/UiBuild.h"
 
 namespace app {
 

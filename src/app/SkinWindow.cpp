@@ -7,10 +7,6 @@
 
 #include "app/EconomyAnimations.h"
 #include "app/EconomyWindowParts.h"
-#include "app/LazySprite.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "economy/Skin.h"
 #include "economy/SkinArt.h"
 #include "economy/WSkinSelector.h"
@@ -21,6 +17,10 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
+#include "screens/LazySprite.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 
 namespace app {
 

@@ -5,7 +5,6 @@
 #include "board/Delimeter.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
-#include "app/WindowLayer.h"
 #include "board/TraceSystem.h"
 #include "board/WCompleted.h"
 #include "economy/Cake.h"
@@ -16,6 +15,7 @@
 #include "screens/AudioActions.h"
 #include "screens/UIWindow.h"
 #include "screens/Window.h"
+#include "screens/WindowLayer.h"
 
 namespace app {
 

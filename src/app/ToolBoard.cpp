@@ -2,7 +2,6 @@
 
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
-#include "app/SceneHelpers.h"
 #include "board/BoardFlags.h"
 #include "board/BoardZone.h"
 #include "board/RopeField.h"
@@ -15,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "frame/EventManager.h"
+#include "screens/SceneHelpers.h"
 
 namespace app {
 

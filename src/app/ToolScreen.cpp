@@ -2,11 +2,11 @@
 
 #include "app/ToolArt.h"
 #include "app/ToolLooks.h"
-#include "app/UiBuild.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "platform/Palette.h"
 #include "platform/PlayerPrefs.h"
+#include "screens/UiBuild.h"
 
 namespace app {
 

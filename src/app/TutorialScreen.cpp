@@ -5,8 +5,6 @@
 
 #include "app/BoardArt.h"
 #include "app/BoardBuilders.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
 #include "board/BottomBarGame.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
@@ -21,6 +19,8 @@
 #include "platform/Palette.h"
 #include "screens/MenuArt.h"
 #include "screens/TopBar.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
 #include "tutorial/FurnaceTutorial.h"
 #include "tutorial/Step1.h"
 #include "tutorial/Step2.h"

@@ -7,10 +7,6 @@
 #include "app/ArtPaths.h"
 #include "app/BoardArt.h"
 #include "app/FurnacePanel.h"
-#include "app/SceneHelpers.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "app/WindowsDemo.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -27,6 +23,10 @@
 #include "platform/ProbeConnectivityChecker.h"
 #include "platform/Settings.h"
 #include "screens/BouncyAlert.h"
+#include "screens/SceneHelpers.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 #include "services/ads/AdsProvider.h"
 
 namespace app {

@@ -11,7 +11,6 @@
 
 #include "app/IndexScene.h"
 #include "app/PreloaderScene.h"
-#include "app/WindowLayer.h"
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
@@ -32,6 +31,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/ScriptedConnectivityChecker.h"
+#include "screens/WindowLayer.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
 #include "scenesupport/WindowHarness.h"

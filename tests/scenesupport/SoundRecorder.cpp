@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/SoundLayer.h"
-#include "app/WindowLayer.h"
 #include "engine/Prefab.h"
 #include "platform/SoundPlayer.h"
 #include "screens/AudioActions.h"
 #include "screens/AudioClips.h"
+#include "screens/WindowLayer.h"
 
 namespace testsupport {
 

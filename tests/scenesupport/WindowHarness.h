@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowLayer.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "scenesupport/BoardHarness.h"
 #include "screens/TypedWindows.h"
 #include "screens/Window.h"
+#include "screens/WindowLayer.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "app/MenuRabbit.h"
+#include "screens/MenuRabbit.h"
 
 #include "engine/Animator.h"
 

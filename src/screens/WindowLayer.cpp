@@ -1,9 +1,5 @@
-#include "app/WindowLayer.h"
+#include "screens/WindowLayer.h"
 
-#include "app/LazySprite.h"
-#include "app/SettingsWindows.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
 #include "engine/BlurredImage.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -20,11 +16,15 @@
 #include "screens/DialogModal.h"
 #include "screens/EscSupport.h"
 #include "screens/InfoModal.h"
+#include "screens/LazySprite.h"
 #include "screens/LoadingEffect.h"
+#include "screens/SettingsWindows.h"
 #include "screens/UIBlocker.h"
 #include "screens/UIBlockerView.h"
 #include "screens/UIModal.h"
+#include "screens/UiBuild.h"
 #include "screens/WShopBundle.h"
+#include "screens/WindowArt.h"
 #include "screens/WindowBlurHelper.h"
 
 namespace app {

@@ -1,11 +1,11 @@
-#include "app/UiBuild.h"
+#include "screens/UiBuild.h"
 
-#include "app/LazySprite.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "platform/LocalizedText.h"
+#include "screens/LazySprite.h"
 
 namespace app::ui {
 

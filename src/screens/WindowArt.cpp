@@ -1,4 +1,4 @@
-#include "app/WindowArt.h"
+#include "screens/WindowArt.h"
 
 #include <cairo.h>
 

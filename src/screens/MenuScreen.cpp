@@ -1,12 +1,9 @@
-#include "app/MenuScreen.h"
+#include "screens/MenuScreen.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "app/MenuRabbit.h"
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -23,11 +20,14 @@
 #include "screens/BouncyAlert.h"
 #include "screens/DirectBonusPackButton.h"
 #include "screens/MenuArt.h"
+#include "screens/MenuRabbit.h"
 #include "screens/PopsController.h"
 #include "screens/TopBar.h"
 #include "screens/UIMenu.h"
 #include "screens/UIPanels.h"
 #include "screens/UIWindow.h"
+#include "screens/UiBuild.h"
+#include "screens/WindowArt.h"
 
 namespace app {
 

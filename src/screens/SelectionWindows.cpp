@@ -1,11 +1,9 @@
-#include "app/SelectionWindows.h"
+#include "screens/SelectionWindows.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/UiBuild.h"
-#include "app/WindowArt.h"
 #include "database/GlobalDatabase.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -25,8 +23,10 @@
 #include "screens/PackPanelConfigurator.h"
 #include "screens/PurchasablePackPanel.h"
 #include "screens/UIWindow.h"
+#include "screens/UiBuild.h"
 #include "screens/WLevelSelector.h"
 #include "screens/WPackSelector.h"
+#include "screens/WindowArt.h"
 #include "screens/WindowFolder.h"
 #include "shared/Variables.h"
 

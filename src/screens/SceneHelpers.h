@@ -1,5 +1,7 @@
 #pragma once
-// Small components of the scene's own making.
+// Small components the builders put on what they make: a picture that covers
+// the camera's view, a camera that keeps the board in view, a row that shrinks
+// to fit.
 #include "engine/Component.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Object.h"

@@ -1,10 +1,8 @@
-#include "app/SettingsWindows.h"
+#include "screens/SettingsWindows.h"
 
 #include <string>
 #include <vector>
 
-#include "app/WindowArt.h"
-#include "app/WindowLayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -22,6 +20,8 @@
 #include "screens/SaveTransfer.h"
 #include "screens/WRateOffer.h"
 #include "screens/WSettings.h"
+#include "screens/WindowArt.h"
+#include "screens/WindowLayer.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/LazySprite.h"
+#include "screens/LazySprite.h"
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"

@@ -2,7 +2,7 @@
 // The pack selector and the level selector, built on the window layer's
 // frame and registered under PackSelector and LevelSelector; and the pack
 // panels' look (PackPanelConfigurator), which the game screen asks for titles.
-#include "app/WindowLayer.h"
+#include "screens/WindowLayer.h"
 
 class WLevelSelector;
 class WPackSelector;

@@ -1,4 +1,4 @@
-#include "app/SceneHelpers.h"
+#include "screens/SceneHelpers.h"
 
 #include <algorithm>
 
