@@ -7,7 +7,6 @@
 #include "app/BoardArt.h"
 #include "app/GameScreen.h"
 #include "app/GameScreenArt.h"
-#include "app/MainInstaller.h"
 #include "board/CakeProgress.h"
 #include "board/ChildButtonDisabler.h"
 #include "board/ParticlesSpawner.h"
@@ -308,7 +307,7 @@ void RegisterFireworksSound(const std::string& clip) {
 
 }  // namespace
 
-WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& board) {
+WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& board, IAdsProvider* ads) {
     ReplaceWindow(layer, UIWindow::WindowType::Rewarded);
     WindowFrame frame = PlacedFrame(layer, "Completed", {960, 1420});
     auto* window = frame.root->AddComponent<WCompleted>();
@@ -358,9 +357,6 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     window->PackInfoBlock = packLine;
 
     BuildFigurePreview(card, window);
-    IAdsProvider* ads = nullptr;
-    if (auto* installer = engine::FindObjectOfType<MainInstaller>(true))  // not enabled yet while the scene is built
-        ads = dynamic_cast<IAdsProvider*>(installer->adsProvider().get());
     BuildRewardStrip(card, window, ads);
     BuildCakeProgress(card, window);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/EconomyWindowParts.h"
-#include "app/MainInstaller.h"
 #include "economy/CakeCollection.h"
 #include "economy/DailyReset.h"
 #include "economy/EconomySceneSettings.h"
@@ -85,12 +84,8 @@ EconomyWindows BuildEconomyWindows(const WindowLayer& layer, const EconomyWindow
         return built;
     }
 
-    // Made in this scene's build or an earlier scene's: not enabled yet in the first case.
-    auto* installer = engine::FindObjectOfType<MainInstaller>(true);
     IAdsProvider* ads = options.ads;
-    if (!ads && installer) ads = dynamic_cast<IAdsProvider*>(installer->adsProvider().get());
-    std::shared_ptr<platform::IConnectivityChecker> connectivity = options.connectivity;
-    if (!connectivity && installer) connectivity = installer->connectivityChecker;
+    const std::shared_ptr<platform::IConnectivityChecker>& connectivity = options.connectivity;
 
     // The developer's view of the lootbox's hidden prizes, when asked for.
     const platform::Settings& settings = platform::Settings::Current();

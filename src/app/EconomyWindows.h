@@ -30,7 +30,7 @@ struct WindowLayer;
 struct EconomyWindowsOptions {
     // The board's screen, shown while a level is played (the cake collection asks before leaving it).
     engine::Handle<engine::GameObject> gameScreen;
-    // The adverts and the reachability the windows use; null: the main installer's.
+    // The adverts and the reachability the windows use (null: none).
     IAdsProvider* ads = nullptr;
     std::shared_ptr<platform::IConnectivityChecker> connectivity;
 };

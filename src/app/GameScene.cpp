@@ -268,13 +268,14 @@ void BuildBoardCamera() {
     BuildCamera(art);
 }
 
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer) {
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
+                           IAdsProvider* ads) {
     const BoardArt& art = BoardArt::Get();
     BoardParts board = BuildField(gameRoot, art);
     BuildKeyboardCursor(gameRoot, board, art);
     BuildFigureCard(gameRoot, board, art);
     BuildHints(gameRoot, board, art);
-    GameScreenParts screen = BuildGameScreen(gameRoot, gameRoot ? gameRoot->gameObject() : nullptr, board, layer);
+    GameScreenParts screen = BuildGameScreen(gameRoot, gameRoot ? gameRoot->gameObject() : nullptr, board, layer, ads);
     if (options.autoplay) BuildAutoPlayer(board);
     if (platform::Settings::Current().GetBool(platform::Settings::AutomationNames, false))
         GameObject::Create("TRenamer")->AddComponent<TRenamer>()->field = board.field;
@@ -287,7 +288,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     ArtPaths::Register();
     WindowLayer layer = BuildWindowLayer(scene);
     BuildBoardCamera();
-    BuildBoard(nullptr, options, layer);
+    BuildBoard(nullptr, options, layer, nullptr);
 }
 
 }  // namespace app

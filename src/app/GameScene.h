@@ -10,6 +10,8 @@ class Button;
 class Transform;
 }
 
+class IAdsProvider;
+
 namespace app {
 
 struct WindowLayer;
@@ -18,7 +20,7 @@ struct GameSceneOptions {
     bool autoplay = false;
 };
 
-// The board alone, with the bus, the player data and a window manager of its own (tests).
+// The board alone, with the bus, the player data and a window manager of its own, without adverts (tests).
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
 
 // The pieces the main scene puts together: the board's services, its camera
@@ -26,7 +28,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
 // game screen under `gameRoot` (null: at the top) with the level flow and its
 // windows in `layer`.
 void BuildBoardCamera();
-// Gives the game screen's to-menu button.
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer);
+// Gives the game screen's to-menu button. `ads`: the adverts its windows show (null: none).
+engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
+                           IAdsProvider* ads);
 
 }  // namespace app

@@ -64,7 +64,8 @@ engine::AnimatorControllerPtr BarAnimations() {
 
 }  // namespace
 
-GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWindow, const BoardParts& board, const WindowLayer& layer) {
+GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWindow, const BoardParts& board, const WindowLayer& layer,
+                                IAdsProvider* ads) {
     GameScreenArt& art = GameScreenArt::Get();
     GameObject* canvas = GameObject::Create("Canvas", gameRoot);
     canvas->AddComponent<engine::Canvas>();
@@ -137,9 +138,9 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     game->levelLocalization = levelLocalization;
     game->levelTmp = levelText;
 
-    BuildCompletedWindow(layer, board);
+    BuildCompletedWindow(layer, board, ads);
     BuildRewardWindow(layer);
-    BuildOfferWindows(layer);
+    BuildOfferWindows(layer, ads);
     BuildHintRewardManagers(nullptr);
     return {game, toMenu};
 }

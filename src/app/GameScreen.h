@@ -10,6 +10,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class HintSystem;
+class IAdsProvider;
 class RopeField;
 class TemplateHolder;
 class TemplateView;
@@ -35,8 +36,8 @@ struct GameScreenParts {
 };
 
 // Under `gameRoot` (null: at the top); `gameWindow` is what the level flow
-// shows and hides (null: nothing).
+// shows and hides (null: nothing); `ads`: the adverts its windows show (null: none).
 GameScreenParts BuildGameScreen(engine::Transform* gameRoot, engine::GameObject* gameWindow, const BoardParts& board,
-                                const WindowLayer& layer);
+                                const WindowLayer& layer, IAdsProvider* ads);
 
 }  // namespace app

@@ -5,11 +5,12 @@
 #include "app/DataNotices.h"
 #include "app/EconomyWindows.h"
 #include "app/SoundLayer.h"
+#include "app/PreloaderScene.h"
 #include "app/TutorialScreen.h"
 #include "database/LocalDatabase.h"
 #include "engine/Button.h"
-#include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "engine/Engine.h"
 #include "frame/Config.h"
 #include "screens/EscSupport.h"
 #include "screens/MenuScreen.h"
@@ -22,8 +23,8 @@ namespace app {
 
 using engine::GameObject;
 
-void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
-    AddStartupServices(options.startup);
+void BuildIndexScene(engine::Scene& scene, const IndexOptions& options, StartupServices& services) {
+    AddStartupServices(options.startup, services);
     ArtPaths::Register();
     BuildBoardCamera();
 
@@ -43,7 +44,7 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     // The menu shows and hides its own parts, the level flow the game screen.
     GameObject* menu = BuildMenuScreen();
     GameObject* game = GameObject::Create("Game");
-    engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer);
+    engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer, services.Ads());
     game->SetActive(false);
 
     if (EscSupport* esc = layer.esc.get()) {
@@ -52,14 +53,21 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options) {
     }
     EconomyWindowsOptions economy;
     economy.gameScreen = game;
+    economy.ads = services.Ads();
+    economy.connectivity = services.Connectivity();
     EconomyWindows windows = BuildEconomyWindows(layer, economy);
     BuildSoundLayer(layer, {menu, game});
     // The built-in player plays the levels, not the lessons.
     if (!options.game.autoplay) TutorialScreen::Build({game, menu, windows.cakeCollection.get()});
     // The adverts' objects of the main scene, when the adverts are the game's own.
-    auto* installer = engine::FindObjectOfType<MainInstaller>(true);  // not enabled yet when this scene made it
-    if (auto ads = installer ? std::dynamic_pointer_cast<AdsProvider>(installer->adsProvider()) : nullptr)
-        AdServices::BuildSceneObjects(*ads);
+    if (auto* ads = dynamic_cast<AdsProvider*>(services.Ads())) AdServices::BuildSceneObjects(*ads);
+}
+
+std::shared_ptr<StartupServices> RegisterGameScenes(engine::SceneManager& scenes, const IndexOptions& options) {
+    auto services = std::make_shared<StartupServices>();
+    scenes.RegisterScene("preloader", [options, services](engine::Scene& s) { BuildPreloaderScene(s, options.startup, *services); });
+    scenes.RegisterScene("index", [options, services](engine::Scene& s) { BuildIndexScene(s, options, *services); });
+    return services;
 }
 
 }  // namespace app

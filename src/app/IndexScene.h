@@ -6,8 +6,11 @@
 #include "app/GameScene.h"
 #include "app/StartupServices.h"
 
+#include <memory>
+
 namespace engine {
 class Scene;
+class SceneManager;
 }
 
 namespace app {
@@ -17,6 +20,11 @@ struct IndexOptions {
     GameSceneOptions game;
 };
 
-void BuildIndexScene(engine::Scene& scene, const IndexOptions& options);
+// `services`: the start-up's, built here unless an earlier scene built them.
+void BuildIndexScene(engine::Scene& scene, const IndexOptions& options, StartupServices& services);
+
+// Registers the game's two scenes, "preloader" and "index", sharing one set of
+// start-up services: whichever is built first builds them. Gives that set.
+std::shared_ptr<StartupServices> RegisterGameScenes(engine::SceneManager& scenes, const IndexOptions& options);
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/GameScreenArt.h"
-#include "app/MainInstaller.h"
 #include "board/HintRewardManager.h"
 #include "economy/LootboxArt.h"
 #include "economy/RewardArt.h"
@@ -215,9 +214,6 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
 }  // namespace
 
 OfferWindows BuildOfferWindows(const WindowLayer& layer, IAdsProvider* ads) {
-    if (!ads)
-        if (auto* installer = engine::FindObjectOfType<MainInstaller>(true))
-            ads = dynamic_cast<IAdsProvider*>(installer->adsProvider().get());
     OfferWindows built;
     built.hintReward = BuildHintReward(layer, ads);
     built.hintRewardSimple = BuildHintRewardSimple(layer);

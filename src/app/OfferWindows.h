@@ -33,8 +33,8 @@ struct OfferWindows {
     engine::Handle<AdShopButton> shopButton;
 };
 
-// `ads` null: the main installer's adverts.
-OfferWindows BuildOfferWindows(const WindowLayer& layer, IAdsProvider* ads = nullptr);
+// `ads`: the adverts the offers show (null: none).
+OfferWindows BuildOfferWindows(const WindowLayer& layer, IAdsProvider* ads);
 
 struct HintRewardManagers {
     engine::Handle<Scripts::Tools::HintRewardManager> draw;

@@ -43,7 +43,7 @@ engine::Text* Label(engine::Transform* parent, const char* name, const char* key
 }
 }  // namespace
 
-void BuildPreloaderScene(engine::Scene&, const StartupOptions& options) {
+void BuildPreloaderScene(engine::Scene&, const StartupOptions& options, StartupServices& services) {
     const StartupArt& art = StartupArt::Get();
 
     GameObject* cam = GameObject::Create("Main Camera");
@@ -107,7 +107,7 @@ void BuildPreloaderScene(engine::Scene&, const StartupOptions& options) {
     auto* animation = GameObject::Create("PreloaderAnimation")->AddComponent<Scripts::Tools::PreloaderAnimation>();
     animation->preloader = waiting;
     // The bus and the services wake before the loader, which listens on the bus.
-    AddStartupServices(options, animation);
+    AddStartupServices(options, services, animation);
 
     GameObject* loaderGo = GameObject::Create("Loader");
     auto* loader = loaderGo->AddComponent<LoadSceneAsync>();

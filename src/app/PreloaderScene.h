@@ -10,6 +10,6 @@ class Scene;
 
 namespace app {
 
-void BuildPreloaderScene(engine::Scene& scene, const StartupOptions& options);
+void BuildPreloaderScene(engine::Scene& scene, const StartupOptions& options, StartupServices& services);
 
 }  // namespace app

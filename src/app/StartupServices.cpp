@@ -7,7 +7,6 @@
 #include "app/PlayerDataScene.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/Find.h"
 #include "engine/Scheduler.h"
 #include "engine/GameObject.h"
 #include "frame/Bootstrapper.h"
@@ -23,6 +22,7 @@
 #include "services/AnalyticsAccessor.h"
 #include "services/NotificationService.h"
 #include "services/ads/AdsProvider.h"
+#include "services/ads/IAdsProvider.h"
 #include "screens/SoundBank.h"
 #include "screens/UIWindow.h"
 #include "services/StatsBootstrapper.h"
@@ -57,8 +57,16 @@ void OpenStartedFor(UIWindow::WindowType type, int triesLeft = 200) {
 }
 }  // namespace
 
-void AddStartupServices(const StartupOptions& options, engine::Component* preloader) {
-    if (engine::FindObjectOfType<MainInstaller>()) return;
+IAdsProvider* StartupServices::Ads() const {
+    return installer ? dynamic_cast<IAdsProvider*>(installer->adsProvider().get()) : nullptr;
+}
+
+std::shared_ptr<platform::IConnectivityChecker> StartupServices::Connectivity() const {
+    return installer ? installer->connectivityChecker : nullptr;
+}
+
+void AddStartupServices(const StartupOptions& options, StartupServices& services, engine::Component* preloader) {
+    if (services.installer) return;
     const platform::Settings& settings = platform::Settings::Current();
 
     Kept("EventManager")->AddComponent<EventManager>();
@@ -74,15 +82,16 @@ void AddStartupServices(const StartupOptions& options, engine::Component* preloa
                              : std::make_shared<platform::JsonLinesAnalytics>(platform::JsonLinesAnalytics::FileIn(DataFolder()),
                                                                               platform::JsonLinesAnalytics::AvailableFromSettings(settings));
 
-    GameObject* services = Kept("Services");
-    auto* installer = services->AddComponent<MainInstaller>();
+    GameObject* kept = Kept("Services");
+    auto* installer = kept->AddComponent<MainInstaller>();
+    services.installer = installer;
     installer->connectivityChecker =
         options.makeConnectivityChecker
             ? options.makeConnectivityChecker()
             : std::make_shared<platform::ProbeConnectivityChecker>(platform::device::MakeHttpClient(),
                                                                    platform::ProbeConnectivityChecker::OptionsFromSettings(settings));
     installer->preloader = preloader;
-    auto* bootstrapper = services->AddComponent<Scripts::HaldenTools::Bootstrapper>();
+    auto* bootstrapper = kept->AddComponent<Scripts::HaldenTools::Bootstrapper>();
     bootstrapper->analyticsAccessor = analytics;
     bootstrapper->makeStatsService = options.makeStatsService ? options.makeStatsService : [] {
         return std::unique_ptr<Scripts::HaldenTools::IServiceInitializable>(

@@ -2,12 +2,14 @@
 // What the game's scenes share and keep across the switch from "preloader" to
 // "index": the bus, the player data, the start-up's installer and
 // Bootstrapper with the outside services. Built by whichever scene comes
-// first; later scenes find them.
+// first; whoever registers the scenes hands the same StartupServices to each
+// builder, and the later ones take the services from it.
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/MainInstaller.h"
+#include "engine/Object.h"
 #include "frame/IServiceInitializable.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ namespace platform {
 class IAnalyticsBackend;
 class IConnectivityChecker;
 }
+class IAdsProvider;
 
 namespace app {
 
@@ -39,8 +42,17 @@ struct StartupOptions {
     MainInstaller::AdsFactory makeAdsProvider;
 };
 
-// Builds them unless they are there; `preloader` is the scene's loading
-// animation (a component that is an IPreloader), if it has one.
-void AddStartupServices(const StartupOptions& options, engine::Component* preloader = nullptr);
+// The services once built, for the scene builders that hand them to what they build.
+struct StartupServices {
+    engine::Handle<MainInstaller> installer;  // empty until built
+
+    // The adverts the windows show (null: none), and the connectivity checker that owns the reachability.
+    IAdsProvider* Ads() const;
+    std::shared_ptr<platform::IConnectivityChecker> Connectivity() const;
+};
+
+// Builds them into `services` unless they are there; `preloader` is the scene's
+// loading animation (a component that is an IPreloader), if it has one.
+void AddStartupServices(const StartupOptions& options, StartupServices& services, engine::Component* preloader = nullptr);
 
 }  // namespace app

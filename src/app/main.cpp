@@ -13,7 +13,6 @@
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
 #include "app/PointerDriver.h"
-#include "app/PreloaderScene.h"
 #include "app/ScriptRunner.h"
 #include "app/ShowcaseScene.h"
 #include "app/StartupArt.h"
@@ -166,8 +165,7 @@ int main(int argc, char** argv) {
     // A level named on the command line is what this run plays.
     indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
     indexOptions.game.autoplay = options->autoplay;
-    engine.scenes().RegisterScene("preloader", [indexOptions](engine::Scene& s) { app::BuildPreloaderScene(s, indexOptions.startup); });
-    engine.scenes().RegisterScene("index", [indexOptions](engine::Scene& s) { app::BuildIndexScene(s, indexOptions); });
+    app::RegisterGameScenes(engine.scenes(), indexOptions);
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
     engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     app::RegisterToolScenes(engine.scenes());

@@ -132,7 +132,7 @@ struct EconomyGame : ::testing::Test {
         options.startup.makeAnalyticsBackend = [this] {
             return std::make_shared<platform::JsonLinesAnalytics>(data.path() / "analytics.jsonl");
         };
-        engine->scenes().RegisterScene("index", [options](engine::Scene& s) { app::BuildIndexScene(s, options); });
+        app::RegisterGameScenes(engine->scenes(), options);
         engine->scenes().LoadScene("index");
         ASSERT_TRUE(Until([] { return Timer(InternetReward::TimeRewardType::Furnace)->currentState != InternetReward::State::hidded; }));
     }

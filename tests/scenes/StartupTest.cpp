@@ -106,8 +106,7 @@ struct Startup {
 
     void Load(const std::string& scene) {
         app::IndexOptions o = options;
-        engine.scenes().RegisterScene("preloader", [o](engine::Scene& s) { app::BuildPreloaderScene(s, o.startup); });
-        engine.scenes().RegisterScene("index", [o](engine::Scene& s) { app::BuildIndexScene(s, o); });
+        services = app::RegisterGameScenes(engine.scenes(), o);
         engine.scenes().LoadScene(scene);
     }
 
@@ -127,6 +126,7 @@ struct Startup {
     engine::Engine engine;
     engine::NullRenderer renderer;
     app::IndexOptions options;
+    std::shared_ptr<app::StartupServices> services;  // the game's, once its scenes are registered
     std::shared_ptr<platform::ScriptedConnectivityChecker> connectivity;
     std::vector<std::string> journal;
 };
@@ -336,8 +336,11 @@ TEST(Startup, StartedFromTheFurnacesNotificationItOpensTheFurnaceWindowAtOnceFiv
         s.options.startup.showNotifications = false;
         if (indexAfter > 0) {
             const app::StartupOptions startup = s.options.startup;
-            s.engine.scenes().RegisterScene("held", [startup](engine::Scene&) { app::AddStartupServices(startup); });
-            s.Load("held");
+            s.services = app::RegisterGameScenes(s.engine.scenes(), s.options);
+            s.engine.scenes().RegisterScene("held", [startup, services = s.services](engine::Scene&) {
+                app::AddStartupServices(startup, *services);
+            });
+            s.engine.scenes().LoadScene("held");
             s.engine.RunSeconds(indexAfter);
             s.engine.scenes().LoadScene("index");
         } else {

@@ -64,7 +64,7 @@ MainScene::MainScene(const std::filesystem::path& dataFolder, Options options) {
         return std::make_shared<platform::JsonLinesAnalytics>(dataFolder / "analytics.jsonl");
     };
     index.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
-    engine.scenes().RegisterScene("index", [index](engine::Scene& s) { app::BuildIndexScene(s, index); });
+    app::RegisterGameScenes(engine.scenes(), index);
     engine.scenes().LoadScene("index");
 }
 
