@@ -50,7 +50,8 @@ std::string Quoted(const std::string& name) { return "\"" + Shortened(name) + "\
 
 const Json& Object(const Json& j, const char* what, std::initializer_list<const char*> members) {
     if (!j.is_object()) throw Fault{std::string(what) + " is not an object"};
-    for (const auto& [key, value] : j.items()) {
+    for (auto member = j.begin(); member != j.end(); ++member) {
+        const std::string& key = member.key();
         if (std::find_if(members.begin(), members.end(), [&](const char* m) { return key == m; }) == members.end())
             throw Fault{std::string(what) + " has a member this version does not know: " + Quoted(key)};
     }
