@@ -9,6 +9,7 @@
 // solved before, so a day already paid never pays again and moving the clock
 // back reopens nothing. What is booked lives in the store's file; a reward and
 // the file's change are saved as one (SaveCommit).
+#include <optional>
 #include <string>
 #include <vector>
 

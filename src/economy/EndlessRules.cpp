@@ -39,7 +39,7 @@ Result<LevelGen::EndlessRun> EndlessRules::Run(LevelGen::Difficulty difficulty) 
 Result<int> EndlessRules::Solved(const LevelGen::EndlessLevel& level) {
     if (!_store.Usable()) return Error(NotReadNow);
     auto& solved = _store.Record().endlessSolved[IndexOf(level.difficulty)];
-    // Its running number says it is the run's next; a figure the run gave before never is (the file would not read).
+    // The run's next: its running number, and a figure the run has not given (a file with one twice does not read).
     const bool next = _store.Record().endlessSeed && level.number == solved.size() &&
                       std::find(solved.begin(), solved.end(), level.fingerprint) == solved.end();
     if (!next) return Error(NotNext);

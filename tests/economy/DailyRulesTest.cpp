@@ -137,7 +137,9 @@ TEST(DailyRules, TheStreakCountsDaysInARowSolvedOnTheirDayAndEndsOverAMissedDay)
     for (const Step& s : steps) {
         SCOPED_TRACE("on the " + std::to_string(s.today) + ", solving the " + std::to_string(s.solve));
         game.At(s.today);
-        if (s.solve) EXPECT_EQ(game.Solve(Dec(s.solve)), s.solve == s.today ? Kind::Paid : Kind::Late);
+        if (s.solve) {
+            EXPECT_EQ(game.Solve(Dec(s.solve)), s.solve == s.today ? Kind::Paid : Kind::Late);
+        }
         EXPECT_EQ(game.rules->Streak(), s.streak);
         EXPECT_EQ(DailyRules::StreakText(game.rules->Streak(), "English"), s.shown);
         game.Restart();

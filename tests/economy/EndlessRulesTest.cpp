@@ -10,6 +10,9 @@
 #include "database/FreshLevelsStore.h"
 #include "economy/EconomyWorld.h"
 #include "economy/EndlessRules.h"
+#include "engine/Random.h"
+#include "platform/RandomSeedSetting.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -119,6 +122,23 @@ TEST(EndlessRules, OnlyTheRunsNextLevelIsBooked) {
     EXPECT_EQ(game.store->Found(), Scripts::Database::LoadState::Good);
     EXPECT_EQ(game.rules->SolvedCount(Difficulty::Easy), 1);
     EXPECT_EQ(game.rules->SolvedCount(Difficulty::Hard), 0);
+}
+
+// A scripted run ("randomSeed" given) meets the same endless levels every
+// time; a player's own seed is drawn anew.
+TEST(EndlessRules, TheSeedFollowsTheRandomSeedSettingWhenOneIsGiven) {
+    const engine::Random shared = engine::Random::Shared();
+    platform::Settings settings;
+    settings.Set(platform::Settings::RandomSeed, "5");
+    ASSERT_TRUE(platform::RandomSeedSetting::ApplySetting(settings));
+    const std::uint64_t five = EndlessRules::DrawSeed();
+    EXPECT_EQ(EndlessRules::DrawSeed(), five);
+    settings.Set(platform::Settings::RandomSeed, "6");
+    ASSERT_TRUE(platform::RandomSeedSetting::ApplySetting(settings));
+    EXPECT_NE(EndlessRules::DrawSeed(), five);
+    ASSERT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings()));
+    EXPECT_NE(EndlessRules::DrawSeed(), EndlessRules::DrawSeed());
+    engine::Random::Shared() = shared;
 }
 
 }  // namespace
