@@ -1,7 +1,7 @@
 // Writes the seeds of the fuzz targets from the real .NET fixtures, through
 // the game's own writers: the cloud payloads of the fresh and the mid-game
-// data (and the legacy form), those payloads as saved-game files, and the
-// legacy record's JSON. Usage: fuzz_make_seeds FIXTURES_DIR OUT_DIR
+// data (and the legacy form), those payloads as saved-game files, the
+// legacy record's JSON, and fresh levels' files. Usage: fuzz_make_seeds FIXTURES_DIR OUT_DIR
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 
 #include "database/CakesContainer.h"
 #include "database/CloudExtention.h"
+#include "database/FreshLevelsFile.h"
 #include "database/ProgressContainer.h"
 #include "database/SkinsContainer.h"
 #include "database/UserDataContainer.h"
@@ -72,5 +73,15 @@ int main(int argc, char** argv) {
     }
     Write(out / "legacy_record" / "userdata.json", legacy);
     Write(out / "legacy_record" / "starting-values.json", Extention::ToByteArray(SOUserData::StartingValues()));
+    const std::vector<std::uint8_t> played = Read(fs::path(argv[1]) / "freshlevels/version1.json");
+    const auto record = FreshLevelsFile::FromText(std::string(played.begin(), played.end()));
+    if (!record) {
+        std::fprintf(stderr, "fuzz_make_seeds: the fresh levels' fixture does not read: %s\n", record.Reason().c_str());
+        return 1;
+    }
+    for (const auto& [name, r] : {std::pair{"played", *record}, std::pair{"new", FreshLevelsRecord{}}}) {
+        const std::string text = FreshLevelsFile::ToText(r);
+        Write(out / "freshlevels_file" / (std::string(name) + ".json"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
     return 0;
 }

@@ -3,7 +3,7 @@
 # fixtures (and what the game writes from them) and runs it.
 # Usage: fuzz/run-fuzz.sh TARGET [libFuzzer flags...]
 #   TARGET: nrbf_reader, cloud_payload, legacy_record, saved_game_file, map_parser,
-#           service_replies or level_code
+#           service_replies, level_code or freshlevels_file
 #   e.g. fuzz/run-fuzz.sh cloud_payload -runs=10000000
 # Without flags it runs for 300 seconds.
 set -euo pipefail
@@ -37,6 +37,11 @@ case "$target" in
     for c in 1:1 7:13 b8:8; do build-fuzz/quenby-levelgen code "$c" > "$corpus/seed-shipped-${c/:/-}"; done
     build-fuzz/quenby-levelgen daily 2025-01-06 --days 7 | awk '/code/ { print $6 }' | tr -d , |
       while read -r c; do printf '%s' "$c" > "$corpus/seed-daily-$c"; done
+    ;;
+  freshlevels_file)
+    build-fuzz/fuzz_make_seeds tests/fixtures build-fuzz/seeds
+    cp build-fuzz/seeds/"$target"/* "$corpus/"
+    dict=(-dict=fuzz/freshlevels.dict)
     ;;
   *)
     build-fuzz/fuzz_make_seeds tests/fixtures build-fuzz/seeds

@@ -113,6 +113,9 @@ private:
 struct FileEntry {
     fs::path path;
     bool hadBefore = false;
+    // What was there could not be read as the commit began (a passing error):
+    // whatever is there at the next start is what the commit meant to replace.
+    bool beforeUnknown = false;
     std::uint64_t beforeSize = 0;
     std::uint32_t beforeCrc = 0;
     std::vector<std::uint8_t> after;
@@ -142,7 +145,7 @@ std::vector<std::uint8_t> Encode(const Journal& j, const fs::path& folder) {
     for (const FileEntry& f : j.files) {
         w.U8(Kind::File);
         w.Text(Stored(f.path, folder));
-        w.U8(f.hadBefore ? 1 : 0);
+        w.U8(f.beforeUnknown ? 2 : f.hadBefore ? 1 : 0);
         w.U64(f.beforeSize);
         w.U32(f.beforeCrc);
         w.Bytes(f.after);
@@ -183,7 +186,9 @@ std::optional<Journal> Decode(std::span<const std::uint8_t> bytes, const fs::pat
         if (kind == Kind::File) {
             FileEntry f;
             f.path = Resolved(r.Text(), folder);
-            f.hadBefore = r.U8() != 0;
+            const std::uint8_t before = r.U8();
+            f.hadBefore = before != 0;
+            f.beforeUnknown = before == 2;
             f.beforeSize = r.U64();
             f.beforeCrc = r.U32();
             f.after = r.Bytes();
@@ -314,7 +319,7 @@ void SaveCommit::Write(const std::string& what) {
         Journal j;
         for (const Staged& f : files) {
             const Now now = Current(f.path);
-            j.files.push_back({f.path, now.present, now.size, now.crc, f.bytes});
+            j.files.push_back({f.path, now.present, !now.readable, now.size, now.crc, f.bytes});
         }
         if (withPrefs) {
             j.prefs = prefs;
@@ -369,7 +374,8 @@ SaveCommit::Recovery SaveCommit::Recover(const fs::path& dataFolder) {
     for (const FileEntry& f : j->files) {
         const Now now = Current(f.path);
         const bool after = now.present && now.readable && now.size == f.after.size() && now.crc == platform::Crc32(f.after);
-        const bool before = now.readable && now.present == f.hadBefore && (!now.present || (now.size == f.beforeSize && now.crc == f.beforeCrc));
+        const bool before = f.beforeUnknown || (now.readable && now.present == f.hadBefore &&
+                                                 (!now.present || (now.size == f.beforeSize && now.crc == f.beforeCrc)));
         if (after) continue;
         if (!before) {
             engine::Debug::LogWarning("A saved change is not applied again: " + f.path.string() + " changed since");

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using namespace Scripts::Database::Containers;
 using Scripts::Database::CheckedFile;
 using Scripts::Database::FileSerializer;
+using testsupport::FaultyFileDevice;
 
 namespace {
 
@@ -186,6 +187,37 @@ int CandiesIn(const fs::path& file) {
     auto r = FileSerializer::ReadFromBinaryFile<UserDataContainer>(file);
     EXPECT_TRUE(r && r.Get()) << r.Reason();
     return r && r.Get() ? r.Get()->currencyItems.at(0).amount : -1;
+}
+
+// A file that does not read just as a commit begins (a passing error) is
+// still the commit's to replace: a commit cut short after its journal is
+// finished at the next start, not dropped with half of it in place.
+TEST_F(DataFolder, ACommitOverAFileThatDidNotReadJustThenIsFinishedAtTheNextStart) {
+    UserDataContainer user = SaveCandies({100});
+    ProgressContainer progress;
+    progress.Save();
+    {
+        testsupport::FaultyFileDevice::Scope device;
+        device->failOpenOf = FileOf<UserDataContainer>().filename().string();
+        device->openFailures = 2;  // the read and its one retry
+        // The journal goes in place; every rename after it fails, as a kill there would leave it.
+        int renames = 0;
+        FaultyFileDevice* faults = device.operator->();
+        device->before = [&renames, faults](FaultyFileDevice::Call call, int) {
+            if (call == FaultyFileDevice::Call::Rename && ++renames > 1) faults->failRename = true;
+        };
+        Scripts::Database::SaveCommit commit("level completed");
+        user.currencyItems[0].amount = 125;
+        user.Save();
+        progress.Save();
+    }
+    ASSERT_TRUE(fs::exists(Scripts::Database::SaveCommit::JournalPath(dir.path())));
+    EXPECT_EQ(CandiesIn(FileOf<UserDataContainer>()), 100) << "nothing was in place yet";
+
+    Scripts::Database::SaveCommit::Reset();  // the next start
+    EXPECT_EQ(Scripts::Database::SaveCommit::Recover(dir.path()), Scripts::Database::SaveCommit::Recovery::Applied);
+    EXPECT_EQ(CandiesIn(FileOf<UserDataContainer>()), 125);
+    EXPECT_FALSE(fs::exists(Scripts::Database::SaveCommit::JournalPath(dir.path())));
 }
 
 TEST_F(DataFolder, EverySaveKeepsThePreviousCopy) {

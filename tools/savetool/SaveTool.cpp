@@ -1,5 +1,7 @@
 #include "SaveTool.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +9,7 @@
 
 #include "database/CakesContainer.h"
 #include "database/FileSerializer.h"
+#include "database/FreshLevelsFile.h"
 #include "database/LootboxFiles.h"
 #include "database/ProgressContainer.h"
 #include "database/SaveCommit.h"
@@ -51,6 +54,18 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << bytes.error << "\n";
         return kUnreadable;
     }
+    // The fresh levels' file (and its copies, by their names) is JSON text; every other file a binary stream.
+    const auto text = std::find_if(bytes.bytes.begin(), bytes.bytes.end(), [](std::uint8_t b) { return !std::isspace(b); });
+    const bool fresh = std::filesystem::path(path).filename().string().starts_with(Scripts::Database::FreshLevelsFile::FileName);
+    if (fresh || (text != bytes.bytes.end() && *text == '{')) {
+        auto record = Scripts::Database::FreshLevelsFile::FromText({reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size()});
+        if (!record) {
+            err << path << ": " << record.Reason() << "\n";
+            return kUnreadable;
+        }
+        out << Scripts::Database::FreshLevelsFile::ToText(*record);
+        return kOk;
+    }
     auto graph = Nrbf::Reader::Read(bytes.bytes);
     if (!graph) {
         err << path << ": " << graph.Error().ToString() << "\n";
@@ -71,9 +86,8 @@ struct FileReport {
     std::vector<std::string> lines;
 };
 
-template <typename T>
-FileReport Inspect(const std::filesystem::path& file) {
-    auto loaded = FileSerializer::Load<T>(file, false);
+template <typename Loaded>
+FileReport Report(const Loaded& loaded, const std::filesystem::path& file) {
     const auto setAside = FileSerializer::SetAsideCopies(file);
     FileReport report;
     switch (loaded.state) {
@@ -89,6 +103,15 @@ FileReport Inspect(const std::filesystem::path& file) {
     report.lines = loaded.problems;
     for (const auto& p : setAside) report.lines.push_back("set aside earlier: " + p.filename().string());
     return report;
+}
+
+template <typename T>
+FileReport Inspect(const std::filesystem::path& file) {
+    return Report(FileSerializer::Load<T>(file, false), file);
+}
+
+FileReport InspectFreshLevels(const std::filesystem::path& file) {
+    return Report(Scripts::Database::FreshLevelsFile::Load(file, false), file);
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -117,6 +140,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         {"rewardspack.bin", Inspect<RewardPackFile>},
         {"rewards.bin", Inspect<RewardListFile>},
         {"userdata.pso", Inspect<StringFile>},
+        {FreshLevelsFile::FileName, InspectFreshLevels},
     };
     bool recovered = false;
     bool damaged = false;
@@ -133,11 +157,12 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"dump", "FILE", "print a save or lootbox file's object graph as JSON", 1, Dump},
+        {"dump", "FILE", "print a save or lootbox file's object graph as JSON, or the fresh levels' file\n"
+         "      (freshlevels.json) as the game reads it", 1, Dump},
         {"check", "DIR",
-         "read every player-data and lootbox file of the data folder DIR as the game\n"
-         "      would, and report each as good, missing, recovered from its previous\n"
-         "      copy (\"<file>.bak\"), or damaged; nothing on disk is changed",
+         "read every player-data, lootbox and fresh-levels file of the data folder DIR\n"
+         "      as the game would, and report each as good, missing, recovered from its\n"
+         "      previous copy (\"<file>.bak\"), or damaged; nothing on disk is changed",
          1, Check},
     };
     return commands;

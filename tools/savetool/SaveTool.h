@@ -1,5 +1,5 @@
 #pragma once
-// quenby-save: inspects the game's save and lootbox files.
+// quenby-save: inspects the game's save, lootbox and fresh-levels files.
 #include <ostream>
 #include <string>
 #include <vector>
