@@ -138,11 +138,11 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     game->levelLocalization = levelLocalization;
     game->levelTmp = levelText;
 
-    BuildCompletedWindow(layer, board, ads);
+    WCompleted* completed = BuildCompletedWindow(layer, board, ads);
     BuildRewardWindow(layer);
     BuildOfferWindows(layer, ads);
     BuildHintRewardManagers(nullptr);
-    return {game, toMenu};
+    return {game, toMenu, completed, board.field};
 }
 
 }  // namespace app

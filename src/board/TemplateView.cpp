@@ -44,6 +44,13 @@ bool TemplateView::StartGame(const MessageParams& args) {
     return true;
 }
 
+void TemplateView::StartGiven(const std::string& pack, const MapDataRopes& level) {
+    _selectedLevel = 0;
+    mapNumbers = MapNumbers(pack, 0);
+    LoadMapTemplate(level);
+    SpawnHoles();
+}
+
 bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
     std::string path = engine::Format("Maps/{0}/map{1}", packID, level + 1);
     engine::Debug::Log("LOAD" + path);

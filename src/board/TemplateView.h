@@ -63,6 +63,8 @@ public:
     // Handles the "StartGame" payload; false when the level's map cannot be loaded
     // (logged; the level is not set up).
     bool StartGame(const MessageParams& args);
+    // A level of no pack, from its own map (see GivenLevels.h).
+    void StartGiven(const std::string& pack, const MapDataRopes& level);
     bool LoadMapTemplate(const std::string& packID, int level);
     void LoadMapTemplate(const MapDataRopes& data);
     void SpawnHoles(const std::function<void()>& onComplete = nullptr);
