@@ -307,17 +307,18 @@ void RegisterFireworksSound(const std::string& clip) {
 
 // The level's code in a cream chip, and Copy beside it.
 void BuildCodeRow(GameObject* card, WCompleted* window) {
-    GameObject* row = ui::Placed(card, "Code", Centre, WCompleted::codeDefaultPosition, {820, 132});
-    GameObject* chip = ui::Placed(row, "Chip", {0, 0.5f}, {0, 0}, {536, 112});
+    constexpr float RowWidth = 840, CopyWidth = 230, Gap = 12;
+    GameObject* row = ui::Placed(card, "Code", Centre, WCompleted::codeDefaultPosition, {RowWidth, 132});
+    GameObject* chip = ui::Placed(row, "Chip", {0, 0.5f}, {0, 0}, {RowWidth - CopyWidth - Gap, 112});
     ui::Picture(chip, WindowArt::Chip(), true);
-    GameObject* caption = ui::Placed(chip, "Caption", {0, 0.5f}, {28, 0}, {170, 80});
-    ui::Words(caption, "wcompleted_code", 32, false, palette::Cocoa);
-    GameObject* value = ui::Placed(chip, "Value", {0, 0.5f}, {198, 0}, {316, 90});
-    window->codeText = ui::Label(value, 44, true, palette::Raspberry);
-    engine::Button* copy = BuildButton(row, "Copy", "wcompleted_copy", false, {260, 132});
+    GameObject* caption = ui::Placed(chip, "Caption", {0, 0.5f}, {48, 0}, {100, 80});
+    ui::Words(caption, "wcompleted_code", 32, false, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    GameObject* value = ui::Placed(chip, "Value", {0, 0.5f}, {150, 0}, {RowWidth - CopyWidth - Gap - 150 - 36, 90});
+    window->codeText = ui::Label(value, 44, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    engine::Button* copy = BuildButton(row, "Copy", "wcompleted_copy", false, {CopyWidth, 132});
     auto* copyRt = ui::Rt(copy->gameObject());
     copyRt->anchorMin = copyRt->anchorMax = {1, 0.5f};
-    copyRt->anchoredPosition = {-130, 0};
+    copyRt->anchoredPosition = {-CopyWidth / 2, 0};
     if (engine::Transform* label = copy->transform().Find("Label"))
         window->copyLabel = label->gameObject()->GetComponent<platform::LocalizedText>();
     window->copyCode = copy;
@@ -411,7 +412,7 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
 
     // After a pack's last level: on to endless levels.
     engine::Button* more = BuildButton(card, "MoreLevels", "fresh_moreLevels", false, {600, 112});
-    ui::Rt(more->gameObject())->anchoredPosition = {0, -442};
+    ui::Rt(more->gameObject())->anchoredPosition = WCompleted::moreLevelsPosition;
     more->gameObject()->SetActive(false);
     window->moreLevels = more;
 

@@ -90,17 +90,19 @@ public:
     static engine::Signal<int> Opened;
 
     static constexpr Vec2 templateDefaultPosition{0, 290};
-    static constexpr Vec2 templateLastLevelPosition{0, 70};
+    static constexpr Vec2 templateLastLevelPosition{0, 60};
     static constexpr Vec2 rewardDefaultPosition{0, 0};
-    static constexpr Vec2 rewardLastLevelPosition{0, -280};
+    static constexpr Vec2 rewardLastLevelPosition{0, -250};
     static constexpr Vec2 codeDefaultPosition{0, 540};
     static constexpr Vec2 codeLastLevelPosition{0, 318};
     static constexpr Vec2 notePosition{0, -370};
+    // After a pack's last level, above the window's buttons.
+    static constexpr Vec2 moreLevelsPosition{0, -432};
     static constexpr float CopiedSeconds = 2.0f;
     static constexpr const char* NoRewardKey = "wcompleted_noReward";
     // The words of a level solved before stand under the figure, wherever it is.
     static constexpr Vec2 noRewardDefaultPosition{0, -110};
-    static constexpr Vec2 noRewardLastLevelPosition{0, -330};
+    static constexpr Vec2 noRewardLastLevelPosition{0, -250};
     static constexpr float LevelEndDelay = 0.7f;
     static constexpr float HintRewardDelay = 1.0f;
     static constexpr float ConfettiDelay = 0.5f;

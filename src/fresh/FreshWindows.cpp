@@ -97,7 +97,7 @@ WDaily* BuildDaily(const app::WindowLayer& layer, FreshPlay& fresh) {
     ui::Words(lateCaption, "fresh_lateDays", 34, false, palette::Cocoa)->wrap = true;
 
     // The 7 days before today: four on the first row, three on the second.
-    constexpr float ChipHeight = 132, Gap = 24;
+    constexpr float ChipHeight = 140, Gap = 24;
     constexpr float ChipWidth = (RowWidth - 3 * Gap) / 4;
     GameObject* grid = Row(card, "Days", 2 * ChipHeight + Gap);
     for (int i = 0; i < WDaily::DayChips; ++i) {
@@ -106,12 +106,14 @@ WDaily* BuildDaily(const app::WindowLayer& layer, FreshPlay& fresh) {
         const float x = -rowWidth / 2 + ChipWidth / 2 + column * (ChipWidth + Gap);
         const float y = row == 0 ? (ChipHeight + Gap) / 2 : -(ChipHeight + Gap) / 2;
         GameObject* chip = ui::Centred(grid, "Day" + std::to_string(i + 1), {x, y}, {ChipWidth, ChipHeight});
-        window->dayFaces[static_cast<std::size_t>(i)] = ui::TapPicture(chip, app::WindowArt::Chip(), true);
+        // The chip's face fills the button (its shadow outside it); the whole button takes the tap.
+        window->dayFaces[static_cast<std::size_t>(i)] = ui::Background(chip, app::WindowArt::Chip(), app::WindowArt::CardMargin);
+        ui::TapPicture(chip, nullptr, false, engine::Color::Clear());
         auto* button = chip->AddComponent<engine::Button>();
         button->pressedScale = 0.95f;
         window->days[static_cast<std::size_t>(i)] = button;
         GameObject* name = ui::Fill(chip, "Name");
-        ui::Rt(name)->Stretch(app::WindowArt::CardMargin + 10, 20, app::WindowArt::CardMargin + 10, 20);
+        ui::Rt(name)->Stretch(14, 10, 14, 10);
         auto* text = ui::Label(name, 32, true, palette::Cocoa);
         window->dayNames[static_cast<std::size_t>(i)] = text;
         OnPress(button, window, [i](WDaily& w) { w.Play(i + 1); });
