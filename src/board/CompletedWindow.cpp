@@ -307,13 +307,13 @@ void RegisterFireworksSound(const std::string& clip) {
 
 // The level's code in a cream chip, and Copy beside it.
 void BuildCodeRow(GameObject* card, WCompleted* window) {
-    constexpr float RowWidth = 840, CopyWidth = 230, Gap = 12;
+    constexpr float RowWidth = 860, CopyWidth = 256, Gap = 12;
     GameObject* row = ui::Placed(card, "Code", Centre, WCompleted::codeDefaultPosition, {RowWidth, 132});
     GameObject* chip = ui::Placed(row, "Chip", {0, 0.5f}, {0, 0}, {RowWidth - CopyWidth - Gap, 112});
     ui::Picture(chip, WindowArt::Chip(), true);
-    GameObject* caption = ui::Placed(chip, "Caption", {0, 0.5f}, {48, 0}, {100, 80});
+    GameObject* caption = ui::Placed(chip, "Caption", {0, 0.5f}, {44, 0}, {124, 80});
     ui::Words(caption, "wcompleted_code", 32, false, palette::Cocoa, engine::TextAlign::MiddleLeft);
-    GameObject* value = ui::Placed(chip, "Value", {0, 0.5f}, {150, 0}, {RowWidth - CopyWidth - Gap - 150 - 36, 90});
+    GameObject* value = ui::Placed(chip, "Value", {0, 0.5f}, {176, 0}, {RowWidth - CopyWidth - Gap - 176 - 36, 90});
     window->codeText = ui::Label(value, 44, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     engine::Button* copy = BuildButton(row, "Copy", "wcompleted_copy", false, {CopyWidth, 132});
     auto* copyRt = ui::Rt(copy->gameObject());
