@@ -24,6 +24,8 @@
 #include "puzzle/FreshLevels.h"
 #include "puzzle/LevelCode.h"
 #include "scenesupport/MainScene.h"
+#include "support/ChildProcess.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -198,4 +200,29 @@ TEST(FreshLevelsRun, EndlessLevelsComeThreeInARowAndTheirCountOutlivesARestart) 
         << p.game->printed.str();
     EXPECT_NE(p.Figure(), third);
     EXPECT_EQ(p.Kept().endlessSolved[0].size(), 3u);
+}
+
+// The command line's --level-code opens the level as "Play a code" does, and a refused code ends the run with its reason.
+TEST(FreshLevelsRun, TheCommandLineOpensALevelByItsCodeOrSaysWhyNot) {
+    const std::string build = QUENBY_BUILD_DIR;
+    testsupport::TempDir data;
+    const std::string code = *LevelCode::OfShipped("2", 9);
+    const std::filesystem::path script = data.path() / "steps.txt";
+    std::ofstream(script) << "wait 2.5\nexpect-text Level by code\nexpect-text " << code << "\nsolve\nwait 1.5\nexpect-window Rewarded\n"
+                          << "expect-text A replay of a pack's level: nothing is booked or paid.\n";
+    auto run = [&](const std::string& levelCode, std::string& printed) {
+        testsupport::ChildProcess game({build + "/quenby", "--headless", "--level-code", levelCode, "--script", script.string(), "--data-dir",
+                                        data.path().string()});
+        while (auto line = game.ReadLine(120)) printed += *line + "\n";
+        return game.Wait(120).value_or(-2);
+    };
+    std::string printed;
+    EXPECT_EQ(run(code, printed), 0) << printed;
+    // What it says goes to the error output.
+    testsupport::ChildProcess refused({"/bin/sh", "-c", "exec \"$0\" --headless --level-code K7 --data-dir \"$1\" 2>&1", build + "/quenby",
+                                       data.path().string()});
+    std::string said;
+    while (auto line = refused.ReadLine(120)) said += *line + "\n";
+    EXPECT_EQ(refused.Wait(120).value_or(-2), 3) << said;
+    EXPECT_NE(said.find(LevelCode::TooShort), std::string::npos) << said;
 }
