@@ -75,7 +75,7 @@ TEST(OlderTools, TheNamingAidNamesEachSolutionMoveInTurn) {
     EXPECT_EQ(h.field->FindPointByCoor(0, 1)->gameObject()->name(), "not me");
 
     ASSERT_TRUE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
-    EventManager::TriggerEvent(TRenamer::ReleasedEvent);
+    events::Publish<events::AutomationRopeReleased>();
     EXPECT_EQ(renamer->moveIndex(), 1);
     h.Frame(72);
     EXPECT_EQ(renamer->moveIndex(), 2);

@@ -6,6 +6,7 @@
 
 #include "board/BoardFlags.h"
 #include "board/HintSystem.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/Variables.h"
 
@@ -113,7 +114,7 @@ TEST(BoardHints, ABoardResetEndsARunningHint) {
     h.Start("t", 1);
     h.hints->StartHint(nullptr);
     ASSERT_TRUE(h.hints->isHintUsed);
-    EventManager::TriggerEvent(Variables::E_BoardReset);
+    events::Publish<events::BoardReset>();
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_TRUE(h.hints->starts.empty());
     EXPECT_FALSE(h.hints->hintHand->activeSelf());

@@ -95,7 +95,7 @@ TEST(BoardPlacement, ARopeOverOneBlockedPegSplitsUnderTheSameOperationAndOverTwo
     int splitEntries = 0;
     for (const auto& heard : h.spy->heard) {
         if (heard.name != "AddStep") continue;
-        const auto& step = Arg<std::shared_ptr<TraceStep>>(heard.args, 0);
+        const auto step = events::AddStep::From(heard.args).step;
         EXPECT_EQ(step->operationId, id);
         if (step->parent == Rope({0, 1}, {4, 1})) {
             ++splitEntries;

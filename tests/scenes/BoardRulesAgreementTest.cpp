@@ -178,7 +178,7 @@ private:
         std::vector<BoardRules::RopeReplacement> published;
         for (const auto& heard : h.spy->heard)
             if (heard.name == "AddStep") {
-                const auto& step = Arg<std::shared_ptr<TraceStep>>(heard.args, 0);
+                const auto step = events::AddStep::From(heard.args).step;
                 ASSERT_TRUE(h.spy->Last("NewDotPlaced")) << Where();
                 EXPECT_EQ(step->operationId, Arg<std::string>(h.spy->Last("NewDotPlaced")->args, 0)) << Where();
                 published.push_back({step->parent, step->children});

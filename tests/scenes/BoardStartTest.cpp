@@ -9,6 +9,7 @@
 #include "board/LineViews.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
+#include "frame/Events.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
@@ -82,7 +83,7 @@ TEST(BoardStart, WhichLevelEachFormOfStartGameLoads) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EventManager::TriggerEvent(Variables::E_StartGame, c.args);
+        EventManager::TriggerEvent(events::StartGame::name, c.args);
         EXPECT_EQ(h.templateView->SelectedLevel(), c.level);
         EXPECT_EQ(h.field->defRopes, std::vector<Rope>{c.rope});
     }
@@ -119,7 +120,7 @@ TEST(BoardStart, LeavingToTheMenuResetsTheBoardBeforeTheMenuShows) {
     h.Start("t", 1);
     h.spy->Listen("BoardReset");
     h.spy->Listen("MenuUiSetActive");
-    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    events::Publish<events::ToMenuFromGame>();
     std::vector<std::string> order;
     for (const auto& heard : h.spy->heard)
         if (heard.name == "BoardReset" || heard.name == "MenuUiSetActive") order.push_back(heard.name);

@@ -1,3 +1,4 @@
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ void BoardHarness::WriteLevel(const std::string& pack, int number, const TestLev
 
 void BoardHarness::Trigger(const std::string& pack, int number) {
     Variables::selectedPackId = pack;
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+    events::Publish(events::StartGame{pack, number - 1, true});
 }
 
 void BoardHarness::Start(const std::string& pack, int number) {
