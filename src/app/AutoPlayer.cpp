@@ -34,8 +34,8 @@ void AutoPlayer::OnLevelCompleted(const events::LevelCompleted& e) {
     _levelDone = true;
     ++_completed;
     _completedAt = engine::Engine::Current().time();
-    std::string line = engine::Format(std::string(events::LevelCompleted::name) + " {0} {1} {2} {3} {4}", e.pack, e.level, e.hints,
-                                      e.restarts, e.seconds);
+    std::string line = engine::Format(std::string(events::LevelCompleted::name) + " {0} {1} {2} {3} {4}", e.pack, e.level,
+                                      e.hints, e.restarts, e.seconds);
     if (onCompleted) onCompleted(line);
 }
 

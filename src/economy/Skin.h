@@ -72,7 +72,9 @@ public:
     std::string ClipName() const override { return "Rope" + std::to_string(id + 1); }
 
 protected:
-    void ListenDisableAll(SubscriptionList& list) override { list.Listen<events::DissableAllRopeSkinCheck>(this, &RopeSkin::OnDisableAll); }
+    void ListenDisableAll(SubscriptionList& list) override {
+        list.Listen<events::DissableAllRopeSkinCheck>(this, &RopeSkin::OnDisableAll);
+    }
     void PublishDisableAll() const override { events::Publish<events::DissableAllRopeSkinCheck>(); }
     int SelectedId() const override;
     void Apply() override;
@@ -89,7 +91,9 @@ public:
     std::string ClipName() const override { return "Point " + std::to_string(id + 1); }
 
 protected:
-    void ListenDisableAll(SubscriptionList& list) override { list.Listen<events::DissableAllPointSkinCheck>(this, &PointSkin::OnDisableAll); }
+    void ListenDisableAll(SubscriptionList& list) override {
+        list.Listen<events::DissableAllPointSkinCheck>(this, &PointSkin::OnDisableAll);
+    }
     void PublishDisableAll() const override { events::Publish<events::DissableAllPointSkinCheck>(); }
     int SelectedId() const override;
     void Apply() override;

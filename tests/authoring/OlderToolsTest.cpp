@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "puzzle/LevelSolver.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"

@@ -1,3 +1,4 @@
+#include "board/TraceStep.h"
 #include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 
@@ -77,8 +78,8 @@ BoardHarness::BoardHarness(bool shippedLevels) {
     trace = engine::FindObjectOfType<TraceSystem>();
     templateView = engine::FindObjectOfType<TemplateView>();
     spy = engine::GameObject::Create("spy")->AddComponent<EventSpy>();
-    for (const char* e : {"AddStep", "NewDotPlaced", "LevelCompleted", "BACK_STEP_DONE", "SetDelimeterInput",
-                          "MustMoveDone", "TotalReset"})
+    for (const char* e : {events::AddStep::name, events::NewDotPlaced::name, events::LevelCompleted::name, events::BackStepDone::name,
+                          events::SetDelimeterInput::name, events::MustMoveDone::name, events::TotalReset::name})
         spy->Listen(e);
     engine.Step(1.0f / 60);
 }
