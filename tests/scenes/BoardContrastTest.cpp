@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "board/TraceStep.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
