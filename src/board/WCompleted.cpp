@@ -209,9 +209,9 @@ void WCompleted::Leave(void (WCompleted::*then)()) {
 void WCompleted::GoNext() {
     events::Publish<events::BoardReset>();
     if (ForceToMenu) {
-        events::Publish(events::MenuUiSetActive{true, 3});
+        events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::RabbitShop});
     } else if (isLastLevel) {
-        events::Publish(events::MenuUiSetActive{true, 1});
+        events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::PackSelector});
     } else {
         const auto* record = Database.LocalDatabase() ? Database.LocalDatabase()->ProgressContainer().GetByID(Variables::selectedPackId) : nullptr;
         const std::string pack = record && record->packID ? *record->packID : Variables::selectedPackId;
@@ -228,7 +228,7 @@ void WCompleted::GoRestart() {
 
 void WCompleted::GoBack() {
     events::Publish<events::BoardReset>();
-    events::Publish(events::MenuUiSetActive{true, 2});
+    events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::LevelSelector});
     CloseWindow();
 }
 

@@ -107,12 +107,6 @@ engine::Routine TriggerAtEndOfFrame(std::string eventName);
 namespace events {
 
 template <typename E>
-MessageParams ParamsOf(const E& e) {
-    if constexpr (requires { e.Params(); }) return e.Params();
-    else return {};
-}
-
-template <typename E>
 E Decode(const MessageParams& args) {
     if constexpr (requires { E::From(args); }) return E::From(args);
     else return E{};

@@ -166,7 +166,7 @@ struct CakepartOpened {
     MessageParams Params() const { return {cake, opened}; }
     static CakepartOpened From(const MessageParams& a) { return {Arg<std::int32_t>(a, 0), Arg<std::int32_t>(a, 1)}; }
 };
-// The first lootbox box of a round was opened.
+// The first box of a lootbox round was opened.
 struct FirstOpen {
     static constexpr const char* name = "FirstOpen";
 };
