@@ -14,6 +14,7 @@
 #include "engine/Signal.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "puzzle/MapDataRopes.h"
 #include "shared/Types.h"
 
@@ -62,7 +63,7 @@ public:
 
     // Handles the "StartGame" payload; false when the level's map cannot be loaded
     // (logged; the level is not set up).
-    bool StartGame(const MessageParams& args);
+    bool StartGame(const events::StartGame& e);
     // A level of no pack, from its own map (see GivenLevels.h).
     void StartGiven(const std::string& pack, const MapDataRopes& level);
     bool LoadMapTemplate(const std::string& packID, int level);

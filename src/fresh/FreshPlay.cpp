@@ -5,7 +5,7 @@
 #include "database/LocalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
-#include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/IClipboard.h"
 #include "platform/JobRunner.h"
 #include "platform/Localization.h"
@@ -30,12 +30,12 @@ std::string DayLine(const CalendarDate& date) { return Text("fresh_weekday" + st
 
 void StartOnBoard() {
     Variables::selectedPackId = IGivenLevels::Pack;
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string(IGivenLevels::Pack), 0, true});
+    events::Publish(events::StartGame{IGivenLevels::Pack, 0, true});
 }
 
 // The menu with a window of this family over it.
 void BackTo(UIWindow::WindowType type) {
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    events::Publish(events::MenuUiSetActive{true});
     if (UIWindow* windows = UIWindow::Instance(); windows && windows->HasWindow(type)) windows->OpenWindow(type);
 }
 
@@ -268,7 +268,7 @@ void FreshPlay::Back() {
     switch (kind) {
         case Kind::Daily: BackTo(UIWindow::WindowType::Daily); break;
         case Kind::Endless: BackTo(UIWindow::WindowType::MoreLevels); break;
-        case Kind::Code: EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true}); break;
+        case Kind::Code: events::Publish(events::MenuUiSetActive{true}); break;
     }
 }
 
