@@ -142,12 +142,6 @@ std::optional<LevelGen::EndlessLevel> FreshPlay::TakeAhead(Difficulty difficulty
     return level;
 }
 
-bool FreshPlay::AheadReady(Difficulty difficulty) const {
-    if (!_ahead) return false;
-    std::lock_guard lock(_ahead->mutex);
-    return _ahead->difficulty == difficulty && _ahead->made && *_ahead->made;
-}
-
 void FreshPlay::MakeAhead(LevelGen::EndlessRun run) {
     // A new state for each: a job still making an older one fills a state no one reads.
     auto ahead = std::make_shared<Ahead>();

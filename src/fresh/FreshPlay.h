@@ -57,8 +57,6 @@ public:
     static std::string Explain(const std::string& reason);
 
     std::optional<Kind> Playing() const { return _level ? std::optional<Kind>(_level->kind) : std::nullopt; }
-    // Whether the level ahead of that difficulty is made and waiting.
-    bool AheadReady(LevelGen::Difficulty difficulty) const;
 
     const LevelGen::BoardLevel* Current() const override;
     std::string TitleKey() const override;

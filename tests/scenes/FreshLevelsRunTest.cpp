@@ -88,19 +88,24 @@ TEST(FreshLevelsRun, TheDailyEntryOpensTodaysLevelAWinPaysOnceAndShowsTheStreak)
                     "expect-text Streak: 1 day in a row!\nwait 1\n"
                     // Back leads to the Daily window, which shows the day solved and the streak.
                     "press Completed/Card/Buttons/Back\nwait 1.5\nexpect-window Daily\nexpect-text Streak: 1 day in a row\n"
-                    "expect-text Solved\npress PlayToday\n" + Solve + "expect-text Solved again! Each day's puzzle pays once.\n"),
+                    "expect-text Solved\npress PlayToday\n" + Solve + "expect-text Solved again! Each day's puzzle pays once.\n"
+                    // Yesterday's, late: nothing paid, no streak.
+                    "press Completed/Card/Buttons/Back\nwait 1.5\nexpect-window Daily\npress Day1\n" + Solve +
+                    "expect-text Played late: no reward and no streak, but well done!\n"),
               "")
         << p.game->printed.str();
     EXPECT_EQ(p.Candies(), candies + 50);
     // Kept in its own file, never as a pack of the catalog's.
     EXPECT_EQ(p.Kept().solvedOnTheDay, std::vector<std::int64_t>{Monday().DayNumber()});
+    EXPECT_EQ(p.Kept().solvedLate, std::vector<std::int64_t>{Monday().Plus(-1).DayNumber()});
     EXPECT_EQ(p.game->Local().ProgressContainer().GetByID("fresh"), nullptr);
     const auto finished = p.AnalyticsLines("QUENBY_FRESH_FINISH");
-    ASSERT_EQ(finished.size(), 2u);
+    ASSERT_EQ(finished.size(), 3u);
     EXPECT_NE(finished[0].find("\"QUENBY_fresh_kind\":\"daily\""), std::string::npos) << finished[0];
     EXPECT_NE(finished[0].find("\"QUENBY_fresh_lvl\":\"2027-01-04\""), std::string::npos) << finished[0];
     EXPECT_NE(finished[0].find("\"QUENBY_candy_change\":50"), std::string::npos) << finished[0];
     EXPECT_NE(finished[1].find("\"QUENBY_candy_change\":0"), std::string::npos) << finished[1];
+    EXPECT_NE(finished[2].find("\"QUENBY_late\":1"), std::string::npos) << finished[2];
     EXPECT_TRUE(p.AnalyticsLines("QUENBY_FINISH").empty());
     EXPECT_TRUE(p.AnalyticsLines("QUENBY_START").empty());
 
@@ -181,25 +186,30 @@ TEST(FreshLevelsRun, AShippedLevelOpenedByItsCodeIsAReplayThatBooksAndPaysNothin
     EXPECT_EQ(p.game->Local().ProgressContainer().GetByID("1")->completed, 4);
 }
 
-TEST(FreshLevelsRun, EndlessLevelsComeThreeInARowAndTheirCountOutlivesARestart) {
+TEST(FreshLevelsRun, EndlessLevelsComeThreeInARowAtEachDifficultyAndTheirCountOutlivesARestart) {
     FreshPlayer p;
-    std::string script = ToMenu + "press Daily\nwait 1\npress Daily/Card/MoreLevels\nwait 1\nexpect-window MoreLevels\npress Easy\n";
-    for (int n = 1; n <= 3; ++n) {
-        script += "wait 2.5\nexpect-text Easy · level " + std::to_string(n) + "\nsolve\nwait 1.5\nexpect-window Rewarded\n"
-                  "expect-text Easy: " + std::to_string(n) + " solved\n";
-        if (n < 3) script += "press Completed/Card/Buttons/Next\n";
+    const char* names[] = {"Easy", "Medium", "Hard"};
+    std::vector<std::vector<Rope>> last(3);
+    for (int d = 0; d < 3; ++d) {
+        const std::string name = names[d];
+        std::string script = ToMenu + "press Daily\nwait 1\npress Daily/Card/MoreLevels\nwait 1\nexpect-window MoreLevels\npress " + name + "\n";
+        for (int n = 1; n <= 3; ++n) {
+            script += "wait 2.5\nexpect-text " + name + " · level " + std::to_string(n) + "\nsolve\nwait 1.5\nexpect-window Rewarded\n"
+                      "expect-text " + name + ": " + std::to_string(n) + " solved\n";
+            script += n < 3 ? "press Completed/Card/Buttons/Next\n" : "press Completed/Card/Buttons/Back\nwait 1.5\nexpect-window MoreLevels\nback\nwait 1\n";
+        }
+        ASSERT_EQ(p.Run(script), "") << p.game->printed.str();
+        last[static_cast<std::size_t>(d)] = p.Figure();
+        EXPECT_EQ(p.Kept().endlessSolved[static_cast<std::size_t>(d)].size(), 3u) << name;
     }
-    ASSERT_EQ(p.Run(script), "") << p.game->printed.str();
-    const std::vector<Rope> third = p.Figure();
-    EXPECT_EQ(p.Kept().endlessSolved[0].size(), 3u);
 
     // A new start goes on with the fourth, a level not played before.
     p.Start();
-    EXPECT_EQ(p.Run(ToMenu + "press Daily\nwait 1\npress Daily/Card/MoreLevels\nwait 1\npress Easy\nwait 2.5\nexpect-text Easy · level 4\n"),
+    EXPECT_EQ(p.Run(ToMenu + "press Daily\nwait 1\npress Daily/Card/MoreLevels\nwait 1\npress Hard\nwait 2.5\nexpect-text Hard · level 4\n"),
               "")
         << p.game->printed.str();
-    EXPECT_NE(p.Figure(), third);
-    EXPECT_EQ(p.Kept().endlessSolved[0].size(), 3u);
+    EXPECT_NE(p.Figure(), last[2]);
+    for (std::size_t d = 0; d < 3; ++d) EXPECT_EQ(p.Kept().endlessSolved[d].size(), 3u) << d;
 }
 
 // The command line's --level-code opens the level as "Play a code" does, and a refused code ends the run with its reason.
