@@ -69,6 +69,7 @@ bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
 }
 
 void TemplateView::LoadMapTemplate(const MapDataRopes& data) {
+    playing = data;
     if (template_)
         for (std::size_t i = 0; i < data.starts.size() && i < data.ends.size(); ++i)
             template_->ropes.emplace_back(data.starts[i], data.ends[i]);

@@ -53,6 +53,8 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> points;  // the holes
     MapNumbers mapNumbers;
+    // The board being played, as its map was loaded (its code is shown when it is solved).
+    MapDataRopes playing;
     std::vector<engine::Handle<engine::GameObject>> dotsWithSkin;
     std::vector<engine::Handle<engine::LineRenderer>> ropesWithSkin;
     std::vector<Vec2> templatePointsPositions;  // distinct, in the order first seen

@@ -121,8 +121,9 @@ void WCompleted::ShowCode(bool isLast) {
     _code.clear();
     if (PlaysGiven()) {
         _code = given->Code();
-    } else if (board) {
-        if (auto code = LevelGen::LevelCode::OfShipped(Variables::selectedPackId, board->SelectedLevel())) _code = *code;
+    } else if (board && board->templateView) {
+        // The board as played: a shipped level's short code, or the board's own (a level from the level maker).
+        if (auto code = LevelGen::LevelCode::Of(board->templateView->playing)) _code = *code;
     }
     if (codeText) codeText->text = _code;
     if (CodeBlock) CodeBlock->SetActive(!_code.empty());

@@ -184,6 +184,13 @@ TEST(FreshLevelsRun, AShippedLevelOpenedByItsCodeIsAReplayThatBooksAndPaysNothin
         << p.game->printed.str();
     EXPECT_EQ(p.Candies(), candies);
     EXPECT_EQ(p.game->Local().ProgressContainer().GetByID("1")->completed, 4);
+    // The same level from its pack pays and books, and its completed window shows the same code.
+    EXPECT_EQ(p.Run("press Completed/Card/Buttons/Back\nwait 1.5\npress Play\nwait 1\npress Pack1\nwait 1\npress Level5\n" + Solve +
+                    "expect-text Level 5 complete!\nexpect-text " + code + "\n"),
+              "")
+        << p.game->printed.str();
+    EXPECT_EQ(p.Candies(), candies + 25);
+    EXPECT_EQ(p.game->Local().ProgressContainer().GetByID("1")->completed, 5);
 }
 
 TEST(FreshLevelsRun, EndlessLevelsComeThreeInARowAtEachDifficultyAndTheirCountOutlivesARestart) {
