@@ -299,19 +299,14 @@ void WPlayCode::Paste() {
 
 void WPlayCode::Submit() {
     if (!fresh || !field) return;
-    Status started = Ok{};
-    // The window goes first: the level starts over the menu.
     const std::string typed = field->text();
-    Result<LevelGen::CodedLevel> check = LevelGen::LevelCode::Decode(typed);
-    if (!check) {
-        if (reason) reason->text = "\u2715 " + FreshPlay::Explain(check.Error().reason);
+    if (Status started = fresh->PlayCode(typed); !started) {
+        if (reason) reason->text = "\u2715 " + FreshPlay::Explain(started.Error().reason);
         if (refusal) refusal->SetActive(true);
         engine::Engine::Current().RequestFrame();
         return;
     }
     CloseWindow();
-    started = fresh->PlayCode(typed);
-    if (!started) engine::Debug::LogError("The code " + typed + ": " + started.Reason());
 }
 
 FreshWindows BuildFreshWindows(const app::WindowLayer& layer, FreshPlay& fresh) {
