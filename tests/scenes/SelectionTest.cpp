@@ -123,7 +123,7 @@ TEST(Selection, TheLevelGridShowsThePacksProgressAndScrollsToTheRowToPlay) {
                                                  : LevelButtonStatusState::Closed;
             EXPECT_EQ(b->status, want) << "level " << i + 1;
             EXPECT_EQ(b->clickZone->interactable, want != LevelButtonStatusState::Closed) << "level " << i + 1;
-            EXPECT_EQ(b->tmp->text, std::to_string(i + 1));
+            EXPECT_EQ(ShownText("Slot" + std::to_string(i + 1) + "/Level" + std::to_string(i + 1) + "/Number"), std::to_string(i + 1));
             // Gifts wait on every fifth level still to win in a regular pack.
             const bool gift = c.pack[0] != 'b' && want != LevelButtonStatusState::Completed && (i + 1) % 5 == 0;
             EXPECT_EQ(b->giftBoxMarker->activeSelf(), gift) << "level " << i + 1;
