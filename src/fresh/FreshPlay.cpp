@@ -134,11 +134,12 @@ void FreshPlay::Start(Level level) {
 }
 
 std::optional<LevelGen::EndlessLevel> FreshPlay::TakeAhead(Difficulty difficulty, std::uint32_t number) {
-    if (!_ahead) return std::nullopt;
-    std::lock_guard lock(_ahead->mutex);
-    if (_ahead->difficulty != difficulty || _ahead->number != number || !_ahead->made || !*_ahead->made) return std::nullopt;
-    LevelGen::EndlessLevel level = std::move(**_ahead->made);
-    _ahead->made.reset();
+    const std::shared_ptr<Ahead>& ahead = _ahead[static_cast<std::size_t>(difficulty)];
+    if (!ahead) return std::nullopt;
+    std::lock_guard lock(ahead->mutex);
+    if (ahead->number != number || !ahead->made || !*ahead->made) return std::nullopt;
+    LevelGen::EndlessLevel level = std::move(**ahead->made);
+    ahead->made.reset();
     return level;
 }
 
@@ -147,12 +148,24 @@ void FreshPlay::MakeAhead(LevelGen::EndlessRun run) {
     auto ahead = std::make_shared<Ahead>();
     ahead->difficulty = run.GetDifficulty();
     ahead->number = run.Count();
-    _ahead = ahead;
+    _ahead[static_cast<std::size_t>(run.GetDifficulty())] = ahead;
     _jobs->Run([ahead, run]() mutable {
         Result<LevelGen::EndlessLevel> made = run.Next();
         std::lock_guard lock(ahead->mutex);
         ahead->made = std::move(made);
     });
+}
+
+void FreshPlay::PrepareEndless() {
+    if (!_store.Record().endlessSeed) return;
+    for (Difficulty d : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+        if (const auto& ahead = _ahead[static_cast<std::size_t>(d)]) {
+            std::lock_guard lock(ahead->mutex);
+            // Still being made, or made and not yet played.
+            if (!ahead->made || *ahead->made) continue;
+        }
+        if (Result<LevelGen::EndlessRun> run = _endless.Run(d)) MakeAhead(std::move(*run));
+    }
 }
 
 const LevelGen::BoardLevel* FreshPlay::Current() const { return _level ? &_level->board : nullptr; }

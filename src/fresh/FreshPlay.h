@@ -8,6 +8,7 @@
 //
 // The next endless level is made ahead, on the device's job runner (a worker
 // thread on the desktop, between frames in a browser), while one is played.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,9 @@ public:
     Status PlayEndless(LevelGen::Difficulty difficulty);
     // The reason of a refused code is one of LevelCode's or Refusal's fixed texts.
     Status PlayCode(std::string_view code);
+    // Starts making the next level of each difficulty off the frame (a player
+    // with a seed kept: a new one's is drawn when the first level is asked for).
+    void PrepareEndless();
 
     // What a refusal says to the player, in the current language.
     static std::string Explain(const std::string& reason);
@@ -96,7 +100,7 @@ private:
     std::shared_ptr<platform::IClipboard> _clipboard;
     std::unique_ptr<platform::IJobRunner> _jobs;
     std::optional<Level> _level;
-    std::shared_ptr<Ahead> _ahead;
+    std::array<std::shared_ptr<Ahead>, 3> _ahead;  // by difficulty
 };
 
 // Reads the file as the scene wakes, after the containers' database (which

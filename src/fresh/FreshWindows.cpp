@@ -265,6 +265,8 @@ void WDaily::Play(int daysBefore) {
 void WMoreLevels::Open() {
     Refresh();
     Window::Open();
+    // While the player chooses, the first level of each difficulty is made off the frame.
+    if (fresh) fresh->PrepareEndless();
 }
 
 void WMoreLevels::Refresh() {
