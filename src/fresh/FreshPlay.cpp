@@ -84,7 +84,12 @@ std::string FreshPlay::Explain(const std::string& reason) {
 
 Status FreshPlay::PlayDaily(const CalendarDate& date) {
     if (!_daily.CanPlay(date)) return Error(date.DayNumber() > DailyRules::Today().DayNumber() ? DailyRules::NotYet : DailyRules::TooLate);
-    Result<LevelGen::DailyLevel> daily = LevelGen::DailyPuzzle::For(date);
+    std::optional<Result<LevelGen::DailyLevel>> made;
+    if (_dailyAhead && _dailyAhead->date == date) {
+        std::lock_guard lock(_dailyAhead->mutex);
+        made = _dailyAhead->made;
+    }
+    Result<LevelGen::DailyLevel> daily = made && *made ? std::move(*made) : LevelGen::DailyPuzzle::For(date);
     if (!daily) return daily.Error();
     _daily.Opened(date);
     Level level;
@@ -151,6 +156,18 @@ void FreshPlay::MakeAhead(LevelGen::EndlessRun run) {
     _ahead[static_cast<std::size_t>(run.GetDifficulty())] = ahead;
     _jobs->Run([ahead, run]() mutable {
         Result<LevelGen::EndlessLevel> made = run.Next();
+        std::lock_guard lock(ahead->mutex);
+        ahead->made = std::move(made);
+    });
+}
+
+void FreshPlay::PrepareDaily(const CalendarDate& date) {
+    if (_dailyAhead && _dailyAhead->date == date) return;
+    auto ahead = std::make_shared<DailyAhead>();
+    ahead->date = date;
+    _dailyAhead = ahead;
+    _jobs->Run([ahead] {
+        Result<LevelGen::DailyLevel> made = LevelGen::DailyPuzzle::For(ahead->date);
         std::lock_guard lock(ahead->mutex);
         ahead->made = std::move(made);
     });

@@ -56,6 +56,8 @@ public:
     // Starts making the next level of each difficulty off the frame (a player
     // with a seed kept: a new one's is drawn when the first level is asked for).
     void PrepareEndless();
+    // Starts making that day's puzzle off the frame (the Daily window, for today's).
+    void PrepareDaily(const LevelGen::CalendarDate& date);
 
     // What a refusal says to the player, in the current language.
     static std::string Explain(const std::string& reason);
@@ -101,6 +103,12 @@ private:
     std::unique_ptr<platform::IJobRunner> _jobs;
     std::optional<Level> _level;
     std::array<std::shared_ptr<Ahead>, 3> _ahead;  // by difficulty
+    struct DailyAhead {
+        std::mutex mutex;
+        LevelGen::CalendarDate date;
+        std::optional<Result<LevelGen::DailyLevel>> made;
+    };
+    std::shared_ptr<DailyAhead> _dailyAhead;
 };
 
 // Reads the file as the scene wakes, after the containers' database (which

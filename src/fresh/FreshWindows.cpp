@@ -225,6 +225,8 @@ std::string DayName(const CalendarDate& date, DailyRules::Status status) {
 void WDaily::Open() {
     Refresh();
     Window::Open();
+    // Made off the frame while the player reads the window.
+    if (fresh) fresh->PrepareDaily(DailyRules::Today());
 }
 
 void WDaily::Refresh() {
