@@ -10,6 +10,9 @@ inline constexpr engine::Color Cream = engine::Color::Hex(0xfff6ea);
 inline constexpr engine::Color Mint = engine::Color::Hex(0x8fe3cf);
 inline constexpr engine::Color Lavender = engine::Color::Hex(0xb9a7f2);
 inline constexpr engine::Color Cocoa = engine::Color::Hex(0x6b4a5a);
+// Plain white and black, for gloss, light and shade over the colours.
+inline constexpr engine::Color White = engine::Color::White();
+inline constexpr engine::Color Black = engine::Color::Black();
 inline constexpr engine::Color Lemon = engine::Color::Hex(0xffd27f);
 // The pastel panels of the pack lists.
 inline constexpr engine::Color Sky = engine::Color::Hex(0x9fd0ff);
