@@ -64,6 +64,38 @@ void WrappedCandy(CairoCanvas& c, engine::Rect box) {
     Gloss(c, -9, -11, 9, 5);
 }
 
+// The strawberry on the 100-unit grid, the fruit from (32, 16) to (68, 48), with its seeds and three leaves.
+void Strawberry(Grid& g) {
+    cairo_t* cr = g.c.cr();
+    auto fruit = [](cairo_t* ctx) {
+        cairo_new_sub_path(ctx);
+        cairo_move_to(ctx, 50, 48);
+        cairo_curve_to(ctx, 34, 42, 32, 22, 42, 18);
+        cairo_curve_to(ctx, 46, 16, 54, 16, 58, 18);
+        cairo_curve_to(ctx, 68, 22, 66, 42, 50, 48);
+        cairo_close_path(ctx);
+    };
+    g.c.DropShadow(fruit, g.shadow(2, 3, 0.35f));
+    fruit(cr);
+    g.Radial(45, 26, 2, 26, {{0, Color::Hex(0xff7a7a)}, {0.6f, Color::Hex(0xf03b4f)}, {1, Color::Hex(0xb81f36)}});
+    cairo_fill(cr);
+    g.c.SetColor(Color::Hex(0xffe08a));
+    const double seeds[][2] = {{44, 26}, {52, 24}, {57, 31}, {48, 34}, {54, 39}, {42, 33}};
+    for (const auto& p : seeds) {
+        Ellipse(cr, p[0], p[1], 1, 1.6);
+        cairo_fill(cr);
+    }
+    for (int k = -1; k <= 1; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 18);
+        cairo_rotate(cr, k * 0.7);
+        Ellipse(cr, 0, -4, 3.5, 7);
+        cairo_restore(cr);
+        Fill(g.c, Color::Hex(0x5cc48f));
+    }
+    Gloss(g.c, 44, 24, 4, 2.2, 0.7);
+}
+
 void CakeSlice(CairoCanvas& c, engine::Rect box) {
     Grid g(c, box);
     cairo_t* cr = c.cr();
@@ -141,36 +173,9 @@ void CakeSlice(CairoCanvas& c, engine::Rect box) {
     Stroke(cr, Color::Hex(0xf7cadb, 0.8f), 1.6);
     // A strawberry on top.
     cairo_save(cr);
-    cairo_translate(cr, 9, 6);
-    cairo_scale(cr, 0.9, 0.9);
-    auto berry = [](cairo_t* ctx) {
-        cairo_new_sub_path(ctx);
-        cairo_move_to(ctx, 50, 42);
-        cairo_curve_to(ctx, 38, 38, 36, 22, 44, 18);
-        cairo_curve_to(ctx, 48, 16, 52, 16, 56, 18);
-        cairo_curve_to(ctx, 64, 22, 62, 38, 50, 42);
-        cairo_close_path(ctx);
-    };
-    c.DropShadow(berry, g.shadow(2, 3, 0.35f));
-    berry(cr);
-    g.Radial(46, 24, 2, 22, {{0, Color::Hex(0xff7a7a)}, {0.6f, Color::Hex(0xf03b4f)}, {1, Color::Hex(0xb81f36)}});
-    cairo_fill(cr);
-    c.SetColor(Color::Hex(0xffe08a));
-    const double seeds[][2] = {{45, 26}, {51, 24}, {55, 30}, {48, 33}, {53, 36}, {44, 31}};
-    for (const auto& p : seeds) {
-        Ellipse(cr, p[0], p[1], 0.9, 1.4);
-        cairo_fill(cr);
-    }
-    for (int k = -1; k <= 1; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 50, 18);
-        cairo_rotate(cr, k * 0.7);
-        Ellipse(cr, 0, -4, 3, 6);
-        cairo_restore(cr);
-        c.SetColor(Color::Hex(0x5cc48f));
-        cairo_fill(cr);
-    }
-    Gloss(c, 45, 23, 3.5, 2, 0.7);
+    cairo_translate(cr, 18, 8.9);
+    cairo_scale(cr, 0.72, 0.72);
+    Strawberry(g);
     cairo_restore(cr);
 }
 

@@ -31,11 +31,7 @@ inline constexpr Color SprinkleLemon = palette::Lemon;
 inline constexpr Color Lilac = palette::Lavender;
 inline constexpr Color SprinkleBlue = Color::Hex(0x7fbaff);
 inline constexpr Color ChocolateDrizzle = Color::Hex(0x6e3b26);
-inline constexpr Color BerryLight = Color::Hex(0xff7a7a);
-inline constexpr Color BerryRed = Color::Hex(0xf03b4f);
-inline constexpr Color BerryDark = Color::Hex(0xb81f36);
-inline constexpr Color BerrySeed = Color::Hex(0xffe08a);
-inline constexpr Color BerryLeaf = Color::Hex(0x5cc48f);
+inline constexpr Color GummyRed = Color::Hex(0xf03b4f);
 inline constexpr Color StickShade = Color::Hex(0xd8cfe6);
 inline constexpr Color CaneRim = Color::Hex(0xb8702f);
 inline constexpr Color Caramel = Color::Hex(0xf0b25e);
@@ -283,33 +279,7 @@ void Macaron(Grid& g, Color shell, Color filling, bool berry) {
         cairo_save(cr);
         cairo_translate(cr, 27, -6);
         cairo_scale(cr, 0.62, 0.62);
-        auto fruit = [](cairo_t* ctx) {
-            cairo_new_sub_path(ctx);
-            cairo_move_to(ctx, 50, 48);
-            cairo_curve_to(ctx, 34, 42, 32, 22, 42, 18);
-            cairo_curve_to(ctx, 46, 16, 54, 16, 58, 18);
-            cairo_curve_to(ctx, 68, 22, 66, 42, 50, 48);
-            cairo_close_path(ctx);
-        };
-        g.c.DropShadow(fruit, g.shadow(2, 3, 0.35f));
-        fruit(cr);
-        g.Radial(45, 26, 2, 26, {{0, tone::BerryLight}, {0.6f, tone::BerryRed}, {1, tone::BerryDark}});
-        cairo_fill(cr);
-        g.c.SetColor(tone::BerrySeed);
-        const double seeds[][2] = {{44, 26}, {52, 24}, {57, 31}, {48, 34}, {54, 39}, {42, 33}};
-        for (const auto& p : seeds) {
-            Ellipse(cr, p[0], p[1], 1, 1.6);
-            cairo_fill(cr);
-        }
-        for (int k = -1; k <= 1; ++k) {
-            cairo_save(cr);
-            cairo_translate(cr, 50, 18);
-            cairo_rotate(cr, k * 0.7);
-            Ellipse(cr, 0, -4, 3.5, 7);
-            cairo_restore(cr);
-            Fill(g.c, tone::BerryLeaf);
-        }
-        Gloss(g.c, 44, 24, 4, 2.2, 0.7);
+        platform::icons::Strawberry(g);
         cairo_restore(cr);
     }
 }
@@ -998,7 +968,7 @@ void RedBear(Grid& g) {
     };
     c.DropShadow(bear, g.shadow(4, 5));
     bear(cr);
-    g.Radial(40, 30, 3, 70, {{0, tone::GummyLight}, {0.5f, tone::BerryRed}, {1, tone::GummyDark}});
+    g.Radial(40, 30, 3, 70, {{0, tone::GummyLight}, {0.5f, tone::GummyRed}, {1, tone::GummyDark}});
     cairo_fill(cr);
     // Jelly: a lighter belly and a soft inner glow.
     Ellipse(cr, 50, 66, 14, 16);
