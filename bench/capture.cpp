@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/ShowcaseScene.h"
+#include "app/dev/ShowcaseScene.h"
 #include "engine/BlurredImage.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "engine/Debug.h"
 #include "platform/PictureCache.h"
 

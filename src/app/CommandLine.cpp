@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/ToolScenes.h"
+#include "app/tools/ToolScenes.h"
 
 namespace app {
 

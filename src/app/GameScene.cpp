@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/ArtPaths.h"
-#include "app/AutoPlayer.h"
-#include "app/BoardArt.h"
-#include "app/BoardBuilders.h"
-#include "app/GameScreen.h"
+#include "app/script/AutoPlayer.h"
+#include "board/BoardArt.h"
+#include "board/BoardBuilders.h"
+#include "board/GameScreen.h"
 #include "app/PlayerDataScene.h"
 #include "authoring/TRenamer.h"
 #include "board/AddCollider.h"

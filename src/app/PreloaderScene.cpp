@@ -1,6 +1,6 @@
 #include "app/PreloaderScene.h"
 
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "app/BouncingCandies.h"
 #include "app/StartupArt.h"
 #include "database/AndroidAccountPreferences.h"

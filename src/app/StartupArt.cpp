@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ArtSourceHash.h"
+#include "board/ArtSourceHash.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"

@@ -8,16 +8,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/AutoPlayer.h"
+#include "app/script/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
-#include "app/PointerDriver.h"
-#include "app/ScriptRunner.h"
-#include "app/ShowcaseScene.h"
+#include "app/script/PointerDriver.h"
+#include "app/script/ScriptRunner.h"
+#include "app/dev/ShowcaseScene.h"
 #include "app/StartupArt.h"
-#include "app/ToolScenes.h"
-#include "app/WindowsScene.h"
+#include "app/tools/ToolScenes.h"
+#include "app/dev/WindowsScene.h"
 #include "board/UIGame.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"

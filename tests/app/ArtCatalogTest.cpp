@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/ArtPaths.h"
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "database/GlobalDatabase.h"
 #include "economy/CakeArt.h"
 #include "economy/FurnaceArt.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "platform/Application.h"
 #include "platform/PictureCache.h"
 #include "support/TestPaths.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ToolMessage.h"
-#include "app/ToolScenes.h"
-#include "app/PointerDriver.h"
+#include "app/tools/ToolMessage.h"
+#include "app/tools/ToolScenes.h"
+#include "app/script/PointerDriver.h"
 #include "authoring/LevelStore.h"
 #include "authoring/ResourcesNavigator.h"
 #include "board/BoardFlags.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GeneratorPanel.h"
+#include "app/tools/GeneratorPanel.h"
 #include "authoring/GeneratorCore.h"
 #include "board/RopeField.h"
 #include "board/TraceSystem.h"

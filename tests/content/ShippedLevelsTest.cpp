@@ -2,7 +2,7 @@
 // player: the figure is complete after its last move, not before.
 #include <gtest/gtest.h>
 
-#include "app/AutoPlayer.h"
+#include "app/script/AutoPlayer.h"
 #include "database/GlobalDatabase.h"
 #include "engine/GameObject.h"
 #include "platform/PlayerPrefs.h"

@@ -27,7 +27,7 @@
 
 #include "TimeServer.h"
 #include "app/MainInstaller.h"
-#include "app/WindowTypeNames.h"
+#include "app/script/WindowTypeNames.h"
 #include "database/LocalDatabase.h"
 #include "engine/Engine.h"
 #include "engine/Canvas.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/BoardArt.h"
+#include "board/BoardArt.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "platform/ContrastSetting.h"

@@ -2,7 +2,7 @@
 // the splits a placement causes, and snapping.
 #include <gtest/gtest.h>
 
-#include "app/PointerDriver.h"
+#include "app/script/PointerDriver.h"
 #include "board/LineViews.h"
 #include "board/Point.h"
 #include "board/RopeCross.h"

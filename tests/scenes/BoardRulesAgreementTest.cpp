@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/PointerDriver.h"
+#include "app/script/PointerDriver.h"
 #include "board/BoardFlags.h"
 #include "board/Moonwalk.h"
 #include "board/TraceStep.h"

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "TimeServer.h"
-#include "app/EconomyWindows.h"
+#include "economy/EconomyWindows.h"
 #include "app/IndexScene.h"
 #include "app/MainInstaller.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
 #include "board/Point.h"
 #include "board/RopeField.h"
 #include "database/LocalDatabase.h"

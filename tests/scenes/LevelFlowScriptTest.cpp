@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Script.h"
+#include "app/script/Script.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
 #include "database/UserDataContainer.h"

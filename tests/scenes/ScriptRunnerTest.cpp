@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/ShowcaseScene.h"
+#include "app/dev/ShowcaseScene.h"
 #include "engine/Animator.h"
 #include "engine/BlurredImage.h"
 #include "engine/Canvas.h"

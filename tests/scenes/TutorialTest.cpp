@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Script.h"
+#include "app/script/Script.h"
 #include "board/BoardFlags.h"
 #include "database/CakesContainer.h"
 #include "database/LocalDatabase.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "TimeServer.h"
-#include "app/WindowsDemo.h"
-#include "app/WindowsScene.h"
+#include "app/dev/WindowsDemo.h"
+#include "app/dev/WindowsScene.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Find.h"

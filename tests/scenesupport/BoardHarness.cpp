@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/GameScene.h"
-#include "app/PointerDriver.h"
+#include "app/script/PointerDriver.h"
 #include "board/BoardFlags.h"
 #include "board/LineViews.h"
 #include "board/Point.h"

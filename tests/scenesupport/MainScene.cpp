@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/IndexScene.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/ArtSheet.h"
+#include "app/dev/ArtSheet.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
