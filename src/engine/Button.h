@@ -17,6 +17,10 @@ public:
     float pressedScale = 0.94f;
     // Off: the graphic keeps its colour when not interactable (screens that
     // draw their own disabled look).
+    // The tints over a pressed button's graphic and a disabled one's.
+    static constexpr Color PressedTint{0.85f, 0.85f, 0.85f};
+    static constexpr Color DisabledTint{0.75f, 0.75f, 0.75f, 0.6f};
+
     bool tintWhenNotInteractable = true;
 
     Signal<> onClick;
