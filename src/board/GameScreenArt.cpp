@@ -54,107 +54,132 @@ Face FaceOf(GameScreenArt::Glyph glyph, bool enabled) {
     return {Color::White(), palette::Cream, tone::PlainRim, palette::Raspberry, palette::Cream};
 }
 
+namespace glyphs {
+
+void Home(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 50, 22);
+    cairo_line_to(cr, 80, 48);
+    cairo_line_to(cr, 72, 48);
+    cairo_line_to(cr, 72, 76);
+    cairo_line_to(cr, 28, 76);
+    cairo_line_to(cr, 28, 48);
+    cairo_line_to(cr, 20, 48);
+    cairo_close_path(cr);
+    c.SetColor(f.glyph);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    Stroke(cr, f.glyph, 6);
+    platform::RoundedRectanglePath(cr, {43, 56, 14, 20}, 5);
+    Fill(c, f.cut);
+}
+
+void Skins(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    platform::brush::PalettePath(cr);
+    Fill(c, f.glyph);
+    Circle(cr, 40, 66, 6.5);
+    Fill(c, f.cut);
+    const Color dabs[] = {palette::Mint, palette::Lemon, palette::Lavender, palette::Sky};
+    const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
+    for (int i = 0; i < 4; ++i) {
+        Circle(cr, at[i][0], at[i][1], 6);
+        Fill(c, dabs[i]);
+    }
+}
+
+// A hooked arrow turning back to the left.
+void Undo(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 34, 40);
+    cairo_line_to(cr, 58, 40);
+    cairo_curve_to(cr, 74, 40, 80, 52, 80, 58);
+    cairo_curve_to(cr, 80, 68, 72, 76, 58, 76);
+    cairo_line_to(cr, 44, 76);
+    Stroke(cr, f.glyph, 10);
+    cairo_move_to(cr, 18, 40);
+    cairo_line_to(cr, 38, 24);
+    cairo_line_to(cr, 38, 56);
+    cairo_close_path(cr);
+    c.SetColor(f.glyph);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    Stroke(cr, f.glyph, 5);
+}
+
+void Restart(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    // A circling arrow: nearly a whole turn, its head at the top pointing on round.
+    const double cx = 50, cy = 52, r = 24, from = -Pi / 2 + 0.5, to = -Pi / 2 + 2 * Pi - 0.15;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, from, to);
+    Stroke(cr, f.glyph, 10);
+    // The head sits at the start of the arc and points back along it (anticlockwise).
+    const double hx = cx + r * std::cos(from), hy = cy + r * std::sin(from);
+    const double tx = std::sin(from), ty = -std::cos(from);  // tangent, against the arc's way
+    const double nx = std::cos(from), ny = std::sin(from);   // outwards
+    cairo_move_to(cr, hx + tx * 16, hy + ty * 16);
+    cairo_line_to(cr, hx - tx * 4 + nx * 14, hy - ty * 4 + ny * 14);
+    cairo_line_to(cr, hx - tx * 4 - nx * 14, hy - ty * 4 - ny * 14);
+    cairo_close_path(cr);
+    c.SetColor(f.glyph);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    Stroke(cr, f.glyph, 4);
+}
+
+// A light bulb with its rays.
+void Hint(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    Circle(cr, 50, 44, 20);
+    Fill(c, f.glyph);
+    platform::RoundedRectanglePath(cr, {40, 56, 20, 12}, 3);
+    Fill(c, f.glyph);
+    platform::RoundedRectanglePath(cr, {42, 70, 16, 8}, 3);
+    Fill(c, f.glyph);
+    // The filament: a small loop inside the glass.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 56);
+    cairo_curve_to(cr, 44, 42, 56, 42, 56, 56);
+    Stroke(cr, f.cut, 3.5);
+    Gloss(c, 43, 36, 6, 3.5, 0.55);
+    for (int k = -2; k <= 2; ++k) {
+        double ang = -Pi / 2 + k * 0.62;
+        cairo_move_to(cr, 50 + 27 * std::cos(ang), 44 + 27 * std::sin(ang));
+        cairo_line_to(cr, 50 + 35 * std::cos(ang), 44 + 35 * std::sin(ang));
+    }
+    Stroke(cr, f.glyph, 4.5);
+}
+
+// The level grid: four rounded tiles.
+void Levels(CairoCanvas& c, const Face& f) {
+    cairo_t* cr = c.cr();
+    for (double y : {26.0, 52.0})
+        for (double x : {26.0, 52.0}) {
+            platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), 22, 22}, 6);
+            Fill(c, f.glyph);
+        }
+}
+
+using Painter = void (*)(CairoCanvas&, const Face&);
+
+// In GameScreenArt::Glyph's order.
+constexpr Painter Painters[] = {
+    Home,
+    Skins,
+    Undo,
+    Restart,
+    Hint,
+    Levels,
+};
+static_assert(std::size(Painters) == GameScreenArt::GlyphCount);
+
+}  // namespace glyphs
+
 // The sign of a button on the 100-unit grid.
 void PaintGlyph(CairoCanvas& c, GameScreenArt::Glyph glyph, const Face& f) {
-    cairo_t* cr = c.cr();
-    switch (glyph) {
-        case GameScreenArt::Glyph::Home:
-            cairo_move_to(cr, 50, 22);
-            cairo_line_to(cr, 80, 48);
-            cairo_line_to(cr, 72, 48);
-            cairo_line_to(cr, 72, 76);
-            cairo_line_to(cr, 28, 76);
-            cairo_line_to(cr, 28, 48);
-            cairo_line_to(cr, 20, 48);
-            cairo_close_path(cr);
-            c.SetColor(f.glyph);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_fill_preserve(cr);
-            Stroke(cr, f.glyph, 6);
-            platform::RoundedRectanglePath(cr, {43, 56, 14, 20}, 5);
-            Fill(c, f.cut);
-            break;
-        case GameScreenArt::Glyph::Skins: {
-            platform::brush::PalettePath(cr);
-            Fill(c, f.glyph);
-            Circle(cr, 40, 66, 6.5);
-            Fill(c, f.cut);
-            const Color dabs[] = {palette::Mint, palette::Lemon, palette::Lavender, palette::Sky};
-            const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
-            for (int i = 0; i < 4; ++i) {
-                Circle(cr, at[i][0], at[i][1], 6);
-                Fill(c, dabs[i]);
-            }
-            break;
-        }
-        case GameScreenArt::Glyph::Undo:
-            // A hooked arrow turning back to the left.
-            cairo_new_path(cr);
-            cairo_move_to(cr, 34, 40);
-            cairo_line_to(cr, 58, 40);
-            cairo_curve_to(cr, 74, 40, 80, 52, 80, 58);
-            cairo_curve_to(cr, 80, 68, 72, 76, 58, 76);
-            cairo_line_to(cr, 44, 76);
-            Stroke(cr, f.glyph, 10);
-            cairo_move_to(cr, 18, 40);
-            cairo_line_to(cr, 38, 24);
-            cairo_line_to(cr, 38, 56);
-            cairo_close_path(cr);
-            c.SetColor(f.glyph);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_fill_preserve(cr);
-            Stroke(cr, f.glyph, 5);
-            break;
-        case GameScreenArt::Glyph::Restart: {
-            // A circling arrow: nearly a whole turn, its head at the top pointing on round.
-            const double cx = 50, cy = 52, r = 24, from = -Pi / 2 + 0.5, to = -Pi / 2 + 2 * Pi - 0.15;
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, r, from, to);
-            Stroke(cr, f.glyph, 10);
-            // The head sits at the start of the arc and points back along it (anticlockwise).
-            const double hx = cx + r * std::cos(from), hy = cy + r * std::sin(from);
-            const double tx = std::sin(from), ty = -std::cos(from);  // tangent, against the arc's way
-            const double nx = std::cos(from), ny = std::sin(from);   // outwards
-            cairo_move_to(cr, hx + tx * 16, hy + ty * 16);
-            cairo_line_to(cr, hx - tx * 4 + nx * 14, hy - ty * 4 + ny * 14);
-            cairo_line_to(cr, hx - tx * 4 - nx * 14, hy - ty * 4 - ny * 14);
-            cairo_close_path(cr);
-            c.SetColor(f.glyph);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_fill_preserve(cr);
-            Stroke(cr, f.glyph, 4);
-            break;
-        }
-        case GameScreenArt::Glyph::Hint:
-            // A light bulb with its rays.
-            Circle(cr, 50, 44, 20);
-            Fill(c, f.glyph);
-            platform::RoundedRectanglePath(cr, {40, 56, 20, 12}, 3);
-            Fill(c, f.glyph);
-            platform::RoundedRectanglePath(cr, {42, 70, 16, 8}, 3);
-            Fill(c, f.glyph);
-            // The filament: a small loop inside the glass.
-            cairo_new_path(cr);
-            cairo_move_to(cr, 44, 56);
-            cairo_curve_to(cr, 44, 42, 56, 42, 56, 56);
-            Stroke(cr, f.cut, 3.5);
-            Gloss(c, 43, 36, 6, 3.5, 0.55);
-            for (int k = -2; k <= 2; ++k) {
-                double ang = -Pi / 2 + k * 0.62;
-                cairo_move_to(cr, 50 + 27 * std::cos(ang), 44 + 27 * std::sin(ang));
-                cairo_line_to(cr, 50 + 35 * std::cos(ang), 44 + 35 * std::sin(ang));
-            }
-            Stroke(cr, f.glyph, 4.5);
-            break;
-        case GameScreenArt::Glyph::Levels:
-            // The level grid: four rounded tiles.
-            for (double y : {26.0, 52.0})
-                for (double x : {26.0, 52.0}) {
-                    platform::RoundedRectanglePath(cr, {static_cast<float>(x), static_cast<float>(y), 22, 22}, 6);
-                    Fill(c, f.glyph);
-                }
-            break;
-    }
+    glyphs::Painters[static_cast<int>(glyph)](c, f);
 }
 
 void PaintButton(CairoCanvas& c, GameScreenArt::Glyph glyph, bool enabled, int size) {

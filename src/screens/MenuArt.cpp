@@ -95,120 +95,158 @@ ButtonLook LookOf(MenuArt::BarButton b) {
     return {palette::Cream, palette::Cream, palette::Cocoa};
 }
 
+namespace bar_glyphs {
+
+void Play(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 40, 28);
+    cairo_line_to(cr, 72, 48);
+    cairo_line_to(cr, 40, 68);
+    cairo_close_path(cr);
+    c.SetColor(white);
+    cairo_fill_preserve(cr);
+    Stroke(cr, white, 9);
+}
+
+void Shop(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 36, 11, Pi, 2 * Pi);
+    Stroke(cr, white, 6);
+    RoundRect(cr, 26, 34, 48, 40, 9);
+    Fill(c, white);
+    HeartPath(cr, 50, 54, 9);
+    Fill(c, cut);
+}
+
+void Settings(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * Pi / 4;
+        cairo_arc(cr, 50, 48, 30, a - 0.2, a + 0.2);
+        cairo_arc(cr, 50, 48, 22, a + 0.36, a + Pi / 4 - 0.36);
+    }
+    cairo_close_path(cr);
+    c.SetColor(white);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    Stroke(cr, white, 4);
+    Circle(cr, 50, 48, 9);
+    Fill(c, cut);
+}
+
+void Skins(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    // A painter's palette with dabs of candy colours.
+    platform::brush::PalettePath(cr);
+    Fill(c, white);
+    Circle(cr, 40, 66, 6.5);
+    Fill(c, cut);
+    const Color dabs[] = {palette::Raspberry, palette::Mint, palette::Lemon, palette::Lavender};
+    const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
+    for (int i = 0; i < 4; ++i) {
+        Circle(cr, at[i][0], at[i][1], 6);
+        Fill(c, dabs[i]);
+    }
+}
+
+void Lootbox(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 28, 46, 44, 28, 5);
+    RoundRect(cr, 24, 34, 52, 14, 5);
+    Fill(c, white);
+    cairo_rectangle(cr, 46, 34, 8, 40);
+    Fill(c, cut);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50, 33);
+        cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 20, 18, 50 + side * 16, 30);
+        cairo_close_path(cr);
+        Fill(c, white);
+    }
+}
+
+void Furnace(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 24, 26, 52, 50, 9);
+    Fill(c, white);
+    RoundRect(cr, 31, 41, 38, 27, 6);
+    Fill(c, cut);
+    for (double x : {36.0, 50.0, 64.0}) {
+        Circle(cr, x, 33, 3);
+        Fill(c, cut);
+    }
+    // A little flame inside.
+    cairo_move_to(cr, 50, 64);
+    cairo_curve_to(cr, 40, 62, 42, 52, 50, 46);
+    cairo_curve_to(cr, 50, 52, 58, 54, 56, 60);
+    cairo_curve_to(cr, 55, 63, 52, 64, 50, 64);
+    Fill(c, tone::SparkleYellow);
+}
+
+void Cakes(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 24, 52, 52, 22, 6);
+    RoundRect(cr, 32, 36, 36, 18, 6);
+    Fill(c, white);
+    cairo_move_to(cr, 24, 60);
+    for (int k = 0; k < 6; ++k) cairo_curve_to(cr, 28 + k * 8.7, 66, 30 + k * 8.7, 66, 32.7 + k * 8.7, 60);
+    Stroke(cr, cut, 3);
+    cairo_rectangle(cr, 48, 24, 4, 12);
+    Fill(c, white);
+    cairo_move_to(cr, 50, 14);
+    cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
+    cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
+    Fill(c, tone::SparkleYellow);
+}
+
+// A star candy with two sparkles: the packs that come as a treat.
+void Bonus(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    SoftStarPath(cr, 48, 52, 28, 14, 5, 0);
+    Fill(c, white);
+    Circle(cr, 48, 52, 7);
+    Fill(c, cut);
+    for (auto [x, y, r] : {std::tuple{76.0, 26.0, 7.0}, std::tuple{22.0, 24.0, 4.5}}) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y - r);
+        cairo_curve_to(cr, x + r * 0.2, y - r * 0.2, x + r * 0.2, y - r * 0.2, x + r, y);
+        cairo_curve_to(cr, x + r * 0.2, y + r * 0.2, x + r * 0.2, y + r * 0.2, x, y + r);
+        cairo_curve_to(cr, x - r * 0.2, y + r * 0.2, x - r * 0.2, y + r * 0.2, x - r, y);
+        cairo_curve_to(cr, x - r * 0.2, y - r * 0.2, x - r * 0.2, y - r * 0.2, x, y - r);
+        cairo_close_path(cr);
+        Fill(c, white);
+    }
+}
+
+using Painter = void (*)(CairoCanvas&, Color);
+
+// In MenuArt::BarButton's order.
+constexpr Painter Painters[] = {
+    Play,
+    Shop,
+    Settings,
+    Skins,
+    Lootbox,
+    Furnace,
+    Cakes,
+    Bonus,
+};
+static_assert(std::size(Painters) == MenuArt::BarButtonCount);
+
+}  // namespace bar_glyphs
+
 // The white sign on a bar button, on the 100-unit grid; `cut` colours its holes.
 void Glyph(CairoCanvas& c, MenuArt::BarButton b, Color cut) {
-    cairo_t* cr = c.cr();
-    const Color white = Color::White();
-    switch (b) {
-        case MenuArt::BarButton::Play:
-            cairo_move_to(cr, 40, 28);
-            cairo_line_to(cr, 72, 48);
-            cairo_line_to(cr, 40, 68);
-            cairo_close_path(cr);
-            c.SetColor(white);
-            cairo_fill_preserve(cr);
-            Stroke(cr, white, 9);
-            break;
-        case MenuArt::BarButton::Shop:
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 50, 36, 11, Pi, 2 * Pi);
-            Stroke(cr, white, 6);
-            RoundRect(cr, 26, 34, 48, 40, 9);
-            Fill(c, white);
-            HeartPath(cr, 50, 54, 9);
-            Fill(c, cut);
-            break;
-        case MenuArt::BarButton::Settings: {
-            cairo_new_sub_path(cr);
-            for (int k = 0; k < 8; ++k) {
-                double a = k * Pi / 4;
-                cairo_arc(cr, 50, 48, 30, a - 0.2, a + 0.2);
-                cairo_arc(cr, 50, 48, 22, a + 0.36, a + Pi / 4 - 0.36);
-            }
-            cairo_close_path(cr);
-            c.SetColor(white);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_fill_preserve(cr);
-            Stroke(cr, white, 4);
-            Circle(cr, 50, 48, 9);
-            Fill(c, cut);
-            break;
-        }
-        case MenuArt::BarButton::Skins: {
-            // A painter's palette with dabs of candy colours.
-            platform::brush::PalettePath(cr);
-            Fill(c, white);
-            Circle(cr, 40, 66, 6.5);
-            Fill(c, cut);
-            const Color dabs[] = {palette::Raspberry, palette::Mint, palette::Lemon, palette::Lavender};
-            const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
-            for (int i = 0; i < 4; ++i) {
-                Circle(cr, at[i][0], at[i][1], 6);
-                Fill(c, dabs[i]);
-            }
-            break;
-        }
-        case MenuArt::BarButton::Lootbox:
-            RoundRect(cr, 28, 46, 44, 28, 5);
-            RoundRect(cr, 24, 34, 52, 14, 5);
-            Fill(c, white);
-            cairo_rectangle(cr, 46, 34, 8, 40);
-            Fill(c, cut);
-            for (double side : {-1.0, 1.0}) {
-                cairo_move_to(cr, 50, 33);
-                cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 20, 18, 50 + side * 16, 30);
-                cairo_close_path(cr);
-                Fill(c, white);
-            }
-            break;
-        case MenuArt::BarButton::Furnace:
-            RoundRect(cr, 24, 26, 52, 50, 9);
-            Fill(c, white);
-            RoundRect(cr, 31, 41, 38, 27, 6);
-            Fill(c, cut);
-            for (double x : {36.0, 50.0, 64.0}) {
-                Circle(cr, x, 33, 3);
-                Fill(c, cut);
-            }
-            // A little flame inside.
-            cairo_move_to(cr, 50, 64);
-            cairo_curve_to(cr, 40, 62, 42, 52, 50, 46);
-            cairo_curve_to(cr, 50, 52, 58, 54, 56, 60);
-            cairo_curve_to(cr, 55, 63, 52, 64, 50, 64);
-            Fill(c, tone::SparkleYellow);
-            break;
-        case MenuArt::BarButton::Cakes:
-            RoundRect(cr, 24, 52, 52, 22, 6);
-            RoundRect(cr, 32, 36, 36, 18, 6);
-            Fill(c, white);
-            cairo_move_to(cr, 24, 60);
-            for (int k = 0; k < 6; ++k) cairo_curve_to(cr, 28 + k * 8.7, 66, 30 + k * 8.7, 66, 32.7 + k * 8.7, 60);
-            Stroke(cr, cut, 3);
-            cairo_rectangle(cr, 48, 24, 4, 12);
-            Fill(c, white);
-            cairo_move_to(cr, 50, 14);
-            cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
-            cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
-            Fill(c, tone::SparkleYellow);
-            break;
-        case MenuArt::BarButton::Bonus:
-            // A star candy with two sparkles: the packs that come as a treat.
-            SoftStarPath(cr, 48, 52, 28, 14, 5, 0);
-            Fill(c, white);
-            Circle(cr, 48, 52, 7);
-            Fill(c, cut);
-            for (auto [x, y, r] : {std::tuple{76.0, 26.0, 7.0}, std::tuple{22.0, 24.0, 4.5}}) {
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, x, y - r);
-                cairo_curve_to(cr, x + r * 0.2, y - r * 0.2, x + r * 0.2, y - r * 0.2, x + r, y);
-                cairo_curve_to(cr, x + r * 0.2, y + r * 0.2, x + r * 0.2, y + r * 0.2, x, y + r);
-                cairo_curve_to(cr, x - r * 0.2, y + r * 0.2, x - r * 0.2, y + r * 0.2, x - r, y);
-                cairo_curve_to(cr, x - r * 0.2, y - r * 0.2, x - r * 0.2, y - r * 0.2, x, y - r);
-                cairo_close_path(cr);
-                Fill(c, white);
-            }
-            break;
-    }
+    bar_glyphs::Painters[static_cast<int>(b)](c, cut);
 }
 
 void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {

@@ -113,117 +113,161 @@ void CloudPath(cairo_t* cr) {
     RoundedRectanglePath(cr, {36, 50, 29, 17}, 4);
 }
 
+namespace badge_glyphs {
+
+void Sound(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundedRectanglePath(cr, {27, 40, 12, 17}, 3);
+    Fill(c, white);
+    cairo_move_to(cr, 36, 41);
+    cairo_line_to(cr, 52, 29);
+    cairo_line_to(cr, 52, 68);
+    cairo_line_to(cr, 36, 56);
+    cairo_close_path(cr);
+    c.SetColor(white);
+    cairo_fill_preserve(cr);
+    Stroke(cr, white, 4);
+    for (double r : {11.0, 20.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 54, 48.5, r, -0.75, 0.75);
+        Stroke(cr, white, 5);
+    }
+}
+
+// Two eighth notes under one beam.
+void Music(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    Ellipse(cr, 37, 64, 9, 7);
+    Ellipse(cr, 63, 58, 9, 7);
+    Fill(c, white);
+    cairo_move_to(cr, 44, 64);
+    cairo_line_to(cr, 44, 33);
+    cairo_move_to(cr, 70, 58);
+    cairo_line_to(cr, 70, 27);
+    Stroke(cr, white, 5);
+    cairo_move_to(cr, 42, 31);
+    cairo_line_to(cr, 72, 24);
+    cairo_line_to(cr, 72, 34);
+    cairo_line_to(cr, 42, 41);
+    cairo_close_path(cr);
+    Fill(c, white);
+}
+
+void Vibration(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundedRectanglePath(cr, {38, 26, 24, 44}, 6);
+    Fill(c, white);
+    RoundedRectanglePath(cr, {42, 32, 16, 28}, 2);
+    Fill(c, cut);
+    Circle(cr, 50, 65, 2.2);
+    Fill(c, cut);
+    for (double side : {-1.0, 1.0}) {
+        double x = 50 + side * 20;
+        cairo_move_to(cr, x, 34);
+        cairo_line_to(cr, x + side * 4, 40);
+        cairo_line_to(cr, x, 46);
+        cairo_line_to(cr, x + side * 4, 52);
+        cairo_line_to(cr, x, 58);
+        cairo_line_to(cr, x + side * 4, 64);
+        Stroke(cr, white, 3.6);
+    }
+}
+
+void Contrast(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    Circle(cr, 50, 48, 21);
+    Stroke(cr, white, 5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 48, 21, Pi / 2, 3 * Pi / 2);
+    cairo_close_path(cr);
+    Fill(c, white);
+}
+
+void Language(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    Circle(cr, 50, 48, 22);
+    Stroke(cr, white, 4.5);
+    Ellipse(cr, 50, 48, 9.5, 22);
+    Stroke(cr, white, 3.5);
+    cairo_move_to(cr, 28, 48);
+    cairo_line_to(cr, 72, 48);
+    cairo_move_to(cr, 32, 37);
+    cairo_line_to(cr, 68, 37);
+    cairo_move_to(cr, 32, 59);
+    cairo_line_to(cr, 68, 59);
+    Stroke(cr, white, 3.5);
+}
+
+void Mail(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundedRectanglePath(cr, {25, 32, 50, 34}, 5);
+    Fill(c, white);
+    cairo_move_to(cr, 28, 36);
+    cairo_line_to(cr, 50, 52);
+    cairo_line_to(cr, 72, 36);
+    Stroke(cr, cut, 3.6);
+}
+
+void Rate(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    SoftStarPath(cr, 50, 50, 25, 12);
+    Fill(c, white);
+}
+
+void CloudIn(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    CloudPath(cr);
+    Fill(c, white);
+    cairo_move_to(cr, 51, 64);
+    cairo_line_to(cr, 51, 48);
+    cairo_move_to(cr, 44, 54);
+    cairo_line_to(cr, 51, 47);
+    cairo_line_to(cr, 58, 54);
+    Stroke(cr, cut, 4.5);
+}
+
+void CloudOut(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    CloudPath(cr);
+    Fill(c, white);
+    cairo_move_to(cr, 42, 56);
+    cairo_line_to(cr, 49, 62);
+    cairo_line_to(cr, 60, 49);
+    Stroke(cr, cut, 4.5);
+}
+
+using Painter = void (*)(CairoCanvas&, Color);
+
+// In SettingsArt::Badge's order.
+constexpr Painter Painters[] = {
+    Sound,
+    Music,
+    Vibration,
+    Contrast,
+    Language,
+    Mail,
+    Rate,
+    CloudIn,
+    CloudOut,
+};
+static_assert(std::size(Painters) == SettingsArt::BadgeCount);
+
+}  // namespace badge_glyphs
+
 // The white sign of a badge; `cut` colours its holes.
 void Glyph(CairoCanvas& c, SettingsArt::Badge b, Color cut) {
     cairo_t* cr = c.cr();
-    const Color white = Color::White();
-    using B = SettingsArt::Badge;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    switch (b) {
-        case B::Sound:
-            RoundedRectanglePath(cr, {27, 40, 12, 17}, 3);
-            Fill(c, white);
-            cairo_move_to(cr, 36, 41);
-            cairo_line_to(cr, 52, 29);
-            cairo_line_to(cr, 52, 68);
-            cairo_line_to(cr, 36, 56);
-            cairo_close_path(cr);
-            c.SetColor(white);
-            cairo_fill_preserve(cr);
-            Stroke(cr, white, 4);
-            for (double r : {11.0, 20.0}) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, 54, 48.5, r, -0.75, 0.75);
-                Stroke(cr, white, 5);
-            }
-            break;
-        case B::Music:
-            // Two eighth notes under one beam.
-            Ellipse(cr, 37, 64, 9, 7);
-            Ellipse(cr, 63, 58, 9, 7);
-            Fill(c, white);
-            cairo_move_to(cr, 44, 64);
-            cairo_line_to(cr, 44, 33);
-            cairo_move_to(cr, 70, 58);
-            cairo_line_to(cr, 70, 27);
-            Stroke(cr, white, 5);
-            cairo_move_to(cr, 42, 31);
-            cairo_line_to(cr, 72, 24);
-            cairo_line_to(cr, 72, 34);
-            cairo_line_to(cr, 42, 41);
-            cairo_close_path(cr);
-            Fill(c, white);
-            break;
-        case B::Vibration:
-            RoundedRectanglePath(cr, {38, 26, 24, 44}, 6);
-            Fill(c, white);
-            RoundedRectanglePath(cr, {42, 32, 16, 28}, 2);
-            Fill(c, cut);
-            Circle(cr, 50, 65, 2.2);
-            Fill(c, cut);
-            for (double side : {-1.0, 1.0}) {
-                double x = 50 + side * 20;
-                cairo_move_to(cr, x, 34);
-                cairo_line_to(cr, x + side * 4, 40);
-                cairo_line_to(cr, x, 46);
-                cairo_line_to(cr, x + side * 4, 52);
-                cairo_line_to(cr, x, 58);
-                cairo_line_to(cr, x + side * 4, 64);
-                Stroke(cr, white, 3.6);
-            }
-            break;
-        case B::Contrast:
-            Circle(cr, 50, 48, 21);
-            Stroke(cr, white, 5);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 50, 48, 21, Pi / 2, 3 * Pi / 2);
-            cairo_close_path(cr);
-            Fill(c, white);
-            break;
-        case B::Language:
-            Circle(cr, 50, 48, 22);
-            Stroke(cr, white, 4.5);
-            Ellipse(cr, 50, 48, 9.5, 22);
-            Stroke(cr, white, 3.5);
-            cairo_move_to(cr, 28, 48);
-            cairo_line_to(cr, 72, 48);
-            cairo_move_to(cr, 32, 37);
-            cairo_line_to(cr, 68, 37);
-            cairo_move_to(cr, 32, 59);
-            cairo_line_to(cr, 68, 59);
-            Stroke(cr, white, 3.5);
-            break;
-        case B::Mail:
-            RoundedRectanglePath(cr, {25, 32, 50, 34}, 5);
-            Fill(c, white);
-            cairo_move_to(cr, 28, 36);
-            cairo_line_to(cr, 50, 52);
-            cairo_line_to(cr, 72, 36);
-            Stroke(cr, cut, 3.6);
-            break;
-        case B::Rate:
-            SoftStarPath(cr, 50, 50, 25, 12);
-            Fill(c, white);
-            break;
-        case B::CloudIn:
-            CloudPath(cr);
-            Fill(c, white);
-            cairo_move_to(cr, 51, 64);
-            cairo_line_to(cr, 51, 48);
-            cairo_move_to(cr, 44, 54);
-            cairo_line_to(cr, 51, 47);
-            cairo_line_to(cr, 58, 54);
-            Stroke(cr, cut, 4.5);
-            break;
-        case B::CloudOut:
-            CloudPath(cr);
-            Fill(c, white);
-            cairo_move_to(cr, 42, 56);
-            cairo_line_to(cr, 49, 62);
-            cairo_line_to(cr, 60, 49);
-            Stroke(cr, cut, 4.5);
-            break;
-    }
+    badge_glyphs::Painters[static_cast<int>(b)](c, cut);
 }
 
 // A switched-off sound or music: the candy in a quiet grey, its sign struck through.
