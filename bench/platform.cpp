@@ -8,7 +8,7 @@
 #include "app/GameScene.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "platform/CairoCanvas.h"
 #include "platform/MemoryPreferences.h"
@@ -106,7 +106,7 @@ engine::RenderFrame BoardSceneFrame(int width, int height) {
         engine.scenes().RegisterScene("index", [](engine::Scene& s) { app::BuildGameScene(s, {}); });
         engine.scenes().LoadScene("index");
         Variables::selectedPackId = "1";
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 0, true});
+        events::Publish(events::StartGame{"1", 0, true});
         engine.Steps(120);
         frame = null.LastFrame();
     }

@@ -29,6 +29,7 @@
 #include "engine/Render.h"
 #include "engine/Scheduler.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "platform/ContrastSetting.h"
 #include "platform/Device.h"
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
             if (!known || !known->isOpened) progress.OpenPack(pack, Scripts::Database::GlobalDatabase::GetPackRecordById(pack).IsBonus);
         }
         Variables::selectedPackId = pack;
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+        events::Publish(events::StartGame{pack, number - 1, true});
         engine.RequestFrame();
         session = engine::FindObjectOfType<UIGame>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());

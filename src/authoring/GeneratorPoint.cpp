@@ -9,7 +9,7 @@ void GeneratorPoint::Initialize(int gridX, int gridY) {
     _isInitialized = true;
 }
 
-void GeneratorPoint::SetSkin(MessageParams&) {}
+void GeneratorPoint::SetSkin(const events::SetPointSkin&) {}
 
 void GeneratorPoint::Block(bool value) { isBlocked = value; }
 

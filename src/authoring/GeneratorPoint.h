@@ -5,6 +5,7 @@
 #include "authoring/FieldPoint.h"
 #include "board/Point.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 
 namespace Scripts::Generator {
 
@@ -15,7 +16,7 @@ public:
 
     Vec2 Coordinates() const override { return _coordinates; }
     Vec2 PegCoordinates() const override { return _coordinates; }
-    void SetSkin(MessageParams& args) override;
+    void SetSkin(const events::SetPointSkin& e) override;
     void Block(bool value) override;
     void LayerSetter() override {}
 

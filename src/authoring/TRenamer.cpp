@@ -14,18 +14,18 @@
 #include "shared/Variables.h"
 
 void TRenamer::OnEnable() {
-    _subscriptions.Listen(Variables::E_StartGame, this, &TRenamer::OnStartGame);
-    _subscriptions.Listen(ReleasedEvent, this, &TRenamer::OnRopeReleased);
+    _subscriptions.Listen<events::StartGame>(this, &TRenamer::OnStartGame);
+    _subscriptions.Listen<events::AutomationRopeReleased>(this, &TRenamer::OnRopeReleased);
 }
 
 void TRenamer::OnDisable() { _subscriptions.StopAll(); }
 
-void TRenamer::OnStartGame(MessageParams&) {
+void TRenamer::OnStartGame(const events::StartGame&) {
     // By then the level has been loaded, whichever form the start took.
     engine::Engine::Current().scheduler().AfterFrames(FramesAfterStart, [this] { LoadSolution(); }, this);
 }
 
-void TRenamer::OnRopeReleased(MessageParams&) {
+void TRenamer::OnRopeReleased(const events::AutomationRopeReleased&) {
     engine::Engine::Current().scheduler().AfterSeconds(NamingDelay, [this] { NameNextMove(); }, this);
 }
 

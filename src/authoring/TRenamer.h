@@ -2,12 +2,13 @@
 // A naming aid for UI automation: after a level starts it names the rope of
 // the next solution move "NextLine", the peg to drop it on "Aim" and every
 // other peg "not me", so an outside tool can find them by name. Each time the
-// tool reports a released rope (ReleasedEvent) the next move is named.
+// tool reports a released rope (events::AutomationRopeReleased) the next move is named.
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "puzzle/SolvedMap.h"
 
@@ -15,15 +16,13 @@ class RopeField;
 
 class TRenamer : public engine::Component {
 public:
-    // What the automation tool triggers when it has let a rope go.
-    static constexpr const char* ReleasedEvent = "AutomationRopeReleased";
     static constexpr int FramesAfterStart = 5;
     static constexpr float NamingDelay = 1.0f;
 
     engine::Handle<RopeField> field;  // found by its "field" tag when not set
 
-    void OnStartGame(MessageParams& args);
-    void OnRopeReleased(MessageParams& args);
+    void OnStartGame(const events::StartGame& e);
+    void OnRopeReleased(const events::AutomationRopeReleased& e);
     // Names the objects of move k and moves on; nothing once the moves are used up.
     void NameNextMove();
 

@@ -6,6 +6,7 @@
 #include "board/TemplateView.h"
 #include "engine/Format.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
 #include "shared/Variables.h"
@@ -45,7 +46,7 @@ SaveReport solveSaver::LoadLevel() {
     if (map->defStarts.empty())
         return SaveReport::Refuse(engine::Format("Level {0} of pack {1} has no starting ropes yet: draw them first.",
                                                  config.LevelNumber(), config.pack));
-    EventManager::TriggerEvent(Variables::E_BoardReset);
+    events::Publish<events::BoardReset>();
     templateView->LoadMapTemplate(*map);
     field->Init();
     return {SaveReport::Kind::Saved,

@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "shared/Variables.h"
 
 void BoardZone::Start() { _camera = engine::Camera::main(); }
@@ -11,5 +12,5 @@ void BoardZone::Update() {
     if (!_camera) return;
     Vec2 p = _camera->ScreenToWorldPoint(Vec3{engine::Input::mousePosition(), 0}).xy();
     if (p.x > border.right || p.x < border.left || p.y > border.top || p.y < border.bottom)
-        EventManager::TriggerEvent(Variables::E_ReleaseRopeTouch);
+        events::Publish<events::ReleaseRopeTouch>();
 }

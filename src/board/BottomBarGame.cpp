@@ -35,7 +35,7 @@ void BottomBarGame::OnEnable() {
     Connect(hintButton, &BottomBarGame::Hint);
     Connect(undoBtn, &BottomBarGame::Undo);
     Connect(restartBtn, &BottomBarGame::Restart);
-    _subscriptions.Listen(Variables::E_UpdateAmount, this, &BottomBarGame::ShowHintAmount);
+    _subscriptions.Listen<events::UpdateAmount>(this, &BottomBarGame::ShowHintAmount);
     RefreshHintAmount();
 }
 
@@ -47,7 +47,7 @@ void BottomBarGame::OnDisable() {
 
 void BottomBarGame::ToMenu() {
     if (!isAllowExit) return;
-    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    events::Publish<events::ToMenuFromGame>();
 }
 
 bool BottomBarGame::IsHintFree() const {
@@ -115,7 +115,7 @@ void BottomBarGame::Update() {
     if (undoDisabledLook) undoDisabledLook->SetActive(!can);
 }
 
-void BottomBarGame::ShowHintAmount(MessageParams&) { RefreshHintAmount(); }
+void BottomBarGame::ShowHintAmount(const events::UpdateAmount&) { RefreshHintAmount(); }
 
 void BottomBarGame::SetLessonHint(bool on) {
     _lessonHint = on;

@@ -14,6 +14,7 @@
 #include "engine/KeyHandler.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "database/DatabaseBridge.h"
 
@@ -66,7 +67,7 @@ protected:
 
 private:
     bool IsHintFree() const;
-    void ShowHintAmount(MessageParams& args);
+    void ShowHintAmount(const events::UpdateAmount& e);
     void Connect(const engine::Handle<engine::Button>& button, void (BottomBarGame::*action)());
     // The window of that type, or the plain word that it comes later.
     static void OpenOrSaySoon(int windowType, const std::string& soonKey);

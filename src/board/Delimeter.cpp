@@ -61,18 +61,18 @@ void Delimeter::Start() {
 }
 
 void Delimeter::OnEnable() {
-    _subscriptions.Listen(Variables::E_SetDelimeterInput, this, &Delimeter::SetDelimeterInput);
-    _subscriptions.Listen(Variables::E_ReleaseRopeTouch, this, &Delimeter::OnReleaseEvent);
+    _subscriptions.Listen<events::SetDelimeterInput>(this, &Delimeter::SetDelimeterInput);
+    _subscriptions.Listen<events::ReleaseRopeTouch>(this, &Delimeter::OnReleaseEvent);
 }
 
 void Delimeter::OnDisable() { _subscriptions.StopAll(); }
 
-void Delimeter::SetDelimeterInput(MessageParams& args) {
-    _overwritePosition = Arg<Vec3>(args, 0);
-    _isNeedOverwrite = Arg<bool>(args, 1);
+void Delimeter::SetDelimeterInput(const events::SetDelimeterInput& e) {
+    _overwritePosition = e.position;
+    _isNeedOverwrite = e.snapping;
 }
 
-void Delimeter::OnReleaseEvent(MessageParams&) {
+void Delimeter::OnReleaseEvent(const events::ReleaseRopeTouch&) {
     if (_isPressed) OnMouseUp();
 }
 
@@ -284,19 +284,19 @@ void Delimeter::Cancel(Vec2 pointer) {
 }
 
 void Delimeter::Accept(const BoardRules::MoveOutcome& outcome) {
-    if (BoardFlags::isHintActive && !Variables::isTutorial) EventManager::TriggerEvent(Variables::E_MustMoveDone);
+    if (BoardFlags::isHintActive && !Variables::isTutorial) events::Publish<events::MustMoveDone>();
     engine::Debug::Log(engine::Format("CAN PLACE AT {0}", outcome.step.newRope1.end));
     engine::Debug::Log(outcome.step.ToString());
     std::string id = std::to_string(HighResDateTime::UtcNowTicks());
     field->Place(outcome, id);
-    EventManager::TriggerEvent(Variables::E_AddStep, MessageParams{std::make_shared<TraceStep>(
+    events::Publish(events::AddStep{std::make_shared<TraceStep>(
                                                          outcome.placement.parent, outcome.placement.children, id)});
     field->steps.push_back(outcome.step);
     SetRope1(nullptr);
     SetRope2(nullptr);
     engine::Handle<RopeField> f = field;
     engine::Destroy(gameObject());
-    EventManager::TriggerEvent(Variables::E_NewDotPlaced, MessageParams{id});
+    events::Publish(events::NewDotPlaced{id});
     f->CheckEnd();
     engine::Debug::Log("Lines creates ");
 }

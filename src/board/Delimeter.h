@@ -9,6 +9,7 @@
 #include "engine/Prefab.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "puzzle/BoardRules.h"
 #include "shared/Types.h"
@@ -69,8 +70,8 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-    void SetDelimeterInput(MessageParams& args);
-    void OnReleaseEvent(MessageParams& args);
+    void SetDelimeterInput(const events::SetDelimeterInput& e);
+    void OnReleaseEvent(const events::ReleaseRopeTouch& e);
     // Lets go of the held rope without a placement: it goes back as it was, straight.
     void CancelGrab();
     // The drop as the halves meet now (for the red marks); the release asks the field's rules.

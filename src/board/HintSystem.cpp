@@ -18,9 +18,9 @@
 engine::Signal<> HintSystem::hintStarted;
 
 void HintSystem::OnEnable() {
-    _subscriptions.Listen(Variables::E_TotalResetGame, this, &HintSystem::TotalReset);
-    _subscriptions.Listen(Variables::E_MustMoveDone, this, &HintSystem::OnMustBePointAccepted);
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    _subscriptions.Listen<events::TotalReset>(this, &HintSystem::TotalReset);
+    _subscriptions.Listen<events::MustMoveDone>(this, &HintSystem::OnMustBePointAccepted);
+    events::Publish<events::UpdateAmount>();
 }
 
 void HintSystem::OnDisable() { _subscriptions.StopAll(); }
@@ -209,7 +209,7 @@ void HintSystem::Update() {
     if (_isHandAnimated && hintHand) hintHand->transform().SetPosition({d.x, d.y, -0.5f});
 }
 
-void HintSystem::OnMustBePointAccepted(MessageParams&) {
+void HintSystem::OnMustBePointAccepted(const events::MustMoveDone&) {
     _dotTween.Kill();
     engine::Debug::Log(engine::Format("Amount to stay {0} edge {1}", amountToStay, edge));
     if (amountToStay < edge) {
@@ -224,7 +224,7 @@ void HintSystem::OnMustBePointAccepted(MessageParams&) {
     }
 }
 
-void HintSystem::TotalReset(MessageParams&) {
+void HintSystem::TotalReset(const events::TotalReset&) {
     s_starts.clear();
     s_ends.clear();
     s_points.clear();

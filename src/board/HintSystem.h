@@ -14,6 +14,7 @@
 #include "engine/Signal.h"
 #include "engine/Tween.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "puzzle/SolvedMap.h"
 #include "shared/Types.h"
@@ -56,8 +57,8 @@ public:
     bool GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const;
     void HideHintBtn();
 
-    void TotalReset(MessageParams& args);
-    void OnMustBePointAccepted(MessageParams& args);
+    void TotalReset(const events::TotalReset& e);
+    void OnMustBePointAccepted(const events::MustMoveDone& e);
 
     bool isHintActiveShown() const { return _isHintActive; }
     engine::GameObject* dot() const { return _dot.get(); }

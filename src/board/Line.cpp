@@ -10,15 +10,15 @@ void Line::OnEnable() {
         auto* line = gameObject()->GetComponent<engine::LineRenderer>();
         if (SkinSystem* skins = SkinSystem::Instance(); skins && line)
             if (auto material = skins->GetRopeSkinById()) line->material = material;
-        _subscriptions.Listen(Variables::E_SetRopeSkin, this, &Line::SetSkin);
+        _subscriptions.Listen<events::SetRopeSkin>(this, &Line::SetSkin);
     }
     Tile();
 }
 
 void Line::OnDisable() { _subscriptions.StopAll(); }
 
-void Line::SetSkin(MessageParams& args) {
-    if (auto* line = gameObject()->GetComponent<engine::LineRenderer>()) line->material = Arg<engine::MaterialPtr>(args, 0);
+void Line::SetSkin(const events::SetRopeSkin& e) {
+    if (auto* line = gameObject()->GetComponent<engine::LineRenderer>()) line->material = e.material;
     Tile();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/LineRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class Line : public engine::Component {
@@ -15,7 +16,7 @@ public:
     static constexpr float TemplateMultiplier = 5.0f;
     float multiplier() const { return isTemplate ? TemplateMultiplier : Multiplier; }
 
-    void SetSkin(MessageParams& args);
+    void SetSkin(const events::SetRopeSkin& e);
     void Tile();
 
 protected:

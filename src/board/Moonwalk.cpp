@@ -4,11 +4,11 @@
 #include "board/RopeField.h"
 #include "shared/Variables.h"
 
-void Moonwalk::OnEnable() { _subscriptions.Listen(Variables::E_ResetLevel, this, &Moonwalk::ResetLvl); }
+void Moonwalk::OnEnable() { _subscriptions.Listen<events::ResetLevel>(this, &Moonwalk::ResetLvl); }
 
 void Moonwalk::OnDisable() { _subscriptions.StopAll(); }
 
-void Moonwalk::ResetLvl(MessageParams&) {
+void Moonwalk::ResetLvl(const events::ResetLevel&) {
     std::size_t n = field ? field->ropes.size() : 0;
     for (std::size_t i = 0; i < n; ++i) DoBackStep();
 }
@@ -24,11 +24,11 @@ void Moonwalk::DoBackStep() {
     // A field rope as every other: it wears the selected skin, is tiled and grabbable.
     field->CreateRope(s.oldRope, "parentLine");
     field->steps.pop_back();
-    StartRoutine(TriggerAtEndOfFrame(Variables::E_BackStepDone));
+    StartRoutine(events::PublishAtEndOfFrame<events::BackStepDone>());
 }
 
 
 void BtnAction::ResetLevel() {
     BoardFlags::isHintActive = false;
-    EventManager::TriggerEvent(Variables::E_ResetLevel);
+    events::Publish<events::ResetLevel>();
 }

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class RopeField;
@@ -12,7 +13,7 @@ class Moonwalk : public engine::Component {
 public:
     engine::Handle<RopeField> field;  // its rope template makes the rope put back
 
-    void ResetLvl(MessageParams& args);
+    void ResetLvl(const events::ResetLevel& e);
     void DoBackStep();
 
 protected:

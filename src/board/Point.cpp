@@ -13,7 +13,7 @@ void Point::Awake() {
     _spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
-void Point::OnEnable() { _subscriptions.Listen(Variables::E_SetPointSkin, this, &Point::SetSkin); }
+void Point::OnEnable() { _subscriptions.Listen<events::SetPointSkin>(this, &Point::SetSkin); }
 
 void Point::OnDisable() { _subscriptions.StopAll(); }
 
@@ -37,9 +37,9 @@ void Point::Block(bool value) {
     engine::Debug::Log(engine::Format("{0}{1}", Coordinates(), value ? " true" : " false"));
 }
 
-void Point::SetSkin(MessageParams& args) {
+void Point::SetSkin(const events::SetPointSkin& e) {
     if (!isBlocked || !_spriteRenderer) return;
-    _spriteRenderer->sprite = Arg<engine::SpritePtr>(args, 0);
+    _spriteRenderer->sprite = e.sprite;
 }
 
 void Point::Dispose() {

@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
@@ -28,7 +29,7 @@ public:
     static engine::Signal<Point*> OnHover;
 
     Vec2 Coordinates() const override { return {static_cast<float>(x), static_cast<float>(y)}; }
-    virtual void SetSkin(MessageParams& args);
+    virtual void SetSkin(const events::SetPointSkin& e);
     virtual void Block(bool value);
     virtual void LayerSetter();
     // Back to the free-peg picture; the flag stays.

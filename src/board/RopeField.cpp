@@ -55,10 +55,10 @@ void RopeField::Awake() { _listener->Init(); }
 void RopeField::OnDestroy() { _listener->Disable(); }
 
 void RopeField::OnEnable() {
-    _subscriptions.Listen(Variables::E_BoardReset, this, &RopeField::ResetDataAndStart);
-    _subscriptions.Listen(Variables::E_NewDotPlaced, this, &RopeField::OnNewDotPlaced);
-    _subscriptions.Listen(Variables::E_ToMenuFromGame, this, &RopeField::ToMenu);
-    _subscriptions.Listen(Variables::E_BackStepDone, this, &RopeField::UpdatePoints);
+    _subscriptions.Listen<events::BoardReset>(this, &RopeField::ResetDataAndStart);
+    _subscriptions.Listen<events::NewDotPlaced>(this, &RopeField::OnNewDotPlaced);
+    _subscriptions.Listen<events::ToMenuFromGame>(this, &RopeField::ToMenu);
+    _subscriptions.Listen<events::BackStepDone>(this, &RopeField::UpdatePoints);
     _subscriptions.Connect(Point::OnHover, this, &RopeField::OnMouseOverPoint);
     mainCamera = engine::Camera::main();
 }
@@ -197,11 +197,10 @@ void RopeField::TouchMagnitude() {
         _isNear = true;
         _nearPeg = closestPointCoor;
         if (pointForDelimeter) pointForDelimeter->transform().SetPosition({closestPointCoor.x, closestPointCoor.y, 0});
-        EventManager::TriggerEvent(Variables::E_SetDelimeterInput,
-                                   MessageParams{Vec3{closestPointCoor.x, closestPointCoor.y, 0}, true});
+        events::Publish(events::SetDelimeterInput{Vec3{closestPointCoor.x, closestPointCoor.y, 0}, true});
         if (std::fabs(platform::PlayerPrefs::GetFloat("Haptic", 1.0f) - 1.0f) < 0.001f) platform::Vibrator::Vibrate(50);
     } else {
-        EventManager::TriggerEvent(Variables::E_SetDelimeterInput, MessageParams{Vec3::NegativeInfinity(), false});
+        events::Publish(events::SetDelimeterInput{Vec3::NegativeInfinity(), false});
         _isNear = false;
     }
 }
@@ -443,7 +442,7 @@ void RopeField::BlockLinesExcept(Vec2 start, Vec2 end) {
 
 // ---- after a placement ------------------------------------------------------------
 
-void RopeField::OnNewDotPlaced(MessageParams& args) { ShowSplits(Arg<std::string>(args, 0)); }
+void RopeField::OnNewDotPlaced(const events::NewDotPlaced& e) { ShowSplits(e.operationId); }
 
 void RopeField::ShowSplits(const std::string& operationId) {
     if (!_pending || _pending->operationId != operationId) return;
@@ -456,13 +455,12 @@ void RopeField::ShowSplits(const std::string& operationId) {
             engine::Debug::LogError(std::string("Splitting ropes failed: ") + e.what());
             break;
         }
-        EventManager::TriggerEvent(Variables::E_AddStep,
-                                   MessageParams{std::make_shared<TraceStep>(split.parent, split.children, operationId)});
+        events::Publish(events::AddStep{std::make_shared<TraceStep>(split.parent, split.children, operationId)});
     }
     _pending.reset();
 }
 
-void RopeField::UpdatePoints(MessageParams&) {
+void RopeField::UpdatePoints(const events::BackStepDone&) {
     std::vector<Vec2> pegs;
     for (auto& p : points)
         if (p) pegs.push_back(p->Coordinates());
@@ -486,8 +484,7 @@ void RopeField::CheckEnd() {
     engine::Debug::Log("allgood");
     levelEnd();
     auto [hints, restarts] = _listener->LogData();
-    EventManager::TriggerEvent(Variables::E_LevelCompleted,
-                               MessageParams{Variables::selectedPackId, SelectedLevel(), hints, restarts,
+    events::Publish(events::LevelCompleted{Variables::selectedPackId, SelectedLevel(), hints, restarts,
                                              _listener->GetTimeSpendSeconds()});
     engine::Engine::Current().scheduler().AfterFrames(
         5,
@@ -501,18 +498,18 @@ void RopeField::CheckEnd() {
 
 // ---- leaving and resetting -------------------------------------------------------
 
-void RopeField::ToMenu(MessageParams&) {
+void RopeField::ToMenu(const events::ToMenuFromGame&) {
     if (auto* logger = AnalyticsLogger()) {
         auto [hints, restarts] = _listener->LogData();
         // Leaving earns nothing: no candies change.
         logger->LogLevelEnd(AnalyticsLevel(), AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
                             _listener->GetTimeSpendSeconds());
     }
-    EventManager::TriggerEvent(Variables::E_BoardReset);
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    events::Publish<events::BoardReset>();
+    events::Publish(events::MenuUiSetActive{true});
 }
 
-void RopeField::ResetDataAndStart(MessageParams&) { ResetData(); }
+void RopeField::ResetDataAndStart(const events::BoardReset&) { ResetData(); }
 
 void RopeField::ResetData() {
     // The last level's ropes must not come in after the reset.
@@ -522,6 +519,6 @@ void RopeField::ResetData() {
     movementData.SetLastPoint(nullptr);
     if (template_) template_->ropes.clear();
     if (templateView) templateView->Cleaning();
-    EventManager::TriggerEvent(Variables::E_TotalResetGame);
+    events::Publish<events::TotalReset>();
     engine::Debug::Log("Resetted");
 }

@@ -28,6 +28,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/Rope.h"
@@ -139,10 +140,10 @@ public:
     void Place(const BoardRules::MoveOutcome& outcome, const std::string& id);
 
     // Bus handlers.
-    void ResetDataAndStart(MessageParams& args);
-    void OnNewDotPlaced(MessageParams& args);
-    void ToMenu(MessageParams& args);
-    void UpdatePoints(MessageParams& args);
+    void ResetDataAndStart(const events::BoardReset& e);
+    void OnNewDotPlaced(const events::NewDotPlaced& e);
+    void ToMenu(const events::ToMenuFromGame& e);
+    void UpdatePoints(const events::BackStepDone& e);
     void OnMouseOverPoint(Point* point);
 
 protected:

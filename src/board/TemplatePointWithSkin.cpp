@@ -8,11 +8,11 @@ void TemplatePointWithSkin::OnEnable() {
     if (!sprite) sprite = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (SkinSystem* skins = SkinSystem::Instance(); skins && sprite)
         if (auto skin = skins->GetPointSkinById()) sprite->sprite = skin;
-    _subscriptions.Listen(Variables::E_SetPointSkin, this, &TemplatePointWithSkin::SetSkin);
+    _subscriptions.Listen<events::SetPointSkin>(this, &TemplatePointWithSkin::SetSkin);
 }
 
 void TemplatePointWithSkin::OnDisable() { _subscriptions.StopAll(); }
 
-void TemplatePointWithSkin::SetSkin(MessageParams& args) {
-    if (sprite) sprite->sprite = Arg<engine::SpritePtr>(args, 0);
+void TemplatePointWithSkin::SetSkin(const events::SetPointSkin& e) {
+    if (sprite) sprite->sprite = e.sprite;
 }

@@ -4,12 +4,13 @@
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class TemplatePointWithSkin : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> sprite;
-    void SetSkin(MessageParams& args);
+    void SetSkin(const events::SetPointSkin& e);
 
 protected:
     void OnEnable() override;

@@ -23,15 +23,15 @@ void TemplateView::Awake() {
     if (templateHolesContainerTr) _holesDefault = templateHolesContainerTr->transform().position();
 }
 
-bool TemplateView::StartGame(const MessageParams& args) {
-    if (args.size() > 2) {
-        if (Arg<bool>(args, 2)) _selectedLevel = Arg<int>(args, 1);
+bool TemplateView::StartGame(const events::StartGame& e) {
+    if (e.chosen) {
+        if (*e.chosen) _selectedLevel = e.level;
     } else {
         engine::Debug::Log("Seems level started from completed screen");
         const auto& pack = Scripts::Database::GlobalDatabase::GetPackRecordById(Variables::selectedPackId);
         if (_selectedLevel < pack.TotalLevels - 1) ++_selectedLevel;
     }
-    mapNumbers = MapNumbers(Arg<std::string>(args, 0), _selectedLevel);
+    mapNumbers = MapNumbers(e.pack, _selectedLevel);
     bool loaded = true;
     if (isDebug) {
         LoadMapTemplate(map);

@@ -14,6 +14,7 @@
 #include "engine/Signal.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "puzzle/MapDataRopes.h"
 #include "shared/Types.h"
 
@@ -62,7 +63,7 @@ public:
 
     // Handles the "StartGame" payload; false when the level's map cannot be loaded
     // (logged; the level is not set up).
-    bool StartGame(const MessageParams& args);
+    bool StartGame(const events::StartGame& e);
     bool LoadMapTemplate(const std::string& packID, int level);
     void LoadMapTemplate(const MapDataRopes& data);
     void SpawnHoles(const std::function<void()>& onComplete = nullptr);

@@ -12,15 +12,14 @@ engine::Signal<> TraceSystem::OnResetUsed;
 engine::Signal<> TraceSystem::AllBackStepDoneAudio;
 
 void TraceSystem::OnEnable() {
-    _subscriptions.Listen(Variables::E_AddStep, this, &TraceSystem::OnAddStepEvent);
-    _subscriptions.Listen(Variables::E_BoardReset, this, &TraceSystem::Reset);
+    _subscriptions.Listen<events::AddStep>(this, &TraceSystem::OnAddStepEvent);
+    _subscriptions.Listen<events::BoardReset>(this, &TraceSystem::Reset);
 }
 
 void TraceSystem::OnDisable() { _subscriptions.StopAll(); }
 
-void TraceSystem::OnAddStepEvent(MessageParams& args) {
-    const auto& step = Arg<std::shared_ptr<TraceStep>>(args, 0);
-    if (step) AddStep(*step);
+void TraceSystem::OnAddStepEvent(const events::AddStep& e) {
+    if (e.step) AddStep(*e.step);
 }
 
 void TraceSystem::AddStep(const TraceStep& step) {
@@ -31,7 +30,7 @@ void TraceSystem::AddStep(const TraceStep& step) {
     steps.push_back(step);
 }
 
-void TraceSystem::Reset(MessageParams&) {
+void TraceSystem::Reset(const events::BoardReset&) {
     steps.clear();
     engine::Debug::Log("STEPS CLEARED");
 }
@@ -61,7 +60,7 @@ bool TraceSystem::DoBackStep(bool isFromBtn) {
         }
         std::erase_if(steps, [&](const TraceStep& s) { return s.operationId == id; });
     }
-    StartRoutine(TriggerAtEndOfFrame(Variables::E_BackStepDone));
+    StartRoutine(events::PublishAtEndOfFrame<events::BackStepDone>());
     if (isFromBtn) BackStepDoneAudio();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class RopeField;
@@ -26,9 +27,9 @@ public:
 
     bool IsWorking() const { return isWorking; }
 
-    void OnAddStepEvent(MessageParams& args);
+    void OnAddStepEvent(const events::AddStep& e);
     void AddStep(const TraceStep& step);
-    void Reset(MessageParams& args);
+    void Reset(const events::BoardReset& e);
     // Refused while the hint mode is on; true when something was undone.
     bool DoBackStep(bool isFromBtn);
     void RestartLevel(float time);

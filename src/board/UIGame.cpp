@@ -23,9 +23,9 @@
 engine::Signal<int> UIGame::OnFirstlyComplete;
 
 void UIGame::OnEnable() {
-    _subscriptions.Listen(Variables::E_MenuUISetActive, this, &UIGame::GameSetActive);
-    _subscriptions.Listen(Variables::E_StartGame, this, &UIGame::StartGame);
-    _subscriptions.Listen(Variables::E_LevelCompleted, this, &UIGame::OnLevelCompleted);
+    _subscriptions.Listen<events::MenuUiSetActive>(this, &UIGame::GameSetActive);
+    _subscriptions.Listen<events::StartGame>(this, &UIGame::StartGame);
+    _subscriptions.Listen<events::LevelCompleted>(this, &UIGame::OnLevelCompleted);
     _subscriptions.Connect(TemplateView::templateSpawned, this, &UIGame::OnTemplateSpawned);
     _subscriptions.Connect(RopeField::lastRopeSpawned, this, &UIGame::OnLineSpawned);
     _subscriptions.Connect(RopeField::lastRopeSpawned, this, &UIGame::RateUsCall);
@@ -39,8 +39,8 @@ void UIGame::ToMenu() {
 
 MapNumbers UIGame::LevelData() const { return Board && Board->templateView ? Board->templateView->mapNumbers : MapNumbers{}; }
 
-void UIGame::GameSetActive(MessageParams& args) {
-    if (GameWindow) GameWindow->SetActive(!Arg<bool>(args, 0));
+void UIGame::GameSetActive(const events::MenuUiSetActive& e) {
+    if (GameWindow) GameWindow->SetActive(!e.menu);
 }
 
 void UIGame::Fail(std::string why) {
@@ -49,19 +49,19 @@ void UIGame::Fail(std::string why) {
     engine::Debug::LogError(_error);
     // The player is not left before an empty board with no way out: nothing of
     // the level stays, the menu comes back and a message says why.
-    EventManager::TriggerEvent(Variables::E_BoardReset);
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    events::Publish<events::BoardReset>();
+    events::Publish(events::MenuUiSetActive{true});
     if (UIModal* modals = UIModal::Instance(); modals && modals->infoModal) modals->infoModal->OpenModal(nullptr, CannotLoadKey);
 }
 
-void UIGame::StartGame(MessageParams& args) {
+void UIGame::StartGame(const events::StartGame& e) {
     // A level under the last one's completed window could not be played.
     if (UIWindow* windows = UIWindow::Instance(); windows && windows->HasWindow(UIWindow::WindowType::Rewarded))
         if (engine::GameObject* done = windows->FindWindowByType(UIWindow::WindowType::Rewarded); done && done->activeSelf())
             windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
     // The game screen comes first: the board hears the reset only while it is shown.
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{false});
-    EventManager::TriggerEvent(Variables::E_BoardReset);
+    events::Publish(events::MenuUiSetActive{false});
+    events::Publish<events::BoardReset>();
     _isLinesSpawned = false;
     _isTemplateSpawned = false;
     _exitGranted = false;
@@ -73,10 +73,10 @@ void UIGame::StartGame(MessageParams& args) {
         navBar->levelFinished = false;
     }
     if (!GameController || !Board || !HintSystem) return;
-    const std::string pack = Arg<std::string>(args, 0);
+    const std::string pack = e.pack;
     Variables::selectedPackId = pack;
 
-    if (!GameController->StartGame(args)) {
+    if (!GameController->StartGame(e)) {
         Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", GameController->SelectedLevel() + 1, pack));
         return;
     }
@@ -144,12 +144,12 @@ void UIGame::RateUsCall() {
     if (now.level == rateUsMapNumbersRule2.level) OpenRateUs();
 }
 
-void UIGame::OnLevelCompleted(MessageParams& args) {
-    const std::string packId = Arg<std::string>(args, 0);
-    const int level = Arg<int>(args, 1);
-    const int hints = Arg<int>(args, 2);
-    const int restarts = Arg<int>(args, 3);
-    const int seconds = Arg<int>(args, 4);
+void UIGame::OnLevelCompleted(const events::LevelCompleted& e) {
+    const std::string packId = e.pack;
+    const int level = e.level;
+    const int hints = e.hints;
+    const int restarts = e.restarts;
+    const int seconds = e.seconds;
     engine::Debug::Log("pack id " + packId);
     // From here until the next start nothing on the board moves.
     if (navBar) navBar->levelFinished = true;

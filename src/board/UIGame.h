@@ -15,6 +15,7 @@
 #include "engine/Signal.h"
 #include "engine/Tween.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "platform/LocalizedText.h"
 #include "shared/MonoSingleton.h"
@@ -54,9 +55,9 @@ public:
     void ToMenu();
     MapNumbers LevelData() const;
 
-    void StartGame(MessageParams& args);
-    void OnLevelCompleted(MessageParams& args);
-    void GameSetActive(MessageParams& args);
+    void StartGame(const events::StartGame& e);
+    void OnLevelCompleted(const events::LevelCompleted& e);
+    void GameSetActive(const events::MenuUiSetActive& e);
     void OnTemplateSpawned();
     void OnLineSpawned();
     void RateUsCall();

@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UiLineRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/LocalizedText.h"
 #include "screens/UIBlocker.h"
 #include "screens/UIModal.h"
@@ -206,28 +207,28 @@ void WCompleted::Leave(void (WCompleted::*then)()) {
 }
 
 void WCompleted::GoNext() {
-    EventManager::TriggerEvent(Variables::E_BoardReset);
+    events::Publish<events::BoardReset>();
     if (ForceToMenu) {
-        EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true, 3});
+        events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::RabbitShop});
     } else if (isLastLevel) {
-        EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true, 1});
+        events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::PackSelector});
     } else {
         const auto* record = Database.LocalDatabase() ? Database.LocalDatabase()->ProgressContainer().GetByID(Variables::selectedPackId) : nullptr;
         const std::string pack = record && record->packID ? *record->packID : Variables::selectedPackId;
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, record ? record->completed : 0});
+        events::Publish(events::StartGame{pack, record ? record->completed : 0});
     }
     if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
 }
 
 void WCompleted::GoRestart() {
-    EventManager::TriggerEvent(Variables::E_BoardReset);
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{Variables::selectedPackId, board ? board->SelectedLevel() : 0, true});
+    events::Publish<events::BoardReset>();
+    events::Publish(events::StartGame{Variables::selectedPackId, board ? board->SelectedLevel() : 0, true});
     if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
 }
 
 void WCompleted::GoBack() {
-    EventManager::TriggerEvent(Variables::E_BoardReset);
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true, 2});
+    events::Publish<events::BoardReset>();
+    events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::LevelSelector});
     CloseWindow();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/Variables.h"
 
@@ -186,7 +187,7 @@ void AndroidServiceSave::ConfirmSuccessLoading() {
     isCloudGameRead = true;
     _attemptOpen = false;
     engine::Debug::Log("FileLoaded");
-    EventManager::TriggerEvent(Variables::E_AccessGranted);
+    events::Publish<events::AccesGranted>();
 }
 
 std::optional<bool> AndroidServiceSave::CompareToLocal(std::span<const std::uint8_t> data) {
@@ -234,7 +235,7 @@ void AndroidServiceSave::DeleteData() {
 
 engine::Routine AndroidServiceSave::WaitDataReceived() {
     co_await engine::Until([this] { return errorLoadingCloudDataOnGameStart || isCloudGameRead; });
-    if (!_notAppliedProgressExists) EventManager::TriggerEvent(Variables::E_AccessGranted);
+    if (!_notAppliedProgressExists) events::Publish<events::AccesGranted>();
 }
 
 engine::Routine AndroidServiceSave::OnTimeOutReadingData(int attempt) {
@@ -242,5 +243,5 @@ engine::Routine AndroidServiceSave::OnTimeOutReadingData(int attempt) {
     errorLoadingCloudDataOnGameStart = true;
     if (attempt == _attempt) _attemptOpen = false;
     engine::Debug::Log("TIME OUT");
-    EventManager::TriggerEvent(Variables::E_AccessGranted);
+    events::Publish<events::AccesGranted>();
 }

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "shared/Variables.h"
 
 using Scripts::Database::DatabaseMigrator;
@@ -93,7 +94,7 @@ bool CloudSave::RecoverDamaged(std::span<const std::uint8_t> data) {
     if (!cloud) return false;
     if (database->RecoverFromCloud(*cloud)) {
         Scripts::Database::PlayerDataNotice::Tell({{"data_cloudRestored", {}}});
-        EventManager::TriggerEvent(Variables::E_UpdateAmount);
+        events::Publish<events::UpdateAmount>();
     }
     return true;
 }
@@ -118,7 +119,7 @@ void CloudSave::AutoResolveProgress(std::span<const std::uint8_t> data) {
         database->SkinsContainer().Merge(DatabaseMigrator::MigrateSkins(*legacy));
         database->CakesContainer().Merge(DatabaseMigrator::MigrateCakes(*legacy));
         database->Save();
-        EventManager::TriggerEvent(Variables::E_UpdateAmount);
+        events::Publish<events::UpdateAmount>();
         return;
     }
 
@@ -141,5 +142,5 @@ void CloudSave::AutoResolveProgress(std::span<const std::uint8_t> data) {
     }
     engine::Debug::Log(engine::Format("SAVE: Cloud {0} to local {1}", cloud, local));
     database->FromCloud(*container);
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
 }

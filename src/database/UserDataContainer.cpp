@@ -5,6 +5,7 @@
 #include "database/UserData.h"
 #include "database/RecordRules.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "shared/Variables.h"
 
 namespace Scripts::Database::Containers {
@@ -26,7 +27,7 @@ void UserDataContainer::AddCurrencyValue(Bank::Currency currency, std::int32_t v
     // Wraps like the 32-bit sum the stored value is; no bound is applied.
     if (found) found->amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(found->amount) + static_cast<std::uint32_t>(value));
     else currencyItems.emplace_back(currency, value);
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
     Save();
 }
 
@@ -52,7 +53,7 @@ void UserDataContainer::UseBundle(const Bundle& bundle) {
     AddCurrencyValue(Bank::Currency::Cake, bundle.cake);
     AddCurrencyValue(Bank::Currency::Candies, bundle.candie);
     AddCurrencyValue(Bank::Currency::Hint, bundle.hint);
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
     Save();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "services/AnalyticsAccessor.h"
 #include "services/IAnalytics.h"
 #include "shared/Variables.h"
@@ -61,7 +62,7 @@ bool Cake::OpenCakePart(engine::Handle<engine::Button> toDisable) {
         if (!skippable && toDisable) toDisable->interactable = true;
     }, this);
 
-    EventManager::TriggerEvent(Variables::E_CakePartOpened, MessageParams{cakeIndex, opened});
+    events::Publish(events::CakepartOpened{cakeIndex, opened});
     if (collectedPiece < cakePieceAmount) CakePartAdded();
     else LastCakePartAdded();
     return true;

@@ -15,7 +15,7 @@ void CakeDot::OnDestroy() {
 }
 
 void CakeDot::OnEnable() {
-    _subscriptions.Listen(E_DisableAllDots, this, &CakeDot::Disable);
+    _subscriptions.Listen<events::DissableAllDots>(this, &CakeDot::Disable);
     // The carousel may have moved while the window was closed.
     if (collection) Show(collection->CurrentIndex() == index);
 }
@@ -24,11 +24,11 @@ void CakeDot::OnDisable() { _subscriptions.StopAll(); }
 
 void CakeDot::Enable(int newIndex) {
     if (newIndex != index) return;
-    EventManager::TriggerEvent(E_DisableAllDots);
+    events::Publish<events::DissableAllDots>();
     Show(true);
 }
 
-void CakeDot::Disable(MessageParams&) { Show(false); }
+void CakeDot::Disable(const events::DissableAllDots&) { Show(false); }
 
 void CakeDot::Show(bool lit) {
     if (enabled) enabled->SetActive(lit);

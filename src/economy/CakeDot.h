@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class CakeCollection;
@@ -14,14 +15,12 @@ class GameObject;
 
 class CakeDot : public engine::Component {
 public:
-    static constexpr const char* E_DisableAllDots = "DissableAllDots";
-
     int index = 0;
     engine::Handle<engine::GameObject> enabled, disabled;  // lit and unlit looks
     engine::Handle<CakeCollection> collection;              // whose current cake it follows
 
     void Enable(int newIndex);
-    void Disable(MessageParams& args);
+    void Disable(const events::DissableAllDots& e);
 
 protected:
     void Start() override;

@@ -25,6 +25,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/ScrollSnap.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/LocalizedText.h"
 #include "platform/Palette.h"
 #include "screens/DialogModal.h"
@@ -236,7 +237,7 @@ CakeWindowParts BuildCakeWindow(const WindowLayer& layer, engine::Handle<GameObj
         modals->dialogModal->OpenModal(
             [close, id] {
                 close();
-                EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+                events::Publish<events::ToMenuFromGame>();
                 OpenPackSelectorOn(id);
             },
             close, "modals_toMenu");

@@ -11,7 +11,7 @@
 namespace app {
 
 void CurrencyCount::OnEnable() {
-    _subscriptions.Listen(Variables::E_UpdateAmount, this, &CurrencyCount::Changed);
+    _subscriptions.Listen<events::UpdateAmount>(this, &CurrencyCount::Changed);
     Refresh();
 }
 

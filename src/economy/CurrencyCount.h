@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/Bank.h"
 
@@ -27,7 +28,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Changed(MessageParams&) { Refresh(); }
+    void Changed(const events::UpdateAmount&) { Refresh(); }
     SubscriptionList _subscriptions;
 };
 

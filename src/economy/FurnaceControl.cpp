@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/StoredMoment.h"
 #include "shared/Variables.h"
@@ -88,7 +89,7 @@ void FurnaceControl::Update() {
                          : internetReward->Timer();
 }
 
-void FurnaceControl::Announce(const std::string& state) { EventManager::TriggerEvent(Variables::E_FurnaceState, MessageParams{state}); }
+void FurnaceControl::Announce(const std::string& state) { events::Publish(events::FurnaceState{state}); }
 
 void FurnaceControl::OnMainButtonClick() {
     Scripts::Database::DatabaseBridge database;

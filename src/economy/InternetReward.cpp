@@ -48,7 +48,7 @@ void InternetReward::OnApplicationFocus(bool hasFocus) {
 void InternetReward::Initialize() {
     if (_listening) Uninitialize();
     _listening = true;
-    if (type == TimeRewardType::Lootbox) EventManager::StartListening(Variables::E_FirstOpen, this, &InternetReward::EventPress);
+    if (type == TimeRewardType::Lootbox) events::StartListening<events::FirstOpen>(this, &InternetReward::EventPress);
     if (!isHandBtnApply && btn) {
         btn->onClick.Connect(this, &InternetReward::OnButton);
         _listenedButton = btn;
@@ -62,7 +62,7 @@ void InternetReward::Initialize() {
 void InternetReward::Uninitialize() {
     if (!_listening) return;
     _listening = false;
-    EventManager::StopListening(Variables::E_FirstOpen, this, &InternetReward::EventPress);
+    events::StopListening<events::FirstOpen>(this, &InternetReward::EventPress);
     if (_listenedButton) _listenedButton->onClick.Disconnect(this, &InternetReward::OnButton);
     _listenedButton.reset();
     _tickStarts.Disconnect(this, &InternetReward::TickStarts);
@@ -96,7 +96,7 @@ void InternetReward::UpdateTimers() {
     CalculateDiff();
 }
 
-void InternetReward::EventPress(MessageParams&) {
+void InternetReward::EventPress(const events::FirstOpen&) {
     if (!isHandBtnApply) return;
     engine::Handle<InternetReward> self(this);
     SetNextRew([self] {

@@ -21,6 +21,7 @@
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/LocalTime.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ public:
     void StartPaid(std::function<bool()> pay, std::function<void(bool)> done);
     void UpdateTimers();
     // "FirstOpen" (lootbox type): starts the timer when the button does not.
-    void EventPress(MessageParams& args);
+    void EventPress(const events::FirstOpen& e);
 
     // The countdown text shown: "hh:mm:ss", with the days before it from one
     // day on ("1d 08:25:20", worded in the current language).

@@ -10,6 +10,7 @@
 #include "engine/Graphic.h"
 #include "engine/Random.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "services/ads/IAdsProvider.h"
 #include "services/ads/IRewarded.h"
@@ -144,7 +145,7 @@ void Lootbox::StartOpening(int price) {
         _saved = closedReward;
         IsOpening = true;
         Collect(closedReward);
-        EventManager::TriggerEvent(Variables::E_LootboxOpened);
+        events::Publish<events::LootboxOpened>();
     }
     _opening = StartRoutine(OpenBox());
 }

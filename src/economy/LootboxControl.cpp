@@ -24,11 +24,11 @@ void LootboxControl::OnEnable() {
         _connected.push_back(box);
     }
     Restore();
-    EventManager::StartListening(Variables::E_LootboxOpened, this, &LootboxControl::Open);
+    events::StartListening<events::LootboxOpened>(this, &LootboxControl::Open);
 }
 
 void LootboxControl::OnDisable() {
-    EventManager::StopListening(Variables::E_LootboxOpened, this, &LootboxControl::Open);
+    events::StopListening<events::LootboxOpened>(this, &LootboxControl::Open);
     for (auto& box : _connected) {
         if (!box) continue;
         box->prizeShown.Disconnect(this, &LootboxControl::ForwardPrize);
@@ -63,9 +63,9 @@ void LootboxControl::Restore() {
     _bestReward.DisplayBestReward(rare, rare.amount);
 }
 
-void LootboxControl::Open(MessageParams&) {
+void LootboxControl::Open(const events::LootboxOpened&) {
     engine::Debug::Log("Clicked on box");
-    if (openedAmount == 0) EventManager::TriggerEvent(Variables::E_FirstOpen);
+    if (openedAmount == 0) events::Publish<events::FirstOpen>();
     openedAmount += 1;
     LootboxStorage::SetOpened(openedAmount);
     _rewards.clear();
@@ -103,11 +103,9 @@ void LootboxControl::BoxReset() {
 void LootboxControl::UseSkin(const Reward& reward) {
     auto* sprites = RewardsSprites::Instance();
     if (reward.prize == Reward::Prize::Rope) {
-        EventManager::TriggerEvent(Variables::E_SetRopeSkin,
-                                   MessageParams{sprites ? sprites->GetRopeSkin(reward.amount) : nullptr, reward.amount});
+        events::Publish(events::SetRopeSkin{sprites ? sprites->GetRopeSkin(reward.amount) : nullptr, reward.amount});
     } else if (reward.prize == Reward::Prize::Point) {
-        EventManager::TriggerEvent(Variables::E_SetPointSkin,
-                                   MessageParams{sprites ? sprites->GetPointSkin(reward.amount) : nullptr, reward.amount});
+        events::Publish(events::SetPointSkin{sprites ? sprites->GetPointSkin(reward.amount) : nullptr, reward.amount});
     } else {
         return;
     }

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "shared/Reward.h"
 
 class InternetReward;
@@ -37,7 +38,7 @@ public:
     engine::Signal<> closeRequested;
 
     // "LootboxOpened".
-    void Open(MessageParams& args);
+    void Open(const events::LootboxOpened& e);
     // A new pack, all boxes closed; nothing when no box of this one was opened.
     void BoxReset();
     // Equips a won skin ("SetRopeSkin" / "SetPointSkin"); other prizes do nothing.

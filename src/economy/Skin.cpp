@@ -8,6 +8,7 @@
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "shared/Variables.h"
 
 namespace {
@@ -27,7 +28,7 @@ void Skin::OnEnable() {
     SetActive(lockIcon, !owned);
     SetActive(disabledDisplay, !owned);
     if (display) display->SetEnabled(owned);
-    _subscriptions.Listen(DisableAllEvent(), this, &Skin::DisableCheck);
+    ListenDisableAll(_subscriptions);
     if (activator) {
         activator->onClick.Connect(this, &Skin::Press);
         _listened = activator;
@@ -42,14 +43,14 @@ void Skin::OnDisable() {
     _listened.reset();
 }
 
-void Skin::DisableCheck(MessageParams&) { SetActive(checkIcon, false); }
+void Skin::DisableCheck() { SetActive(checkIcon, false); }
 
 void Skin::Press() {
     if (!IsOpened(ToPrize(type))) {
         lockedPressed();
         return;
     }
-    EventManager::TriggerEvent(DisableAllEvent());
+    PublishDisableAll();
     SetActive(checkIcon, true);
     Apply();
     if (animation) {
@@ -64,7 +65,7 @@ void RopeSkin::Apply() {
     // Painted when first chosen, not when the window is built.
     if (!ropeMaterial)
         if (auto* sprites = RewardsSprites::Instance()) ropeMaterial = sprites->GetRopeSkin(id);
-    EventManager::TriggerEvent(Variables::E_SetRopeSkin, MessageParams{ropeMaterial, id});
+    events::Publish(events::SetRopeSkin{ropeMaterial, id});
 }
 
 int PointSkin::SelectedId() const { return SkinSystem::Instance() ? SkinSystem::Instance()->SelectedPointId() : 0; }
@@ -72,5 +73,5 @@ int PointSkin::SelectedId() const { return SkinSystem::Instance() ? SkinSystem::
 void PointSkin::Apply() {
     if (!pointSprite)
         if (auto* sprites = RewardsSprites::Instance()) pointSprite = sprites->GetPointSkin(id);
-    EventManager::TriggerEvent(Variables::E_SetPointSkin, MessageParams{pointSprite, id});
+    events::Publish(events::SetPointSkin{pointSprite, id});
 }

@@ -12,6 +12,7 @@
 #include "engine/Render.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/Reward.h"
 
@@ -41,7 +42,7 @@ public:
     // The skin records hold (kind, this tile's id).
     bool IsOpened(Reward::Prize kind) const;
     // Hides the mark (every tile of the kind, when one is chosen).
-    void DisableCheck(MessageParams& args);
+    void DisableCheck();
     // The tile's press.
     void Press();
 
@@ -51,7 +52,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    virtual const char* DisableAllEvent() const = 0;
+    // The kind's "every check off" event: heard while enabled, raised on a choice.
+    virtual void ListenDisableAll(SubscriptionList& list) = 0;
+    virtual void PublishDisableAll() const = 0;
     virtual int SelectedId() const = 0;
     // Raises the skin event of the kind with [what the board applies, id].
     virtual void Apply() = 0;
@@ -63,28 +66,38 @@ private:
 
 class RopeSkin : public Skin {
 public:
-    static constexpr const char* E_DisableAllRopeSkinCheck = "DissableAllRopeSkinCheck";
     RopeSkin() { type = SkinType::Rope; }
 
     engine::MaterialPtr ropeMaterial;
     std::string ClipName() const override { return "Rope" + std::to_string(id + 1); }
 
 protected:
-    const char* DisableAllEvent() const override { return E_DisableAllRopeSkinCheck; }
+    void ListenDisableAll(SubscriptionList& list) override {
+        list.Listen<events::DissableAllRopeSkinCheck>(this, &RopeSkin::OnDisableAll);
+    }
+    void PublishDisableAll() const override { events::Publish<events::DissableAllRopeSkinCheck>(); }
     int SelectedId() const override;
     void Apply() override;
+
+private:
+    void OnDisableAll(const events::DissableAllRopeSkinCheck&) { DisableCheck(); }
 };
 
 class PointSkin : public Skin {
 public:
-    static constexpr const char* E_DisableAllPointSkinCheck = "DissableAllPointSkinCheck";
     PointSkin() { type = SkinType::Point; }
 
     engine::SpritePtr pointSprite;
     std::string ClipName() const override { return "Point " + std::to_string(id + 1); }
 
 protected:
-    const char* DisableAllEvent() const override { return E_DisableAllPointSkinCheck; }
+    void ListenDisableAll(SubscriptionList& list) override {
+        list.Listen<events::DissableAllPointSkinCheck>(this, &PointSkin::OnDisableAll);
+    }
+    void PublishDisableAll() const override { events::Publish<events::DissableAllPointSkinCheck>(); }
     int SelectedId() const override;
     void Apply() override;
+
+private:
+    void OnDisableAll(const events::DissableAllPointSkinCheck&) { DisableCheck(); }
 };

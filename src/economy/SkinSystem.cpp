@@ -38,12 +38,12 @@ engine::SpritePtr SkinSystem::GetPointSkinById() {
     return sprites ? sprites->GetPointSkin(SelectedPointId()) : nullptr;
 }
 
-void SkinSystem::SaveSelectedRopeId(MessageParams& args) { SetSelectedRopeId(Arg<int>(args, 1)); }
-void SkinSystem::SaveSelectedPointId(MessageParams& args) { SetSelectedPointId(Arg<int>(args, 1)); }
+void SkinSystem::SaveSelectedRopeId(const events::SetRopeSkin& e) { SetSelectedRopeId(e.id); }
+void SkinSystem::SaveSelectedPointId(const events::SetPointSkin& e) { SetSelectedPointId(e.id); }
 
 void SkinSystem::OnEnable() {
-    _subscriptions.Listen(Variables::E_SetRopeSkin, this, &SkinSystem::SaveSelectedRopeId);
-    _subscriptions.Listen(Variables::E_SetPointSkin, this, &SkinSystem::SaveSelectedPointId);
+    _subscriptions.Listen<events::SetRopeSkin>(this, &SkinSystem::SaveSelectedRopeId);
+    _subscriptions.Listen<events::SetPointSkin>(this, &SkinSystem::SaveSelectedPointId);
 }
 
 void SkinSystem::OnDisable() { _subscriptions.StopAll(); }

@@ -2,6 +2,7 @@
 // The selected rope and peg skins, mirrored in the stored preferences.
 #include "engine/Render.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/MonoSingleton.h"
 
@@ -16,8 +17,8 @@ public:
     engine::MaterialPtr GetRopeSkinById();
     engine::SpritePtr GetPointSkinById();
 
-    void SaveSelectedRopeId(MessageParams& args);
-    void SaveSelectedPointId(MessageParams& args);
+    void SaveSelectedRopeId(const events::SetRopeSkin& e);
+    void SaveSelectedPointId(const events::SetPointSkin& e);
 
 protected:
     void OnEnable() override;

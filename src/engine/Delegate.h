@@ -46,6 +46,18 @@ public:
         if constexpr (std::is_base_of_v<Object, C>) _life = owner ? owner->life() : nullptr;
     }
 
+    // Bound to an owner and a member function, as above, but called through `fn`
+    // (which may adapt the arguments before it calls the method).
+    template <typename C, typename M>
+    static Delegate Adapted(C* owner, M method, std::function<R(Args...)> fn) {
+        Delegate d;
+        d._owner = owner;
+        d._key = MethodKey::Of(method);
+        d._fn = std::move(fn);
+        if constexpr (std::is_base_of_v<Object, C>) d._life = owner ? owner->life() : nullptr;
+        return d;
+    }
+
     // An anonymous delegate: equal only to its copies (same id).
     static Delegate Anonymous(std::function<R(Args...)> fn, const void* owner = nullptr) {
         static unsigned long long next = 1;

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Scheduler.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
@@ -24,7 +25,7 @@ void Config::Start() {
     // The player who has made no progress is dropped straight into the first level.
     engine::Engine::Current().scheduler().AfterSeconds(FirstLevelDelay, [pack = std::string("1")] {
         Variables::selectedPackId = pack;
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, 0, true});
+        events::Publish(events::StartGame{pack, 0, true});
     });
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <stdexcept>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -16,17 +18,35 @@
 #include "engine/Routine.h"
 #include "shared/Types.h"
 
-class TraceStep;
-
 // A window type carried on the bus (the screens' own enumeration, as its number).
 struct WindowTypeValue {
     int value = 0;
     friend bool operator==(WindowTypeValue a, WindowTypeValue b) { return a.value == b.value; }
 };
 
+// An object of a part above the bus (the board's TraceStep), carried by reference
+// with its type, so the bus need not know the type.
+class EventObject {
+public:
+    template <typename T>
+    explicit EventObject(std::shared_ptr<T> object) : _object(std::move(object)), _type(&typeid(T)) {}
+
+    // The object as T; another type is a programming fault, as for any other element.
+    template <typename T>
+    std::shared_ptr<T> As() const {
+        if (*_type != typeid(T)) throw std::bad_variant_access();
+        return std::static_pointer_cast<T>(_object);
+    }
+    friend bool operator==(const EventObject& a, const EventObject& b) { return a._object == b._object; }
+
+private:
+    std::shared_ptr<void> _object;
+    const std::type_info* _type;
+};
+
 // One element of an argument list: every type the event table carries.
-using EventArg = std::variant<std::string, std::int32_t, bool, Vec3, WindowTypeValue, std::shared_ptr<TraceStep>,
-                              engine::SpritePtr, engine::MaterialPtr>;
+using EventArg =
+    std::variant<std::string, std::int32_t, bool, Vec3, WindowTypeValue, EventObject, engine::SpritePtr, engine::MaterialPtr>;
 using MessageParams = std::vector<EventArg>;
 
 // Reads element `index` as T; a missing element or another type is a programming fault.
@@ -80,3 +100,45 @@ public:
 // Triggers an event without arguments at the end of the current frame; start it
 // on the component whose life it belongs to.
 engine::Routine TriggerAtEndOfFrame(std::string eventName);
+
+// Typed use of the bus. An event type (frame/Events.h) declares its `name` and,
+// when it has a payload, `Params()` (what goes on the bus) and `From(args)` (what
+// a listener reads; a missing element or another type throws, as `Arg` does).
+namespace events {
+
+template <typename E>
+E Decode(const MessageParams& args) {
+    if constexpr (requires { E::From(args); }) return E::From(args);
+    else return E{};
+}
+
+template <typename E>
+void Publish(const E& e = E{}) {
+    if constexpr (requires { e.Params(); }) EventManager::TriggerEvent(E::name, e.Params());
+    else EventManager::TriggerEvent(E::name);
+}
+
+// The owner's handler as a bus listener: the payload is decoded for each call.
+// The same owner and handler make the same listener.
+template <typename E, typename C, typename O>
+Listener ListenerOf(O* self, void (C::*handler)(const E&)) {
+    C* owner = self;
+    return Listener::Adapted(owner, handler, [owner, handler](MessageParams& args) { (owner->*handler)(Decode<E>(args)); });
+}
+
+template <typename E, typename C, typename O>
+void StartListening(O* owner, void (C::*handler)(const E&)) {
+    EventManager::StartListening(E::name, ListenerOf(owner, handler));
+}
+template <typename E, typename C, typename O>
+void StopListening(O* owner, void (C::*handler)(const E&)) {
+    EventManager::StopListening(E::name, ListenerOf(owner, handler));
+}
+
+// Publishes E (without payload) at the end of the current frame.
+template <typename E>
+engine::Routine PublishAtEndOfFrame() {
+    return TriggerAtEndOfFrame(E::name);
+}
+
+}  // namespace events

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "shared/Variables.h"
 
-void LoadSceneAsync::OnEnable() { EventManager::StartListening(Variables::E_AccessGranted, this, &LoadSceneAsync::LoadIndexScene); }
+void LoadSceneAsync::OnEnable() { events::StartListening<events::AccesGranted>(this, &LoadSceneAsync::LoadIndexScene); }
 
-void LoadSceneAsync::OnDisable() { EventManager::StopListening(Variables::E_AccessGranted, this, &LoadSceneAsync::LoadIndexScene); }
+void LoadSceneAsync::OnDisable() { events::StopListening<events::AccesGranted>(this, &LoadSceneAsync::LoadIndexScene); }
 
 void LoadSceneAsync::SceneSelector() {
     engine::Scene* active = engine::Engine::Current().scenes().GetActiveScene();
@@ -30,11 +30,10 @@ engine::Routine LoadSceneAsync::ShowProgress() {
 
 engine::Routine LoadSceneAsync::WaitForLocalData() {
     co_await engine::Until([this] { return goOnWithoutAccess(); });
-    MessageParams none;
-    LoadIndexScene(none);
+    LoadIndexScene({});
 }
 
-void LoadSceneAsync::LoadIndexScene(MessageParams&) { StartRoutine(AllowLater()); }
+void LoadSceneAsync::LoadIndexScene(const events::AccesGranted&) { StartRoutine(AllowLater()); }
 
 engine::Routine LoadSceneAsync::AllowLater() {
     co_await engine::Wait(AccessDelay);

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 
 class LoadSceneAsync : public engine::Component {
 public:
@@ -29,7 +30,7 @@ public:
     void SceneSelector();
     void LoadAsyncScene(const std::string& sceneName);
     void LoadSceneInBack(const std::string& sceneName) { LoadAsyncScene(sceneName); }
-    void LoadIndexScene(MessageParams& args);
+    void LoadIndexScene(const events::AccesGranted& e);
     void AllowLoad();
     void OnSceneLoaded(float seconds) { StartRoutine(Deactivate(seconds)); }
 

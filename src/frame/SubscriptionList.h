@@ -23,6 +23,14 @@ public:
         _stops.emplace_back([eventName, listener] { EventManager::StopListening(eventName, listener); });
     }
 
+    // A declared event (frame/Events.h), heard by a handler of its payload.
+    template <typename E, typename C, typename O>
+    void Listen(O* owner, void (C::*handler)(const E&)) {
+        Listener listener = events::ListenerOf(owner, handler);
+        EventManager::StartListening(E::name, listener);
+        _stops.emplace_back([listener] { EventManager::StopListening(E::name, listener); });
+    }
+
     template <typename C, typename... Args>
     void Connect(engine::Signal<Args...>& hook, C* owner, void (C::*handler)(Args...)) {
         typename engine::Signal<Args...>::Handler h(owner, handler);

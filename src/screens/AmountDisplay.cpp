@@ -17,13 +17,12 @@ void AmountDisplay::Start() {
 
 void AmountDisplay::OnEnable() {
     if (_initialized) UpdateDisplay();
-    using Method = void (AmountDisplay::*)(MessageParams&);
-    _subscriptions.Listen(Variables::E_UpdateAmount, this, static_cast<Method>(&AmountDisplay::UpdateDisplay));
+    _subscriptions.Listen<events::UpdateAmount>(this, &AmountDisplay::UpdateDisplay);
 }
 
 void AmountDisplay::OnDisable() { _subscriptions.StopAll(); }
 
-void AmountDisplay::UpdateDisplay(MessageParams&) { UpdateDisplay(); }
+void AmountDisplay::UpdateDisplay(const events::UpdateAmount&) { UpdateDisplay(); }
 
 void AmountDisplay::UpdateDisplay() {
     if (!_initialized) return;

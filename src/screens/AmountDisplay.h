@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/Bank.h"
 
@@ -24,7 +25,7 @@ public:
     // Writes the amount of that currency (an absent one counts as 0).
     virtual void AssignValue(Bank::Currency currency);
     void UpdateDisplay();
-    void UpdateDisplay(MessageParams& args);
+    void UpdateDisplay(const events::UpdateAmount& e);
     bool initialized() const { return _initialized; }
 
 protected:

@@ -39,8 +39,8 @@ void AudioActions::OnEnable() {
     _subscriptions.Connect(DialogModal::onNoClick, this, &AudioActions::PlayButtonClick);
     for (const HookBinding& binding : hooks)
         if (binding.hook && binding.handler) _subscriptions.Connect(*binding.hook, this, binding.handler);
-    _subscriptions.Listen(Variables::E_FurnaceState, this, &AudioActions::OnFurnaceState);
-    _subscriptions.Listen(Variables::E_OpenedWindow, this, &AudioActions::OnOpenedWindow);
+    _subscriptions.Listen<events::FurnaceState>(this, &AudioActions::OnFurnaceState);
+    _subscriptions.Listen<events::OpenedWindow>(this, &AudioActions::OnOpenedWindow);
     _subscriptions.Connect(SoundBank::Ready, this, &AudioActions::OnClipsReady);
 }
 
@@ -142,8 +142,8 @@ void AudioActions::UnMuteSoundAfterLastLevel() {
 void AudioActions::ShopEntered() { Play(SoundType::ShopEntered); }
 
 // The scene's binding of the shop: its window opening.
-void AudioActions::OnOpenedWindow(MessageParams& args) {
-    if (!args.empty() && Arg<WindowTypeValue>(args, 0).value == static_cast<int>(UIWindow::WindowType::Shop)) ShopEntered();
+void AudioActions::OnOpenedWindow(const events::OpenedWindow& e) {
+    if (e.window.value == static_cast<int>(UIWindow::WindowType::Shop)) ShopEntered();
 }
 
 // ---- the furnace ---------------------------------------------------------------------------
@@ -165,8 +165,8 @@ void AudioActions::PlayFurnace(const std::string& clip) {
     furnaceId = Player().PlayLoop(clip, platform::SoundChannel::Sound);
 }
 
-void AudioActions::OnFurnaceState(MessageParams& args) {
-    const std::string& state = Arg<std::string>(args, 0);
+void AudioActions::OnFurnaceState(const events::FurnaceState& e) {
+    const std::string& state = e.state;
     engine::Debug::Log("FURNACE OPENED WITH " + state);
     if (state == "closed") {
         Player().Stop(furnaceId);

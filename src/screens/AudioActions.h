@@ -12,6 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/Signal.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "platform/ISoundPlayer.h"
 #include "screens/AudioClips.h"
@@ -99,8 +100,8 @@ private:
     };
     void ConnectButton(const engine::Handle<engine::Button>& button, SoundType type);
     void OnVolumeChanged(WSettings::TogglesType type, float value);
-    void OnFurnaceState(MessageParams& args);
-    void OnOpenedWindow(MessageParams& args);
+    void OnFurnaceState(const events::FurnaceState& e);
+    void OnOpenedWindow(const events::OpenedWindow& e);
     void OnClipsReady();
     bool IsFurnaceOpen() const;
     void PlayFurnace(const std::string& clip);

@@ -13,7 +13,7 @@
 namespace Scripts::Windows {
 
 namespace {
-using AlertMethod = void (DirectBonusPackButtonPresenter::*)(MessageParams&);
+using AlertMethod = void (DirectBonusPackButtonPresenter::*)(const events::UpdateAmount&);
 constexpr AlertMethod AmountChanged = &DirectBonusPackButtonPresenter::UpdateAlertVisibility;
 using PressMethod = void (DirectBonusPackButtonPresenter::*)();
 constexpr PressMethod Pressed = &DirectBonusPackButtonPresenter::OnPress;
@@ -23,7 +23,7 @@ DirectBonusPackButtonPresenter::DirectBonusPackButtonPresenter(DirectBonusPackBu
     : _view(std::move(view)), _localDatabase(localDatabase) {
     if (auto* button = _view.button.get()) button->onClick.Connect(this, Pressed);
     UpdateAlertVisibility();
-    EventManager::StartListening(Variables::E_UpdateAmount, this, AmountChanged);
+    events::StartListening<events::UpdateAmount>(this, AmountChanged);
 }
 
 DirectBonusPackButtonPresenter::~DirectBonusPackButtonPresenter() { Dispose(); }
@@ -32,7 +32,7 @@ void DirectBonusPackButtonPresenter::Dispose() {
     if (_disposed) return;
     _disposed = true;
     if (auto* button = _view.button.get()) button->onClick.Disconnect(this, Pressed);
-    EventManager::StopListening(Variables::E_UpdateAmount, this, AmountChanged);
+    events::StopListening<events::UpdateAmount>(this, AmountChanged);
 }
 
 std::vector<std::string> DirectBonusPackButtonPresenter::Candidates() const {
@@ -52,7 +52,7 @@ std::string DirectBonusPackButtonPresenter::FirstAffordable() const {
     return {};
 }
 
-void DirectBonusPackButtonPresenter::UpdateAlertVisibility(MessageParams&) { UpdateAlertVisibility(); }
+void DirectBonusPackButtonPresenter::UpdateAlertVisibility(const events::UpdateAmount&) { UpdateAlertVisibility(); }
 
 void DirectBonusPackButtonPresenter::UpdateAlertVisibility() {
     if (auto* alert = _view.alert.get()) alert->SetActive(!FirstAffordable().empty());

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
     std::vector<std::string> Candidates() const;
     // The first candidate the player can pay for; empty when none.
     std::string FirstAffordable() const;
-    void UpdateAlertVisibility(MessageParams& args);
+    void UpdateAlertVisibility(const events::UpdateAmount& e);
     void UpdateAlertVisibility();
     void OnPress();
     void Dispose();

@@ -1,3 +1,4 @@
+#include "frame/Events.h"
 #include "screens/LevelBtn.h"
 
 #include <string>
@@ -90,5 +91,5 @@ void LevelBtn::SetStatus(LevelButtonStatusState state) {
 void LevelBtn::OpenGame() {
     engine::Debug::Log("Game started");
     if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::LevelSelector, false);
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{Variables::selectedPackId, index, true});
+    events::Publish(events::StartGame{Variables::selectedPackId, index, true});
 }

@@ -16,7 +16,7 @@
 namespace {
 using ClickMethod = void (PackPanel::*)();
 constexpr ClickMethod PanelClick = &PackPanel::OnClick;
-using UpdateMethod = void (PackPanel::*)(MessageParams&);
+using UpdateMethod = void (PackPanel::*)(const events::UpdateAmount&);
 constexpr UpdateMethod AmountChanged = &PackPanel::FullUpdatePanel;
 
 engine::Routine BounceLater(engine::Handle<PackPanel> panel, float delay) {
@@ -87,7 +87,7 @@ void PackPanel::FitTitle(engine::Text& text) {
     text.wrap = !fits;
 }
 
-void PackPanel::FullUpdatePanel(MessageParams&) { FullUpdatePanel(); }
+void PackPanel::FullUpdatePanel(const events::UpdateAmount&) { FullUpdatePanel(); }
 
 void PackPanel::FullUpdatePanel() {
     if (auto* looks = PackPanelConfigurator::Instance()) {
@@ -109,7 +109,7 @@ void PackPanel::OnEnable() {
     UpdateStatusDisplay();
     UpdateTitle();
     if (auto* button = clickZone.get()) button->onClick.Connect(this, PanelClick);
-    _subscriptions.Listen(Variables::E_UpdateAmount, this, AmountChanged);
+    _subscriptions.Listen<events::UpdateAmount>(this, AmountChanged);
     SetTitleMaterial();
 }
 

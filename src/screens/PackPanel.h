@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "screens/PackLooks.h"
 
@@ -48,7 +49,7 @@ public:
     engine::Signal<> OnBtnClick;
 
     PackStatus GetCurrentStatus();
-    void FullUpdatePanel(MessageParams& args);
+    void FullUpdatePanel(const events::UpdateAmount& e);
     void FullUpdatePanel();
     // Grows a little and back, after `delay` seconds.
     void Bounce(float delay);

@@ -25,7 +25,7 @@ bool PurchasablePackPanel::IsOpen() {
     return record && record->isOpened;
 }
 
-void PurchasablePackPanel::UpdatePurchasableButton(MessageParams&) { UpdatePurchasableButton(); }
+void PurchasablePackPanel::UpdatePurchasableButton(const events::UpdateAmount&) { UpdatePurchasableButton(); }
 
 void PurchasablePackPanel::UpdatePurchasableButton() {
     auto* button = packPurchaseButton.get();
@@ -41,8 +41,7 @@ void PurchasablePackPanel::UpdatePurchasableButton() {
 
 void PurchasablePackPanel::OnEnable() {
     PackPanel::OnEnable();
-    using Method = void (PurchasablePackPanel::*)(MessageParams&);
-    _purchaseSubscriptions.Listen(Variables::E_UpdateAmount, this, static_cast<Method>(&PurchasablePackPanel::UpdatePurchasableButton));
+    _purchaseSubscriptions.Listen<events::UpdateAmount>(this, &PurchasablePackPanel::UpdatePurchasableButton);
     UpdatePurchasableButton();
     if (auto* button = packPurchaseButton.get()) {
         engine::Handle<PurchasablePackPanel> self(this);

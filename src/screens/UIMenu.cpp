@@ -21,7 +21,7 @@ void UIMenu::Start() {
 }
 
 void UIMenu::OnEnable() {
-    _subscriptions.Listen(Variables::E_MenuUISetActive, this, &UIMenu::BottomBarSetActive);
+    _subscriptions.Listen<events::MenuUiSetActive>(this, &UIMenu::BottomBarSetActive);
     if (auto* go = logo.get())
         if (auto* animator = go->GetComponent<engine::Animator>()) _subscriptions.Connect(animator->eventRaised, this, &UIMenu::OnLogoEvent);
 }
@@ -32,23 +32,23 @@ void UIMenu::OnLogoEvent(const engine::AnimationEvent& e) {
     if (e.name == LogoFinishedEvent) logoFinished();
 }
 
-void UIMenu::StartGame() { EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{false}); }
+void UIMenu::StartGame() { events::Publish(events::MenuUiSetActive{false}); }
 
-void UIMenu::BottomBarSetActive(MessageParams& args) {
-    const bool menu = Arg<bool>(args, 0);
+void UIMenu::BottomBarSetActive(const events::MenuUiSetActive& e) {
+    const bool menu = e.menu;
     Show(_bottomBar, menu);
     Show(logo, menu);
     Show(bunny, menu);
     if (auto* bar = _topBar.get()) bar->gameObject()->SetActive(menu);
     for (const auto& part : menuParts) Show(part, menu);
     Show(gameplayback, !menu);
-    if (args.size() < 2) return;
+    if (!e.window) return;
     UIWindow* windows = UIWindow::Instance();
     if (!windows) return;
-    switch (Arg<std::int32_t>(args, 1)) {
-        case 1: windows->OpenWindow(UIWindow::WindowType::PackSelector, false); break;
-        case 2: windows->OpenWindow(UIWindow::WindowType::LevelSelector, false); break;
-        case 3: windows->OpenWindow(UIWindow::WindowType::RabbitShop, false); break;
+    switch (*e.window) {
+        case events::MenuUiSetActive::PackSelector: windows->OpenWindow(UIWindow::WindowType::PackSelector, false); break;
+        case events::MenuUiSetActive::LevelSelector: windows->OpenWindow(UIWindow::WindowType::LevelSelector, false); break;
+        case events::MenuUiSetActive::RabbitShop: windows->OpenWindow(UIWindow::WindowType::RabbitShop, false); break;
         default: break;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class TopBar;
@@ -34,7 +35,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> menuParts;
 
     void StartGame();
-    void BottomBarSetActive(MessageParams& args);
+    void BottomBarSetActive(const events::MenuUiSetActive& e);
 
 protected:
     void Start() override;

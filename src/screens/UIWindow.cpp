@@ -51,11 +51,11 @@ void UIWindow::OnDestroy() {
     UIDynamic::OnDestroy();
 }
 
-void UIWindow::OnEnable() { _subscriptions.Listen(Variables::E_UnblockWindow, this, &UIWindow::OnUnblockWindow); }
+void UIWindow::OnEnable() { _subscriptions.Listen<events::UnblockWindow>(this, &UIWindow::OnUnblockWindow); }
 
 void UIWindow::OnDisable() { _subscriptions.StopAll(); }
 
-void UIWindow::OnUnblockWindow(MessageParams&) { Unblock(); }
+void UIWindow::OnUnblockWindow(const events::UnblockWindow&) { Unblock(); }
 
 engine::GameObject* UIWindow::FindWindowByType(WindowType type) const {
     engine::GameObject* found = nullptr;
@@ -117,7 +117,7 @@ void UIWindow::OpenWindow(WindowType type, bool /*withBlur*/) {
     engine::GameObject* root = FindWindowByType(type);
     if (!WindowOn(root, type)) return;
     ShowBackBlock();
-    EventManager::TriggerEvent(Variables::E_OpenedWindow, MessageParams{WindowTypeValue{static_cast<int>(type)}});
+    events::Publish(events::OpenedWindow{WindowTypeValue{static_cast<int>(type)}});
     CaptureBlur(root);
     engine::Handle<engine::GameObject> target(root);
     Extention::DoLateAction(this, [target] {
@@ -152,7 +152,7 @@ void UIWindow::OpenWindow(WindowType type, const LevelReward& reward, bool isLas
     auto* w = TypedWindow<ILevelRewardWindow>(type, WindowType::Rewarded, "This method only for Rewarded Window");
     if (!w) return;
     ShowBackBlock();
-    EventManager::TriggerEvent(Variables::E_OpenedWindow, MessageParams{WindowTypeValue{static_cast<int>(WindowType::Rewarded)}});
+    events::Publish(events::OpenedWindow{WindowTypeValue{static_cast<int>(WindowType::Rewarded)}});
     CaptureBlur(FindWindowByType(type));
     w->Open(reward, isLast);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "screens/UIDynamic.h"
 
@@ -109,7 +110,7 @@ protected:
 private:
     void ShowBackBlock();
     static void CaptureBlur(engine::GameObject* root);
-    void OnUnblockWindow(MessageParams& args);
+    void OnUnblockWindow(const events::UnblockWindow& e);
     // The window of a type the typed open may use, or null after logging why.
     template <typename T>
     T* TypedWindow(WindowType type, WindowType expected, const char* error);

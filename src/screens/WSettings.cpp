@@ -1,3 +1,4 @@
+#include "frame/Events.h"
 #include "screens/WSettings.h"
 
 #include <sstream>
@@ -187,7 +188,7 @@ void WSettings::UnlockAll() {
         }
     }
     local->Save();
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
 }
 
 void WSettings::CheatCurrencies() {
@@ -198,7 +199,7 @@ void WSettings::CheatCurrencies() {
     wallet.AddCurrencyValue(Bank::Currency::Candies, 9999);
     wallet.AddCurrencyValue(Bank::Currency::Hint, 999);
     local->Save();
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
 }
 
 // ---- the sign-in button ------------------------------------------------------------------

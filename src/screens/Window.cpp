@@ -1,3 +1,4 @@
+#include "frame/Events.h"
 #include "screens/Window.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ void Window::Open() {
 
 void Window::CloseWindow() {
     gameObject()->SetActive(false);
-    EventManager::TriggerEvent(Variables::E_UnblockWindow);
+    events::Publish<events::UnblockWindow>();
 }
 
 void Window::CloseWindow(const std::function<void()>& action) {

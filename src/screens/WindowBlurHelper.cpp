@@ -11,12 +11,12 @@
 #include "shared/Variables.h"
 
 void WindowBlurHelper::OnEnable() {
-    _subscriptions.Listen(Variables::E_UpdateAmount, this, &WindowBlurHelper::OnUpdateAmount);
+    _subscriptions.Listen<events::UpdateAmount>(this, &WindowBlurHelper::OnUpdateAmount);
 }
 
 void WindowBlurHelper::OnDisable() { _subscriptions.StopAll(); }
 
-void WindowBlurHelper::OnUpdateAmount(MessageParams&) {
+void WindowBlurHelper::OnUpdateAmount(const events::UpdateAmount&) {
     try {
         if (auto* image = engine::FindObjectOfType<engine::BlurredImage>()) {
             image->Release();

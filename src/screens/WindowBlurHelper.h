@@ -2,6 +2,7 @@
 // Keeps the blurred picture behind an open window up to date when a currency
 // amount changes ("UPDATE_AMOUNT"), so the counters behind show the new amounts.
 #include "engine/Component.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 
 class WindowBlurHelper : public engine::Component {
@@ -10,6 +11,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnUpdateAmount(MessageParams& args);
+    void OnUpdateAmount(const events::UpdateAmount& e);
     SubscriptionList _subscriptions;
 };

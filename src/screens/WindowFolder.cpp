@@ -29,7 +29,7 @@ void WindowFolder::Start() {
 }
 
 void WindowFolder::OnEnable() {
-    _subscriptions.Listen(Variables::E_CloseOtherTabs, this, &WindowFolder::OnCloseOtherTabs);
+    _subscriptions.Listen<events::CloseOtherTabs>(this, &WindowFolder::OnCloseOtherTabs);
     if (auto* button = activateBtn.get()) button->onClick.Connect(this, TabClick);
 }
 
@@ -38,7 +38,7 @@ void WindowFolder::OnDisable() {
     if (auto* button = activateBtn.get()) button->onClick.Disconnect(this, TabClick);
 }
 
-void WindowFolder::OnCloseOtherTabs(MessageParams&) { SetState(FolderState::Closed); }
+void WindowFolder::OnCloseOtherTabs(const events::CloseOtherTabs&) { SetState(FolderState::Closed); }
 
 void WindowFolder::ShowAs(FolderState state) {
     const bool open = state == FolderState::Opened;
@@ -50,7 +50,7 @@ void WindowFolder::ShowAs(FolderState state) {
 
 void WindowFolder::SetState(FolderState state) {
     // Every tab that listens closes on the event, this one too; then this one opens.
-    if (state == FolderState::Opened) EventManager::TriggerEvent(Variables::E_CloseOtherTabs);
+    if (state == FolderState::Opened) events::Publish<events::CloseOtherTabs>();
     _state = state;
     ShowAs(state);
 }

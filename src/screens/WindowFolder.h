@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "screens/PackInfo.h"
 
@@ -52,7 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnCloseOtherTabs(MessageParams& args);
+    void OnCloseOtherTabs(const events::CloseOtherTabs& e);
     void ShowAs(FolderState state);
 
     Scripts::Database::DatabaseBridge _database;

@@ -1,3 +1,4 @@
+#include "board/TraceStep.h"
 #include "tutorial/Step1.h"
 
 #include "board/BoardFlags.h"
@@ -8,8 +9,8 @@
 #include "tutorial/TutorialHand.h"
 
 void Step1::OnEnable() {
-    _subscriptions.Listen(Variables::E_AddStep, this, &Step1::OnAddStep);
-    _subscriptions.Listen(Variables::E_LevelCompleted, this, &Step1::OnLevelCompleted);
+    _subscriptions.Listen<events::AddStep>(this, &Step1::OnAddStep);
+    _subscriptions.Listen<events::LevelCompleted>(this, &Step1::OnLevelCompleted);
 }
 
 void Step1::OnDisable() {
@@ -47,7 +48,7 @@ bool Step1::Aim(int index) {
     return true;
 }
 
-void Step1::OnAddStep(MessageParams&) {
+void Step1::OnAddStep(const events::AddStep&) {
     // The move is recorded right after this event: the next one is the solution's move after it.
     if (_isActive && _field) Aim(static_cast<int>(_field->steps.size()) + 1);
 }
@@ -65,7 +66,7 @@ void Step1::Update() {
     }
 }
 
-void Step1::OnLevelCompleted(MessageParams&) {
+void Step1::OnLevelCompleted(const events::LevelCompleted&) {
     isAutocontroll = false;
     if (hand) hand->isStopOnDisable = true;
     if (_isActive) End();

@@ -2,8 +2,10 @@
 // The first move: the hand slides from the middle of the rope to the peg it
 // must be dropped on, and only that move is taken (the hint mode's rule);
 // after it, the same for the solution's next move, until the level is done.
+#include "board/TraceStep.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "base/Vectors.h"
 #include "tutorial/TutorialEntity.h"
@@ -34,8 +36,8 @@ protected:
 private:
     // Shows the solution's move `index` (false when the solution has no such move).
     bool Aim(int index);
-    void OnAddStep(MessageParams& args);
-    void OnLevelCompleted(MessageParams& args);
+    void OnAddStep(const events::AddStep& e);
+    void OnLevelCompleted(const events::LevelCompleted& e);
     void End();
 
     SubscriptionList _subscriptions;

@@ -23,8 +23,8 @@ void Hide(TutorialHand* hand) {
 }  // namespace
 
 void Step3::OnEnable() {
-    _subscriptions.Listen(Variables::E_OpenedWindow, this, &Step3::OnOpenedWindow);
-    _subscriptions.Listen(Variables::E_CakePartOpened, this, &Step3::OnCakePartOpened);
+    _subscriptions.Listen<events::OpenedWindow>(this, &Step3::OnOpenedWindow);
+    _subscriptions.Listen<events::CakepartOpened>(this, &Step3::OnCakePartOpened);
 }
 
 void Step3::OnDisable() {
@@ -53,7 +53,7 @@ void Step3::Init() {
     ShowCaption(true);
 }
 
-void Step3::OnOpenedWindow(MessageParams& args) {
+void Step3::OnOpenedWindow(const events::OpenedWindow& e) {
     if (!_isActive) return;
     Hide(hand.get());
     Hide(additionalHand.get());
@@ -68,7 +68,7 @@ void Step3::OnOpenedWindow(MessageParams& args) {
         End();
         return;
     }
-    if (args.empty() || Arg<WindowTypeValue>(args, 0).value != static_cast<int>(Collection)) return;
+    if (e.window.value != static_cast<int>(Collection)) return;
     if (additionalHand) {
         additionalHand->SetActive(true);
         additionalHand->BounceOn(handAim ? handAim : addPiece);
@@ -81,7 +81,7 @@ void Step3::OnOpenedWindow(MessageParams& args) {
     if (auto* words = collectionCaption.get()) words->SetActive(true);
 }
 
-void Step3::OnCakePartOpened(MessageParams&) {
+void Step3::OnCakePartOpened(const events::CakepartOpened&) {
     if (_isActive) End();
 }
 

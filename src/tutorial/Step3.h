@@ -7,6 +7,7 @@
 // the first cake with a layer to open).
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "tutorial/TutorialEntity.h"
 
@@ -43,8 +44,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnOpenedWindow(MessageParams& args);
-    void OnCakePartOpened(MessageParams& args);
+    void OnOpenedWindow(const events::OpenedWindow& e);
+    void OnCakePartOpened(const events::CakepartOpened& e);
     int Cakes();
     void End();
 

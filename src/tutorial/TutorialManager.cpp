@@ -15,8 +15,8 @@
 void TutorialManager::OnEnable() {
     _subscriptions.Connect(RopeField::lastRopeSpawned, this, &TutorialManager::Init);
     _subscriptions.Connect(UIMenu::logoFinished, this, &TutorialManager::RunMenu);
-    _subscriptions.Listen(Variables::E_MenuUISetActive, this, &TutorialManager::OnMenuSwitch);
-    _subscriptions.Listen(Variables::E_UnblockWindow, this, &TutorialManager::OnWindowClosed);
+    _subscriptions.Listen<events::MenuUiSetActive>(this, &TutorialManager::OnMenuSwitch);
+    _subscriptions.Listen<events::UnblockWindow>(this, &TutorialManager::OnWindowClosed);
 }
 
 void TutorialManager::OnDisable() { _subscriptions.StopAll(); }
@@ -81,8 +81,8 @@ void TutorialManager::RunMenuSoon() {
     }, this);
 }
 
-void TutorialManager::OnMenuSwitch(MessageParams& args) {
-    if (!args.empty() && Arg<bool>(args, 0)) RunMenuSoon();
+void TutorialManager::OnMenuSwitch(const events::MenuUiSetActive& e) {
+    if (e.menu) RunMenuSoon();
 }
 
-void TutorialManager::OnWindowClosed(MessageParams&) { RunMenuSoon(); }
+void TutorialManager::OnWindowClosed(const events::UnblockWindow&) { RunMenuSoon(); }

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "screens/TopBar.h"
 #include "tutorial/TutorialSetup.h"
@@ -49,8 +50,8 @@ protected:
 private:
     // The first setup of `steps` that may run on `level` (null `level`: anywhere), or -1.
     int Choose(std::vector<TutorialSetup>& steps, const MapNumbers* level);
-    void OnMenuSwitch(MessageParams& args);
-    void OnWindowClosed(MessageParams& args);
+    void OnMenuSwitch(const events::MenuUiSetActive& e);
+    void OnWindowClosed(const events::UnblockWindow& e);
     void RunMenuSoon();
 
     SubscriptionList _subscriptions;

@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "puzzle/LevelSolver.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
@@ -75,7 +76,7 @@ TEST(OlderTools, TheNamingAidNamesEachSolutionMoveInTurn) {
     EXPECT_EQ(h.field->FindPointByCoor(0, 1)->gameObject()->name(), "not me");
 
     ASSERT_TRUE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
-    EventManager::TriggerEvent(TRenamer::ReleasedEvent);
+    events::Publish<events::AutomationRopeReleased>();
     EXPECT_EQ(renamer->moveIndex(), 1);
     h.Frame(72);
     EXPECT_EQ(renamer->moveIndex(), 2);

@@ -5,6 +5,7 @@
 
 #include "authoring/GeneratorHarness.h"
 #include "authoring/ResourcesNavigator.h"
+#include "frame/Events.h"
 #include "platform/Resources.h"
 #include "puzzle/LevelSolver.h"
 #include "puzzle/MapDataRopes.h"
@@ -47,6 +48,6 @@ TEST(RecordAndPlay, ARecordedLevelIsSolvedAndPlayedInTheGame) {
     EXPECT_EQ(game.FieldRopes(), map->StartingRopes());
     for (std::size_t i = 0; i < solution->MoveCount(); ++i)
         ASSERT_TRUE(game.Drop(Rope(solution->starts[i], solution->ends[i]), solution->points[i])) << "move " << i;
-    EXPECT_EQ(game.spy->Count("LevelCompleted"), 1);
+    EXPECT_EQ(game.spy->Count(events::LevelCompleted::name), 1);
     platform::Resources::SetOverlay("Maps", {});
 }

@@ -5,6 +5,7 @@
 #include "app/script/AutoPlayer.h"
 #include "database/GlobalDatabase.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "screens/WRateOffer.h"
 #include "scenesupport/BoardHarness.h"
@@ -37,7 +38,7 @@ TEST_P(ShippedPack, EveryLevelIsSolvedByItsStoredSolution) {
         failure.clear();
         int before = player->completedLevels();
         Variables::selectedPackId = pack;
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, level, true});
+        events::Publish(events::StartGame{pack, level, true});
         ASSERT_FALSE(h.hints->data.starts.empty()) << "no solution map";
         for (int f = 0; f < 5000 && player->completedLevels() == before && failure.empty(); ++f) h.Frame();
         ASSERT_TRUE(failure.empty()) << failure;

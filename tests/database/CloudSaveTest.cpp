@@ -15,6 +15,7 @@
 #include "database/iOSServiceSave.h"
 #include "engine/Debug.h"
 #include "engine/Find.h"
+#include "frame/Events.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
 #include "shared/ServiceLocator.h"
@@ -70,7 +71,7 @@ protected:
     }
     FakeGamesPlatform& Cloud() { return *h.Platform(); }
     AndroidServiceSave& Android() { return *h.Android(); }
-    int Granted() { return h.events->Count("AccesGranted"); }
+    int Granted() { return h.events->Count(events::AccesGranted::name); }
     int Candies() { return h.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies); }
     std::int64_t Levels() { return h.Local()->ProgressContainer().GetCompletedLevelAmount(); }
     // The candies in the payload of a cloud write.
@@ -289,8 +290,8 @@ TEST(CloudConflict, RuleTable) {
         EXPECT_EQ(db->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), c.cloudWins ? c.cloudCandies : c.localCandies);
         EXPECT_EQ(log.ContainsPart("SAVE: Cloud"), c.cloudWins);
         EXPECT_EQ(log.ContainsPart("SAVE: Local"), c.compared && !c.cloudWins);
-        EXPECT_EQ(run.events->Count("UPDATE_AMOUNT") > 0, c.cloudWins);
-        EXPECT_EQ(run.events->Count("AccesGranted"), c.compared ? 1 : 2);
+        EXPECT_EQ(run.events->Count(events::UpdateAmount::name) > 0, c.cloudWins);
+        EXPECT_EQ(run.events->Count(events::AccesGranted::name), c.compared ? 1 : 2);
         EXPECT_TRUE(run.Android()->isSynchronized());
         if (c.compared) {
             // Whichever side won, the files hold it.
@@ -326,7 +327,7 @@ TEST_F(CloudStart, ALegacyCopyWithMoreLevelsRebuildsTheLocalData) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], ProgressContainer::ProgressRecord("b2", true, 3, true));
     EXPECT_EQ(h.Local()->SkinsContainer().skins, (std::vector<SkinsContainer::SkinRecord>{{Reward::Prize::Rope, "4"}}));
-    EXPECT_GE(h.events->Count("UPDATE_AMOUNT"), 1);
+    EXPECT_GE(h.events->Count(events::UpdateAmount::name), 1);
 }
 
 // A legacy copy's levels count only in its opened packs: a closed pack's
@@ -417,7 +418,7 @@ TEST(CloudFailures, EveryFailureEndsInTheTimeOut) {
         EXPECT_TRUE(log.Contains("TIME OUT")) << "the time-out comes whatever failed";
         EXPECT_TRUE(run.Android()->errorLoadingCloudDataOnGameStart);
         EXPECT_FALSE(run.Android()->isCloudGameRead);
-        EXPECT_EQ(run.events->Count("AccesGranted"), 2) << "by the wait routine and by the time-out";
+        EXPECT_EQ(run.events->Count(events::AccesGranted::name), 2) << "by the wait routine and by the time-out";
         EXPECT_EQ(run.Local()->UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), candies);
 
         run.Local()->UserDataContainer().AddCurrencyValue(Bank::Currency::Candies, 1);

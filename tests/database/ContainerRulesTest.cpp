@@ -17,6 +17,7 @@
 #include "database/UserDataContainer.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "shared/ServiceLocator.h"
 
@@ -42,7 +43,7 @@ protected:
         auto* go = engine::GameObject::Create("bus");
         go->AddComponent<EventManager>();
         events = go->AddComponent<datatest::EventCounter>();
-        events->Listen("UPDATE_AMOUNT");
+        events->Listen(events::UpdateAmount::name);
     }
     void TearDown() override { platform::Application::SetPersistentDataPath({}); }
 
@@ -107,10 +108,10 @@ TEST_F(ContainerRules, WalletTable) {
     };
     UserDataContainer user;
     for (const Step& s : steps) {
-        const int before = events->Count("UPDATE_AMOUNT");
+        const int before = events->Count(events::UpdateAmount::name);
         s.act(user);
         EXPECT_EQ(user.GetCurrencyValue(s.currency), s.expected) << s.what;
-        EXPECT_EQ(events->Count("UPDATE_AMOUNT") - before, s.events) << s.what;
+        EXPECT_EQ(events->Count(events::UpdateAmount::name) - before, s.events) << s.what;
     }
     // Items keep the order they were made in; the file holds what memory holds.
     const std::vector<UserDataContainer::CurrencyItem> items = {
@@ -134,7 +135,7 @@ TEST_F(ContainerRules, TimersAreSetInPlaceAndSavedWithoutAnEvent) {
     user.SetNextTimer(TimeRewardType::Lootbox, "23.12.2026 08:00:00");
     EXPECT_EQ(user.timers.size(), 2u);
     EXPECT_EQ(user.GetNextTimer(TimeRewardType::Lootbox), "23.12.2026 08:00:00");
-    EXPECT_EQ(events->Count("UPDATE_AMOUNT"), 0);
+    EXPECT_EQ(events->Count(events::UpdateAmount::name), 0);
     EXPECT_EQ(UserDataContainer().Load().GetNextTimer(TimeRewardType::Furnace), "22.12.2026 09:30:00");
 }
 

@@ -10,6 +10,7 @@
 #include "database/iOSServiceSave.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PlayerPrefs.h"
@@ -96,7 +97,7 @@ void PlayerDataHarness::Build() {
 
 void PlayerDataHarness::Start() {
     engine.scenes().LoadScene("index");
-    for (const char* e : {"UPDATE_AMOUNT", "AccesGranted"}) events->Listen(e);
+    for (const char* e : {events::UpdateAmount::name, events::AccesGranted::name}) events->Listen(e);
 }
 
 void PlayerDataHarness::Reload() { Start(); }

@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "services/AnalyticsAccessor.h"
 #include "support/EngineWaits.h"
@@ -112,7 +113,7 @@ TEST(CakeCollection, EachPressOpensALayerAndTheLastUnlocksTheBonusPackOnce) {
     w.button->Click();
     EXPECT_EQ(cake._cakeLine.statusTmp->text, "4/5");
     EXPECT_EQ(w.Pieces(), 1);
-    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last("CakepartOpened"), 1), 4);
+    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last(events::CakepartOpened::name), 1), 4);
     EXPECT_FALSE(w.button->interactable);
     // A press during the animation is not taken, and costs nothing.
     w.button->Click();
@@ -126,9 +127,9 @@ TEST(CakeCollection, EachPressOpensALayerAndTheLastUnlocksTheBonusPackOnce) {
     w.button->Click();
     EXPECT_EQ(cake._cakeLine.statusTmp->text, "5/5");
     EXPECT_EQ(w.Pieces(), 0);
-    EXPECT_EQ(w.world.Events().Count("CakepartOpened"), 2);
-    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last("CakepartOpened"), 0), 2);
-    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last("CakepartOpened"), 1), 5);
+    EXPECT_EQ(w.world.Events().Count(events::CakepartOpened::name), 2);
+    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last(events::CakepartOpened::name), 0), 2);
+    EXPECT_EQ(Arg<std::int32_t>(w.world.Events().Last(events::CakepartOpened::name), 1), 5);
     EXPECT_TRUE(cake._cakeLine.completeIcon->activeSelf());
     const auto* pack = w.world.Local().ProgressContainer().GetByID("b3");
     ASSERT_NE(pack, nullptr);
@@ -164,7 +165,7 @@ TEST(Cake, AFullCakeTakesNoPieceWhoeverAsksAndTheLastLayerIsTakenOnce) {
         EXPECT_FALSE(cake.OpenCakePart(w.button));
         EXPECT_EQ(w.world.Local().CakesContainer().GetCake("1").openedLayers, 5);
         EXPECT_EQ(cake._cakeLine.statusTmp->text, "5/5");
-        EXPECT_EQ(w.world.Events().Count("CakepartOpened"), 1);
+        EXPECT_EQ(w.world.Events().Count(events::CakepartOpened::name), 1);
         EXPECT_EQ(cake._animator->GetInteger("Layer"), 9);  // the fifth layer's opening, no sixth
         EXPECT_TRUE(w.button->interactable);
     }

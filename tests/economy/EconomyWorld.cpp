@@ -5,6 +5,7 @@
 #include "database/LocalDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "frame/Events.h"
 #include "platform/Application.h"
 #include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
@@ -75,8 +76,9 @@ void EconomyWorld::Close() {
 
 void EconomyWorld::Start() {
     Open();
-    for (const char* e : {"UPDATE_AMOUNT", "FirstOpen", "LootboxOpened", "FurnaceState", "CakepartOpened", "SetRopeSkin",
-                          "SetPointSkin", "ToMenuFromGame"})
+    for (const char* e : {events::UpdateAmount::name, events::FirstOpen::name, events::LootboxOpened::name, events::FurnaceState::name,
+                          events::CakepartOpened::name, events::SetRopeSkin::name, events::SetPointSkin::name,
+                          events::ToMenuFromGame::name})
         _events->Listen(e);
 }
 

@@ -14,6 +14,7 @@
 #include "frame/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
+#include "frame/Events.h"
 #include "platform/DesktopNotifications.h"
 #include "services/NotificationService.h"
 #include "support/TimeZone.h"
@@ -144,7 +145,7 @@ TEST(GameNotifications, TheDailyBoxNotificationFallsOnTheRenewalWhileOneIsPendin
         zone.Set(testsupport::Berlin);
         NotificationWorld w(c.leaving - c.openedAgo.value_or(0min));
         if (c.openedAgo) {
-            EventManager::TriggerEvent("FirstOpen");
+            events::Publish<events::FirstOpen>();
             w.world.clock.Advance(*c.openedAgo);
         }
         if (c.zoneThen) zone.Set(c.zoneThen);

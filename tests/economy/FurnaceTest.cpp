@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "TimeServer.h"
+#include "frame/Events.h"
 #include "platform/CurlHttpClient.h"
 
 #include "database/LocalDatabase.h"
@@ -138,7 +139,7 @@ struct FurnaceWorld {
         scene.window->SetActive(true);
         world.Frames(1);
     }
-    std::string Announced() const { return Arg<std::string>(world.Events().Last("FurnaceState"), 0); }
+    std::string Announced() const { return Arg<std::string>(world.Events().Last(events::FurnaceState::name), 0); }
     std::string AnalyticsText() const {
         std::ifstream in(platform::JsonLinesAnalytics::FileIn(world.DataFolder()));
         std::stringstream s;
@@ -229,10 +230,10 @@ TEST(Furnace, ABakeCostsAHundredCandiesAndClaimingGivesOneCakePiece) {
     EXPECT_EQ(rest->RestSeconds(), 0.0f);
     EXPECT_TRUE(w.scene.button->interactable);
 
-    const int amounts = w.world.Events().Count("UPDATE_AMOUNT");
+    const int amounts = w.world.Events().Count(events::UpdateAmount::name);
     w.scene.button->Click();
     EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Cake), 1);
-    EXPECT_EQ(w.world.Events().Count("UPDATE_AMOUNT"), amounts + 4);
+    EXPECT_EQ(w.world.Events().Count(events::UpdateAmount::name), amounts + 4);
     EXPECT_EQ(PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0), 0);
     EXPECT_EQ(w.scene.Look(), w.scene.bake);
     EXPECT_TRUE(w.scene.animator->GetBool("ClaimPressed"));

@@ -11,6 +11,7 @@
 #include "economy/RewardExtention.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "shared/Extention.h"
 #include "shared/Variables.h"
 
@@ -79,7 +80,7 @@ TEST(LevelReward, ALaterMatchingRuleReplacesAnEarlierOneAndMinusOneMatchesEveryL
 TEST(LevelReward, GivingCreditsOneBundleOfAllThreeAmounts) {
     econtest::EconomyWorld world;
     world.Start();
-    const int announced = world.Events().Count(Variables::E_UpdateAmount);
+    const int announced = world.Events().Count(events::UpdateAmount::name);
     auto& user = world.User();
     const int candies = user.GetCurrencyValue(Bank::Currency::Candies), cake = user.GetCurrencyValue(Bank::Currency::Cake),
               hints = user.GetCurrencyValue(Bank::Currency::Hint);
@@ -87,7 +88,7 @@ TEST(LevelReward, GivingCreditsOneBundleOfAllThreeAmounts) {
     EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), candies + 25);
     EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Cake), cake + 1);
     EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Hint), hints + 2);
-    EXPECT_EQ(world.Events().Count(Variables::E_UpdateAmount) - announced, 4);
+    EXPECT_EQ(world.Events().Count(events::UpdateAmount::name) - announced, 4);
     world.Restart();  // and it is in the files
     EXPECT_EQ(world.User().GetCurrencyValue(Bank::Currency::Candies), candies + 25);
 }

@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Random.h"
+#include "frame/Events.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "support/TestPaths.h"
@@ -163,7 +164,7 @@ TEST(Lootbox, StatusesAndPricesFollowTheOpeningsAndEveryPrizeIsCredited) {
 
     w.Press(0);
     EXPECT_EQ(w.Statuses(), Expect(1, Status::Ad));
-    EXPECT_EQ(w.world.Events().Count("FirstOpen"), 1);
+    EXPECT_EQ(w.world.Events().Count(events::FirstOpen::name), 1);
     EXPECT_EQ(w.scene.Label(0), Status::Claimed);
     EXPECT_FALSE(w.scene.boxes[0].closed->activeSelf());
     ASSERT_EQ(w.scene.shownPrizes.size(), 1u);
@@ -186,7 +187,7 @@ TEST(Lootbox, StatusesAndPricesFollowTheOpeningsAndEveryPrizeIsCredited) {
     }
     EXPECT_EQ(w.Statuses(), Expect(4, Status::Price));
     EXPECT_EQ(w.scene.Label(8), Status::Price);
-    EXPECT_EQ(w.world.Events().Count("FirstOpen"), 1);
+    EXPECT_EQ(w.world.Events().Count(events::FirstOpen::name), 1);
 
     // 99 candies do not open a priced box; 100 do, and are spent.
     w.Press(4);
@@ -365,12 +366,12 @@ TEST(Lootbox, AWonSkinIsEquippedThroughTheBus) {
     w.scene.control->UseSkin(Reward(Prize::Point, 0, 4));
     w.scene.control->UseSkin(Reward(Prize::Hint, 0, 5));
     auto& events = w.world.Events();
-    EXPECT_EQ(events.Count("SetRopeSkin"), 1);
-    EXPECT_EQ(events.Count("SetPointSkin"), 1);
-    EXPECT_EQ(Arg<std::int32_t>(events.Last("SetRopeSkin"), 1), 3);
-    EXPECT_EQ(Arg<std::int32_t>(events.Last("SetPointSkin"), 1), 4);
-    EXPECT_TRUE(std::holds_alternative<engine::MaterialPtr>(events.Last("SetRopeSkin")[0]));
-    EXPECT_TRUE(std::holds_alternative<engine::SpritePtr>(events.Last("SetPointSkin")[0]));
+    EXPECT_EQ(events.Count(events::SetRopeSkin::name), 1);
+    EXPECT_EQ(events.Count(events::SetPointSkin::name), 1);
+    EXPECT_EQ(Arg<std::int32_t>(events.Last(events::SetRopeSkin::name), 1), 3);
+    EXPECT_EQ(Arg<std::int32_t>(events.Last(events::SetPointSkin::name), 1), 4);
+    EXPECT_TRUE(std::holds_alternative<engine::MaterialPtr>(events.Last(events::SetRopeSkin::name)[0]));
+    EXPECT_TRUE(std::holds_alternative<engine::SpritePtr>(events.Last(events::SetPointSkin::name)[0]));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 
 namespace {
@@ -59,7 +60,8 @@ struct SkinWorld {
     SkinWorld() {
         world.build = [this] { Build(); };
         world.Start();
-        for (const char* e : {"DissableAllRopeSkinCheck", "DissableAllPointSkinCheck"}) world.Events().Listen(e);
+        for (const char* e : {events::DissableAllRopeSkinCheck::name, events::DissableAllPointSkinCheck::name})
+            world.Events().Listen(e);
         for (Reward::Prize kind : {Reward::Prize::Rope, Reward::Prize::Point})
             for (int id : {0, 2}) world.Local().SkinsContainer().OpenSkin(kind, id);
         window->gameObject()->SetActive(true);
@@ -140,11 +142,11 @@ TEST(SkinTiles, APressChoosesAnOwnedSkinOfItsKindOnlyAndALockedOneLeadsAway) {
         w.Of(c.kind, c.id).activator->Click();
 
         const auto& events = w.world.Events();
-        const std::string set = rope ? "SetRopeSkin" : "SetPointSkin";
-        const std::string clear = rope ? "DissableAllRopeSkinCheck" : "DissableAllPointSkinCheck";
+        const std::string set = rope ? events::SetRopeSkin::name : events::SetPointSkin::name;
+        const std::string clear = rope ? events::DissableAllRopeSkinCheck::name : events::DissableAllPointSkinCheck::name;
         const char* key = rope ? "SelectedRopeId" : "SelectedPointId";
         const char* otherKey = rope ? "SelectedPointId" : "SelectedRopeId";
-        EXPECT_EQ(events.Count("SetRopeSkin") + events.Count("SetPointSkin"), c.owned ? 1 : 0);
+        EXPECT_EQ(events.Count(events::SetRopeSkin::name) + events.Count(events::SetPointSkin::name), c.owned ? 1 : 0);
         EXPECT_EQ(events.Count(clear), c.owned ? 1 : 0);
         EXPECT_EQ(w.toLootbox, c.owned ? 0 : 1);
         EXPECT_EQ(platform::PlayerPrefs::GetInt(key, 0), c.owned ? c.id : 0);

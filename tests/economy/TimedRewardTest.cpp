@@ -22,6 +22,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputEvent.h"
 #include "engine/Prefab.h"
+#include "frame/Events.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/LocalTime.h"
 #include "platform/Localization.h"
@@ -256,7 +257,7 @@ TEST(InternetReward, InServerModeTheServersClockDecidesAndFirstOpenStartsAHandAp
     view.button->Click();
     world.Frames(2);
     EXPECT_EQ(world.User().GetNextTimer(Type::Lootbox), "");
-    EventManager::TriggerEvent("FirstOpen");
+    events::Publish<events::FirstOpen>();
     ASSERT_TRUE(testsupport::StepUntil(world.engine(), [&] { return view.reward->currentState == State::timer; }));
     EXPECT_EQ(world.User().GetNextTimer(Type::Lootbox), "22.12.2026 15:00:00");
     EXPECT_EQ(view.reward->Timer(), "01:00:00");
@@ -397,7 +398,7 @@ TEST(InternetReward, TheLootboxRenewsAtTheNextEightOClockOfTheZoneThePlayerIsInN
         SCOPED_TRACE(c.name);
         testsupport::TimeZone zone(c.zone);
         TimedWorld w(Local(2026, c.month, c.day, c.hour, c.minute, c.second));
-        EventManager::TriggerEvent("FirstOpen");
+        events::Publish<events::FirstOpen>();
         EXPECT_EQ(w.box.reward->currentState, State::timer);
         zone.Set(c.now);
         w.Later(0s);
@@ -412,7 +413,7 @@ TEST(InternetReward, TheLootboxRenewsAtTheNextEightOClockOfTheZoneThePlayerIsInN
 
     // A clock set ten years back does not put the renewal ten years off: it is taken again from that clock.
     TimedWorld w(LocalMoment(20, 0, 0));
-    EventManager::TriggerEvent("FirstOpen");
+    events::Publish<events::FirstOpen>();
     w.deviceOff = -std::chrono::hours(24 * 3653);
     w.Later(0s);
     EXPECT_EQ(w.box.reward->Count(), 12h);

@@ -39,6 +39,7 @@
 #include "engine/ScrollSnap.h"
 #include "fit/FitInspector.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/ContrastSetting.h"
 #include "platform/DeviceClock.h"
 #include "platform/Localization.h"
@@ -359,8 +360,7 @@ void Levels(Tour& tour, testsupport::MainScene& s) {
     } levels[] = {{"1", 4, "level 5, candies and the gift"}, {"1", 39, "level 40, the pack's last"},
                   {"1", 0, "a replay"}, {"b1", 0, "bonus pack b1, level 1"}};
     for (const Level& level : levels) {
-        MessageParams args{std::string(level.pack), level.index, true};
-        EventManager::TriggerEvent(Variables::E_StartGame, args);
+        events::Publish(events::StartGame{level.pack, level.index, true});
         tour.Seconds(s, 2);
         tour.Look(s, std::string("Game (") + level.screen + ")");
         tour.Play(s, "solve\nwait 1.6");

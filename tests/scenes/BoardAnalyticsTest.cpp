@@ -8,6 +8,7 @@
 
 #include "database/LocalDatabase.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "platform/DeviceClock.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/LocalTime.h"
@@ -77,7 +78,7 @@ TEST(BoardAnalytics, TheLevelStartsWhenItsRopesHaveLandedAndIsReportedLeftWithWh
     b.h.hints->StartHint(nullptr);
     b.h.Frame();
     b.clock.Advance(std::chrono::seconds(95));
-    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    events::Publish<events::ToMenuFromGame>();
     lines = b.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["event"], "QUENBY_FINISH");
@@ -90,7 +91,7 @@ TEST(BoardAnalytics, BeforeTheBackEndHasAnsweredNothingIsReported) {
     AnalyticsBoard b;
     b.h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     b.h.Start("t", 1);
-    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    events::Publish<events::ToMenuFromGame>();
     EXPECT_FALSE(std::filesystem::exists(b.File()));
 }
 

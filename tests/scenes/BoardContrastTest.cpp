@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/BoardArt.h"
+#include "board/TraceStep.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "platform/ContrastSetting.h"
@@ -69,7 +70,7 @@ TEST(BoardContrast, TheSwitchRepaintsTheBoardAtOnceIsStoredAndHoldsForTheNextSce
     // The held rope goes on as before in the new look, and halves made now are edged too.
     h.Release({1, 1});
     h.Settle();
-    EXPECT_EQ(h.spy->Count("AddStep"), 0);
+    EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
     h.Hold(Rope({0, 0}, {2, 0}), {1, 1});
     h.Frame(2);
     EXPECT_EQ(LastFrame(h).outlines.count("line white"), 3u);

@@ -6,6 +6,7 @@
 
 #include "board/BoardFlags.h"
 #include "board/HintSystem.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/Variables.h"
 
@@ -52,8 +53,8 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
     EXPECT_FALSE(h.hints->ghost1()->gameObject()->activeSelf());
     // The last move is free again and completes the level, with one hint counted.
     ASSERT_TRUE(h.Drop(level.solution[3].first, level.solution[3].second));
-    ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
-    EXPECT_EQ(Arg<int>(h.spy->Last("LevelCompleted")->args, 2), 1);
+    ASSERT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
+    EXPECT_EQ(Arg<int>(h.spy->Last(events::LevelCompleted::name)->args, 2), 1);
 }
 
 TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) {
@@ -95,7 +96,7 @@ TEST(BoardHints, TheLastHintStopsAtTheSolutionsEnd) {
     ASSERT_TRUE(h.Drop(level.solution[3].first, level.solution[3].second));
     EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
-    EXPECT_EQ(h.spy->Count("LevelCompleted"), 1);
+    EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
 
     // Every move now matches the solution: there is nothing to show, and nothing to pay.
     int paid = 0;
@@ -113,7 +114,7 @@ TEST(BoardHints, ABoardResetEndsARunningHint) {
     h.Start("t", 1);
     h.hints->StartHint(nullptr);
     ASSERT_TRUE(h.hints->isHintUsed);
-    EventManager::TriggerEvent(Variables::E_BoardReset);
+    events::Publish<events::BoardReset>();
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_TRUE(h.hints->starts.empty());
     EXPECT_FALSE(h.hints->hintHand->activeSelf());

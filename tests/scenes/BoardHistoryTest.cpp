@@ -8,6 +8,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 
 using testsupport::BoardHarness;
@@ -24,7 +25,7 @@ TEST(BoardHistory, UndoWithoutPlacementDoesNothing) {
     h.Start("t", 1);
     EXPECT_FALSE(h.trace->DoBackStep(true));
     h.Frame(2);
-    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 0);
+    EXPECT_EQ(h.spy->Count(events::BackStepDone::name), 0);
 }
 
 TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
@@ -51,10 +52,10 @@ TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
     EXPECT_TRUE(h.trace->steps.empty());
     EXPECT_TRUE(h.field->steps.empty());
     // The pegs are recomputed only once the frame has ended.
-    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 0);
+    EXPECT_EQ(h.spy->Count(events::BackStepDone::name), 0);
     EXPECT_TRUE(Contains(h.Blocked(), {0, 1}));
     h.Frame(1);
-    EXPECT_EQ(h.spy->Count("BACK_STEP_DONE"), 1);
+    EXPECT_EQ(h.spy->Count(events::BackStepDone::name), 1);
     EXPECT_FALSE(Contains(h.Blocked(), {0, 1}));
     EXPECT_TRUE(Contains(h.Blocked(), {2, 0}));  // still an end of a rope
 }
@@ -124,11 +125,11 @@ TEST(BoardHistory, TheLevelCompletesAfterItsLastMoveWithItsPayload) {
     h.Start("t", 3);
     auto level = testsupport::FourMoveLevel();
     for (std::size_t i = 0; i < level.solution.size(); ++i) {
-        EXPECT_EQ(h.spy->Count("LevelCompleted"), 0) << "before move " << i + 1;
+        EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 0) << "before move " << i + 1;
         ASSERT_TRUE(h.Drop(level.solution[i].first, level.solution[i].second));
     }
-    ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
-    const auto& args = h.spy->Last("LevelCompleted")->args;
+    ASSERT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
+    const auto& args = h.spy->Last(events::LevelCompleted::name)->args;
     EXPECT_EQ(Arg<std::string>(args, 0), "t");
     EXPECT_EQ(Arg<int>(args, 1), 2);
     EXPECT_EQ(Arg<int>(args, 2), 0);  // hints
@@ -224,6 +225,6 @@ TEST(BoardHistory, WithTheEndCheckOffTheFigureDoesNotCompleteTheLevel) {
     h.field->AutoEndCheck = false;
     for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
     h.Frame(10);
-    EXPECT_EQ(h.spy->Count("LevelCompleted"), 0);
+    EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 0);
     EXPECT_EQ(h.Blocked().size(), 6u);  // the pegs stay in use
 }

@@ -6,8 +6,10 @@
 #include "board/LineViews.h"
 #include "board/RopeCross.h"
 #include "board/Delimeter.h"
+#include "board/TraceStep.h"
 #include "engine/Find.h"
 #include "engine/Input.h"
+#include "frame/Events.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
 #include "screens/UIModal.h"
@@ -74,7 +76,7 @@ TEST(BoardKeyboard, SolvesShippedLevelsOfPackOneWithKeysAlone) {
             PlayMove(h, Rope(solved->starts[m], solved->ends[m]), solved->points[m]);
             ASSERT_EQ(h.field->steps.size(), m + 1) << "the drop was not taken";
         }
-        EXPECT_EQ(h.spy->Count("LevelCompleted"), 1);
+        EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
     }
 }
 
@@ -156,7 +158,7 @@ TEST(BoardKeyboard, ARefusedPegShowsRedAndTheDropSpringsBackAsWithTheMouse) {
 
     h.Key(Key::Space);
     h.Frame(3);
-    EXPECT_EQ(h.spy->Count("AddStep"), 0);
+    EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
     EXPECT_EQ(released, 1);
     EXPECT_TRUE(h.field->ropeScriptAnimator->IsAnimating());  // the spring-back wobble
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
@@ -202,11 +204,11 @@ TEST(BoardKeyboard, EscapeLetsGoOfAHeldRopeAndOtherwiseIsTheBackKey) {
         EXPECT_FALSE(h.field->movementData.IsRopePressed());
         EXPECT_EQ(h.FieldRopes(), std::vector<Rope>{rope});
         h.Frame(3);
-        EXPECT_EQ(h.spy->Count("AddStep"), 0);
+        EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
         EXPECT_EQ(h.engine.pointer().held(), c.byMouse);  // the keys lift their pointer, the mouse keeps its button
         EXPECT_FALSE(UIModal::Instance() && UIModal::Instance()->IsModalOpened());
         if (c.byMouse) h.Release({1, 1});
-        EXPECT_EQ(h.spy->Count("AddStep"), 0);
+        EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
 
         // The rope can be played again at once.
         h.Settle();

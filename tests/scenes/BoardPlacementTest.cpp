@@ -9,6 +9,7 @@
 #include "board/TraceStep.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Vibrator.h"
 #include "scenesupport/BoardHarness.h"
@@ -58,7 +59,7 @@ TEST(BoardPlacement, DropsAcceptedRefusedAndCancelled) {
             EXPECT_EQ(h.FieldRopes().size(), before.size());
             EXPECT_TRUE(h.HasRope(c.grab));
             for (const auto& r : h.field->ropes) EXPECT_FLOAT_EQ(r->width, 0.2f);
-            EXPECT_EQ(h.spy->Count("AddStep"), 0);
+            EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
         }
     }
 }
@@ -89,13 +90,13 @@ TEST(BoardPlacement, ARopeOverOneBlockedPegSplitsUnderTheSameOperationAndOverTwo
     EXPECT_TRUE(h.HasRope(Rope({0, 1}, {2, 1})));
     EXPECT_TRUE(h.HasRope(Rope({2, 1}, {4, 1})));
     EXPECT_FALSE(h.HasRope(Rope({0, 1}, {4, 1})));
-    ASSERT_EQ(h.spy->Count("AddStep"), 2);
-    ASSERT_EQ(h.spy->Count("NewDotPlaced"), 1);
-    std::string id = Arg<std::string>(h.spy->Last("NewDotPlaced")->args, 0);
+    ASSERT_EQ(h.spy->Count(events::AddStep::name), 2);
+    ASSERT_EQ(h.spy->Count(events::NewDotPlaced::name), 1);
+    std::string id = Arg<std::string>(h.spy->Last(events::NewDotPlaced::name)->args, 0);
     int splitEntries = 0;
     for (const auto& heard : h.spy->heard) {
-        if (heard.name != "AddStep") continue;
-        const auto& step = Arg<std::shared_ptr<TraceStep>>(heard.args, 0);
+        if (heard.name != events::AddStep::name) continue;
+        const auto step = events::AddStep::From(heard.args).step;
         EXPECT_EQ(step->operationId, id);
         if (step->parent == Rope({0, 1}, {4, 1})) {
             ++splitEntries;
@@ -120,15 +121,15 @@ TEST(BoardPlacement, SnappingToTheHoveredPeg) {
     h.spy->Clear();
     h.Move({1.44f, 1});
     h.Move({1.44f, 1});
-    ASSERT_EQ(h.spy->Count("SetDelimeterInput"), 1) << "snaps once, then stays";
-    EXPECT_TRUE(Arg<bool>(h.spy->Last("SetDelimeterInput")->args, 1));
-    EXPECT_EQ(Arg<Vec3>(h.spy->Last("SetDelimeterInput")->args, 0), Vec3(1, 1, 0));
+    ASSERT_EQ(h.spy->Count(events::SetDelimeterInput::name), 1) << "snaps once, then stays";
+    EXPECT_TRUE(Arg<bool>(h.spy->Last(events::SetDelimeterInput::name)->args, 1));
+    EXPECT_EQ(Arg<Vec3>(h.spy->Last(events::SetDelimeterInput::name)->args, 0), Vec3(1, 1, 0));
     EXPECT_EQ(platform::Vibrator::RequestCount(), 1);
 
     h.spy->Clear();
     for (int i = 0; i < 3; ++i) h.Move({1.46f, 1});
-    EXPECT_EQ(h.spy->Count("SetDelimeterInput"), 3) << "away from the peg: on every frame";
-    EXPECT_FALSE(Arg<bool>(h.spy->Last("SetDelimeterInput")->args, 1));
+    EXPECT_EQ(h.spy->Count(events::SetDelimeterInput::name), 3) << "away from the peg: on every frame";
+    EXPECT_FALSE(Arg<bool>(h.spy->Last(events::SetDelimeterInput::name)->args, 1));
 
     // No vibration when the switch is off.
     platform::PlayerPrefs::SetFloat("Haptic", 0);
@@ -144,8 +145,8 @@ TEST(BoardPlacement, ASnapFollowsAQuickDragIntoTheNextPegsCircle) {
     h.Hold(Rope({0, 0}, {4, 0}), {2.1f, 0.3f});  // snapped to (2,0)
     h.spy->Clear();
     h.Move({2.1f, 0.75f});                        // straight into (2,1)'s circle
-    ASSERT_EQ(h.spy->Count("SetDelimeterInput"), 1);
-    EXPECT_EQ(Arg<Vec3>(h.spy->Last("SetDelimeterInput")->args, 0), Vec3(2, 1, 0));
+    ASSERT_EQ(h.spy->Count(events::SetDelimeterInput::name), 1);
+    EXPECT_EQ(Arg<Vec3>(h.spy->Last(events::SetDelimeterInput::name)->args, 0), Vec3(2, 1, 0));
     h.Move({2.1f, 0.75f});
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 1})));  // the halves meet where the snap is
     h.Release({2.1f, 0.75f});
@@ -255,6 +256,6 @@ TEST(BoardPlacement, DraggingPastTheBoardsBorderLetsTheRopeGoAtOnce) {
         EXPECT_FLOAT_EQ(h.field->ropes.front()->width, 0.2f);
         h.Release(outside);
         h.Settle();
-        EXPECT_EQ(h.spy->Count("AddStep"), 0);
+        EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
     }
 }

@@ -19,6 +19,7 @@
 #include "board/Moonwalk.h"
 #include "board/TraceStep.h"
 #include "engine/Find.h"
+#include "frame/Events.h"
 #include "puzzle/BoardRules.h"
 #include "puzzle/MapDataRopes.h"
 #include "puzzle/SolvedMap.h"
@@ -77,7 +78,7 @@ public:
         Begin(pack, number);
         for (std::size_t k = 0; k < solution->MoveCount() && !HasFailure(); ++k)
             Drop({Rope(solution->starts[k], solution->ends[k]), solution->points[k]});
-        EXPECT_EQ(h.spy->Count("LevelCompleted"), 1) << level;
+        EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 1) << level;
         CloseWindows();
     }
 
@@ -177,10 +178,10 @@ private:
         // "AddStep": the placement, then each split, all with the operation id "NewDotPlaced" carries.
         std::vector<BoardRules::RopeReplacement> published;
         for (const auto& heard : h.spy->heard)
-            if (heard.name == "AddStep") {
-                const auto& step = Arg<std::shared_ptr<TraceStep>>(heard.args, 0);
-                ASSERT_TRUE(h.spy->Last("NewDotPlaced")) << Where();
-                EXPECT_EQ(step->operationId, Arg<std::string>(h.spy->Last("NewDotPlaced")->args, 0)) << Where();
+            if (heard.name == events::AddStep::name) {
+                const auto step = events::AddStep::From(heard.args).step;
+                ASSERT_TRUE(h.spy->Last(events::NewDotPlaced::name)) << Where();
+                EXPECT_EQ(step->operationId, Arg<std::string>(h.spy->Last(events::NewDotPlaced::name)->args, 0)) << Where();
                 published.push_back({step->parent, step->children});
             }
         ASSERT_EQ(published.size(), 1 + outcome->splits.size()) << Where();
@@ -194,7 +195,7 @@ private:
         expected = outcome->state;
         EXPECT_EQ(h.field->State().ropes, expected.ropes) << Where();
         Check("move");
-        EXPECT_EQ(h.spy->Count("LevelCompleted"), Completes(*outcome) ? 1 : 0) << Where();
+        EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), Completes(*outcome) ? 1 : 0) << Where();
     }
 
     void Undo() {

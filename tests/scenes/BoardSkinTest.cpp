@@ -9,6 +9,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/Variables.h"
@@ -52,7 +53,7 @@ TEST(BoardSkin, AChosenRopeSkinChangesEveryRopeAtOnceAndTheHalvesOfLaterMoves) {
     ExpectEveryRope(h, sprites->GetRopeSkin(0), "before the choice");
 
     engine::MaterialPtr eleven = sprites->GetRopeSkin(11);
-    EventManager::TriggerEvent(Variables::E_SetRopeSkin, MessageParams{eleven, 11});
+    events::Publish(events::SetRopeSkin{eleven, 11});
     ExpectEveryRope(h, eleven, "in the same frame as the choice");
     EXPECT_EQ(platform::PlayerPrefs::GetInt("SelectedRopeId", 0), 11);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("SelectedPointId", 0), 0) << "the peg skin stays";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/SoundRecorder.h"
 #include "screens/AudioActions.h"
@@ -46,7 +47,7 @@ TEST(BoardSounds, EachMoveLetGoUndoHintAndTheSolvedLevelPlayItsSound) {
          [&] {
              h.Hold(s[3].first, s[3].second);
              h.Release(s[3].second);
-             ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
+             ASSERT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
          },
          {"DotPlaced"}},
         {"0.4 s later", [&] { h.engine.RunSeconds(0.4f); }, {}},

@@ -9,6 +9,7 @@
 #include "board/LineViews.h"
 #include "engine/Camera.h"
 #include "engine/Find.h"
+#include "frame/Events.h"
 #include "puzzle/SolvedMap.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/StaticData.h"
@@ -82,7 +83,7 @@ TEST(BoardStart, WhichLevelEachFormOfStartGameLoads) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EventManager::TriggerEvent(Variables::E_StartGame, c.args);
+        EventManager::TriggerEvent(events::StartGame::name, c.args);
         EXPECT_EQ(h.templateView->SelectedLevel(), c.level);
         EXPECT_EQ(h.field->defRopes, std::vector<Rope>{c.rope});
     }
@@ -117,14 +118,14 @@ TEST(BoardStart, LeavingToTheMenuResetsTheBoardBeforeTheMenuShows) {
     BoardHarness h;
     h.WriteLevel("t", 1, testsupport::FourMoveLevel());
     h.Start("t", 1);
-    h.spy->Listen("BoardReset");
-    h.spy->Listen("MenuUiSetActive");
-    EventManager::TriggerEvent(Variables::E_ToMenuFromGame);
+    h.spy->Listen(events::BoardReset::name);
+    h.spy->Listen(events::MenuUiSetActive::name);
+    events::Publish<events::ToMenuFromGame>();
     std::vector<std::string> order;
     for (const auto& heard : h.spy->heard)
-        if (heard.name == "BoardReset" || heard.name == "MenuUiSetActive") order.push_back(heard.name);
-    EXPECT_EQ(order, (std::vector<std::string>{"BoardReset", "MenuUiSetActive"}));
-    EXPECT_TRUE(Arg<bool>(h.spy->Last("MenuUiSetActive")->args, 0));
+        if (heard.name == events::BoardReset::name || heard.name == events::MenuUiSetActive::name) order.push_back(heard.name);
+    EXPECT_EQ(order, (std::vector<std::string>{events::BoardReset::name, events::MenuUiSetActive::name}));
+    EXPECT_TRUE(Arg<bool>(h.spy->Last(events::MenuUiSetActive::name)->args, 0));
     EXPECT_TRUE(h.FieldRopes().empty());
 }
 

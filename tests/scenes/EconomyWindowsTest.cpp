@@ -45,6 +45,7 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/Config.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/AdStandInView.h"
 #include "platform/Application.h"
 #include "platform/DesktopNotifications.h"
@@ -187,7 +188,7 @@ struct EconomyGame : ::testing::Test {
     }
     static platform::AdStandInView* Advert() { return engine::FindObjectOfType<platform::AdStandInView>(); }
     void StartLevel() {
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 0, true});
+        events::Publish(events::StartGame{std::string("1"), 0, true});
         ASSERT_TRUE(Until([] { return !Ropes().empty(); }));
         engine->RunSeconds(1.5f);
     }
@@ -224,7 +225,7 @@ public:
 
 protected:
     void Awake() override {
-        EventManager::StartListening(Variables::E_ToMenuFromGame, Listener::Owned(this, [this](MessageParams&) { ++toMenu; }));
+        EventManager::StartListening(events::ToMenuFromGame::name, Listener::Owned(this, [this](MessageParams&) { ++toMenu; }));
     }
 };
 

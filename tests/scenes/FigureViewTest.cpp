@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/SpriteRenderer.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "shared/Variables.h"
 
@@ -92,7 +93,7 @@ TEST(FigureView, APegSkinShowsOnBlockedAndFigurePegsAndOnPegsBlockedLater) {
     h.Start("t", 1);
     engine::SpritePtr skin = RewardsSprites::Instance()->GetPointSkin(1);
     ASSERT_NE(skin, nullptr);
-    EventManager::TriggerEvent(Variables::E_SetPointSkin, MessageParams{skin, 1});
+    events::Publish(events::SetPointSkin{skin, 1});
 
     auto sprite = [&](Vec2 at) { return h.field->FindPointByCoor(static_cast<int>(at.x), static_cast<int>(at.y))->spriteRenderer()->sprite; };
     auto freeSprite = h.field->points.front()->defaultSprite();

@@ -16,6 +16,7 @@
 #include "database/SaveCommit.h"
 #include "economy/LevelReward.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "platform/PlayerPrefs.h"
 #include "scenesupport/MainScene.h"
 #include "shared/ServiceLocator.h"
@@ -46,7 +47,7 @@ Wallet WalletOf(LocalDatabase& db) {
         testsupport::MainScene game(data, {.returningPlayer = true, .prefsFile = data / "prefs.sqlite"});
         game.engine.Steps(5);
         Variables::selectedPackId = "1";
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 39, true});
+        events::Publish(events::StartGame{std::string("1"), 39, true});
         testsupport::FaultyFileDevice::Scope device;
         if (killAt > 0) device->KillAt(killAt);
         const std::string failed = game.Run("wait 3\nsolve\nwait 2\n");

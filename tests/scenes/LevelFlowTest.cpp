@@ -28,6 +28,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "frame/Events.h"
 #include "platform/LocalizedText.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptedAdsSdk.h"
@@ -55,7 +56,7 @@ struct Flow {
     testsupport::TestLevel level = testsupport::FourMoveLevel();
 
     Flow() {
-        for (const char* e : {"StartGame", "MenuUiSetActive", "BoardReset"}) h.spy->Listen(e);
+        for (const char* e : {events::StartGame::name, events::MenuUiSetActive::name, events::BoardReset::name}) h.spy->Listen(e);
         // A player who has rated the game: the real rating offer stays away (its rule has its own test).
         platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
         firstly = engine::Signal<int>::Handler::Anonymous([this](int i) { firstlyCompleted.push_back(i); });
@@ -79,7 +80,7 @@ struct Flow {
         Progress(pack).completed = completed;
         h.Start(pack, number);
         for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
-        ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
+        ASSERT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
     }
     WCompleted* Window() { return engine::FindObjectOfType<WCompleted>(); }
     bool Shown(const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
@@ -203,12 +204,12 @@ TEST(LevelFlow, ThePacksLastLevelOpensTheNextPackAndItsNextGoesToThePackList) {
         f.h.spy->Clear();
         f.Press(w->nextLevel.get());
         f.h.engine.RunSeconds(1.0f);
-        ASSERT_EQ(f.h.spy->Count("MenuUiSetActive"), 1);
-        const auto& args = f.h.spy->Last("MenuUiSetActive")->args;
+        ASSERT_EQ(f.h.spy->Count(events::MenuUiSetActive::name), 1);
+        const auto& args = f.h.spy->Last(events::MenuUiSetActive::name)->args;
         EXPECT_EQ(args.size(), 2u);
         EXPECT_TRUE(Arg<bool>(args, 0));
         EXPECT_EQ(Arg<int>(args, 1), 1);
-        EXPECT_EQ(f.h.spy->Count("StartGame"), 0);
+        EXPECT_EQ(f.h.spy->Count(events::StartGame::name), 0);
         EXPECT_FALSE(w->gameObject()->activeInHierarchy());
         EXPECT_FALSE(w->Spawner->spawning());
     }
@@ -237,10 +238,10 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     f.Press(w->nextLevel.get());
     f.Press(w->nextLevel.get());  // the same press again does nothing more
     f.Press(w->replay.get());
-    EXPECT_EQ(f.h.spy->Count("StartGame"), 0);  // the prizes fly off first
+    EXPECT_EQ(f.h.spy->Count(events::StartGame::name), 0);  // the prizes fly off first
     // The figure's card is never seen empty: it comes and goes with its figure.
-    for (int frame = 0; frame < 60 && f.h.spy->Count("StartGame") == 0; ++frame) f.h.Frame();
-    ASSERT_EQ(f.h.spy->Count("StartGame"), 1);
+    for (int frame = 0; frame < 60 && f.h.spy->Count(events::StartGame::name) == 0; ++frame) f.h.Frame();
+    ASSERT_EQ(f.h.spy->Count(events::StartGame::name), 1);
     ASSERT_FALSE(f.h.templateView->dotsWithSkin.empty());
     for (int frame = 0; frame < 25; ++frame) {
         const float figure = f.h.templateView->dotsWithSkin.front()->GetComponent<engine::SpriteRenderer>()->color.a;
@@ -248,9 +249,9 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
         f.h.Frame();
     }
     f.h.engine.RunSeconds(0.5f);
-    ASSERT_EQ(f.h.spy->Count("StartGame"), 1);
-    EXPECT_EQ(f.h.spy->Last("StartGame")->args.size(), 2u);  // "the one after", not a chosen level
-    EXPECT_EQ(f.h.spy->Count("BoardReset"), 2);                // the window's and the start's
+    ASSERT_EQ(f.h.spy->Count(events::StartGame::name), 1);
+    EXPECT_EQ(f.h.spy->Last(events::StartGame::name)->args.size(), 2u);  // "the one after", not a chosen level
+    EXPECT_EQ(f.h.spy->Count(events::BoardReset::name), 2);                // the window's and the start's
     EXPECT_EQ(f.h.templateView->SelectedLevel(), 5);
     EXPECT_FALSE(w->gameObject()->activeInHierarchy());
     EXPECT_FALSE(UIWindow::Instance()->IsBackBlockShown());
@@ -272,14 +273,14 @@ TEST(LevelFlow, RestartPlaysTheLevelAgainAndBackOrTheBackKeyGoesToTheLevelList) 
         f.h.engine.RunSeconds(1.0f);
         EXPECT_FALSE(w->gameObject()->activeInHierarchy());
         if (restart) {
-            ASSERT_EQ(f.h.spy->Count("StartGame"), 1);
-            const auto& args = f.h.spy->Last("StartGame")->args;
+            ASSERT_EQ(f.h.spy->Count(events::StartGame::name), 1);
+            const auto& args = f.h.spy->Last(events::StartGame::name)->args;
             EXPECT_EQ(Arg<int>(args, 1), 4);
             EXPECT_TRUE(Arg<bool>(args, 2));
             EXPECT_EQ(f.h.templateView->SelectedLevel(), 4);
         } else {
-            EXPECT_EQ(f.h.spy->Count("StartGame"), 0);
-            const auto& args = f.h.spy->Last("MenuUiSetActive")->args;
+            EXPECT_EQ(f.h.spy->Count(events::StartGame::name), 0);
+            const auto& args = f.h.spy->Last(events::MenuUiSetActive::name)->args;
             EXPECT_TRUE(Arg<bool>(args, 0));
             EXPECT_EQ(Arg<int>(args, 1), 2);
         }
@@ -296,7 +297,7 @@ TEST(LevelFlow, TheButtonsWaitUntilAHintRewardHasBeenShown) {
     f.h.spy->Clear();
     f.Press(w->nextLevel.get());
     f.h.engine.RunSeconds(0.8f);
-    EXPECT_EQ(f.h.spy->Count("StartGame"), 0);
+    EXPECT_EQ(f.h.spy->Count(events::StartGame::name), 0);
     EXPECT_EQ(engine::FindObjectOfType<WReward>(), nullptr);
     f.h.engine.RunSeconds(0.3f);
     auto* prize = engine::FindObjectOfType<WReward>();
@@ -305,7 +306,7 @@ TEST(LevelFlow, TheButtonsWaitUntilAHintRewardHasBeenShown) {
     EXPECT_EQ(prize->shown()->amount, 2);
     f.Press(w->nextLevel.get());  // the used look did not come over it: it still takes the press
     f.h.engine.RunSeconds(1.0f);
-    EXPECT_EQ(f.h.spy->Count("StartGame"), 1);
+    EXPECT_EQ(f.h.spy->Count(events::StartGame::name), 1);
 }
 
 TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
@@ -391,10 +392,10 @@ TEST(LevelFlow, TheGameScreensButtonsWaitForTheLevelToBeDrawnAndTheKeysPressThem
     f.h.Trigger("1", 3);
     f.h.Frame();
     auto* bar = engine::FindObjectOfType<BottomBarGame>();
-    f.h.spy->Listen("ToMenuFromGame");
+    f.h.spy->Listen(events::ToMenuFromGame::name);
     bar->toMenuBtn->Click();
     bar->hintButton->Click();
-    EXPECT_EQ(f.h.spy->Count("ToMenuFromGame"), 0);
+    EXPECT_EQ(f.h.spy->Count(events::ToMenuFromGame::name), 0);
     EXPECT_FALSE(BoardFlags::isHintActive);
     f.h.engine.RunSeconds(2.0f);
     f.h.Settle();
@@ -413,7 +414,7 @@ TEST(LevelFlow, TheGameScreensButtonsWaitForTheLevelToBeDrawnAndTheKeysPressThem
     EXPECT_TRUE(f.h.field->steps.empty());
     EXPECT_EQ(f.h.field->listener().LogData().second, 1);  // one restart counted
     bar->toMenuBtn->Click();
-    EXPECT_EQ(f.h.spy->Count("ToMenuFromGame"), 1);
+    EXPECT_EQ(f.h.spy->Count(events::ToMenuFromGame::name), 1);
 }
 
 TEST(LevelFlow, TheRatingOfferOpensAfterLevel24AndAtTheStartOfLevel40OnlyWhenItExists) {

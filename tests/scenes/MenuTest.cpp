@@ -12,6 +12,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "scenesupport/MenuHarness.h"
 #include "screens/UIMenu.h"
 #include "shared/Bank.h"
@@ -52,7 +53,7 @@ TEST(Menu, TheSwitchShowsTheMenuOrTheGameAndOpensTheWindowItNames) {
         else h.Unregister(Type::RabbitShop);
         engine::LogCapture log;
         MessageParams args = c.args;
-        EventManager::TriggerEvent(Variables::E_MenuUISetActive, args);
+        EventManager::TriggerEvent(events::MenuUiSetActive::name, args);
         h.Seconds(0.3f);
         const bool menu = std::get<bool>(c.args[0]);
         for (const char* part : MenuParts) EXPECT_EQ(MenuHarness::Shown(part), menu) << part;
@@ -131,9 +132,9 @@ TEST(Menu, CountersFollowTheWalletAndNoHintsShowsThePlusInsteadOfTheNumber) {
         }
     }
     // Hidden during a level, a counter catches up when the menu comes back.
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{false});
+    events::Publish(events::MenuUiSetActive{false});
     wallet.SetCurrencyValue(Bank::Currency::Candies, 150);
-    EventManager::TriggerEvent(Variables::E_MenuUISetActive, MessageParams{true});
+    events::Publish(events::MenuUiSetActive{true});
     h.Frames(1);
     EXPECT_EQ(text("Menu/TopBar/Candies/Amount"), "150");
 }

@@ -20,6 +20,7 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "frame/Events.h"
 #include "platform/LocalizedText.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptedAdsSdk.h"
@@ -74,7 +75,7 @@ struct Offers : ::testing::Test {
         OpenPack(pack, completed);
         h.Start(pack, number);
         for (const auto& [rope, peg] : level.solution) ASSERT_TRUE(h.Drop(rope, peg));
-        ASSERT_EQ(h.spy->Count("LevelCompleted"), 1);
+        ASSERT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
     }
     bool Shown(Type type) {
         engine::GameObject* root = UIWindow::Instance()->FindWindowByType(type);

@@ -17,6 +17,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/MenuHarness.h"
 #include "scenesupport/SoundRecorder.h"
@@ -132,13 +133,13 @@ TEST(Selection, APackOrLevelOnlyOpensWhenItIsOpenAndALevelStartsThroughStartGame
     MenuHarness h;
     h.Progress("2", 3);
     testsupport::EventSpy* spy = engine::GameObject::Create("Spy")->AddComponent<testsupport::EventSpy>();
-    spy->Listen(Variables::E_StartGame);
+    spy->Listen(events::StartGame::name);
     EXPECT_EQ(h.Run(std::string(Settle) + "press Play\nwait 0.5\npress Pack3"), "4: UIWindow/Windows/PackSelector/Card/Lists/RegularPacks/Panels/Pack3 cannot be pressed now");
     EXPECT_EQ(h.Run("press Pack2\nwait 0.5\nexpect-window LevelSelector\nexpect-text 3 of 40 done\npress Level5"),
               "5: UIWindow/Windows/LevelSelector/Card/Grid/View/Levels/Slot5/Level5 cannot be pressed now");
     EXPECT_EQ(h.Run("press Level4\nframes 1\nexpect-no-window"), "");
-    ASSERT_EQ(spy->Count(Variables::E_StartGame), 1);
-    const auto& args = spy->Last(Variables::E_StartGame)->args;
+    ASSERT_EQ(spy->Count(events::StartGame::name), 1);
+    const auto& args = spy->Last(events::StartGame::name)->args;
     EXPECT_EQ(Arg<std::string>(args, 0), "2");
     EXPECT_EQ(Arg<std::int32_t>(args, 1), 3);
     EXPECT_TRUE(Arg<bool>(args, 2));
@@ -149,7 +150,7 @@ TEST(Selection, AClosedLevelTappedShakesAndSaysWhichLevelOpensItAClosedPackStays
     MenuHarness h;
     h.Progress("2", 3);
     testsupport::EventSpy* spy = engine::GameObject::Create("Spy")->AddComponent<testsupport::EventSpy>();
-    spy->Listen(Variables::E_StartGame);
+    spy->Listen(events::StartGame::name);
     // A finger's tap on the middle of a button that takes no press (the script's press refuses it):
     // canvas units from the top-left, as the script's tap takes them.
     auto tapOn = [&](const std::string& path) {
@@ -176,7 +177,7 @@ TEST(Selection, AClosedLevelTappedShakesAndSaysWhichLevelOpensItAClosedPackStays
     ASSERT_EQ(h.Run("wait 0.5\n"), "");
     EXPECT_EQ(rt->anchoredPosition, home) << "and comes to rest where it was";
     ASSERT_EQ(h.Run("wait 2.2\nexpect-text 3 of 40 done\n"), "") << "the line gives way to the progress again";
-    EXPECT_EQ(spy->Count(Variables::E_StartGame), 0);
+    EXPECT_EQ(spy->Count(events::StartGame::name), 0);
 }
 
 TEST(Selection, ABonusPackIsBoughtWithExactlyItsPriceAndOneCakeShortLeadsToTheFurnace) {

@@ -23,6 +23,7 @@
 #include "frame/Bootstrapper.h"
 #include "frame/Config.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/LoadSceneAsync.h"
 #include "platform/Application.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -195,7 +196,7 @@ TEST(Startup, TheLoaderGoesOnHalfASecondAfterTheCloudGrantsAccessOrAtOnceWithout
         engine::Handle<engine::Image> bar = loader->progress;
         std::vector<double> grants;
         Listener spy = Listener::Owned(loader, [&](MessageParams&) { grants.push_back(s.engine.time()); });
-        EventManager::StartListening(Variables::E_AccessGranted, spy);
+        EventManager::StartListening(events::AccesGranted::name, spy);
         s.engine.RunSeconds(0.2f);
         EXPECT_NEAR(bar->fillAmount, 0.8f, 1e-4);  // the load holds at 0.9; the bar showed it to there
         double switchedAt = -1;
@@ -243,7 +244,7 @@ TEST(Startup, TheFirstLaunchChoosesTheLanguageAndStartsTheFirstLevelOnlyForANewP
             ++started;
             pack = Arg<std::string>(args, 0);
         });
-        EventManager::StartListening(Variables::E_StartGame, counter);
+        EventManager::StartListening(events::StartGame::name, counter);
         s.engine.RunSeconds(0.95f);
         EXPECT_EQ(started, 0);
         s.engine.RunSeconds(0.1f);
@@ -257,7 +258,7 @@ TEST(Startup, TheFirstLaunchChoosesTheLanguageAndStartsTheFirstLevelOnlyForANewP
         EXPECT_EQ(platform::Localization::Instance().CurrentLanguage(), c.chooses ? "Spanish" : "English");
         EXPECT_EQ(platform::PlayerPrefs::GetString(platform::Localization::LanguageKey, ""),
                   c.chooses ? "Spanish" : "English");
-        EventManager::StopListening(Variables::E_StartGame, counter);
+        EventManager::StopListening(events::StartGame::name, counter);
     }
 }
 
@@ -294,7 +295,7 @@ TEST(Startup, OnPhoneShapesTallerThanTwoToOneTheWholeBoardAndItsControlsShow) {
         platform::PlayerPrefs::SetInt(Config::FirstLaunchKey, 1);
         s.Load("index");
         s.engine.Step(Frame);
-        EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{std::string("1"), 0, true});
+        events::Publish(events::StartGame{std::string("1"), 0, true});
         s.engine.RequestFrame();
         s.engine.RunSeconds(2.0f);
         if (c.height > 2 * c.width) {
@@ -353,7 +354,7 @@ TEST(Startup, StartedFromTheFurnacesNotificationItOpensTheFurnaceWindowAtOnceFiv
         auto* furnace = frame.root->AddComponent<testsupport::TestWindow>();
         app::AddWindow(layer, UIWindow::WindowType::Furnace, frame, *furnace);
         auto* spy = engine::GameObject::Create("Spy")->AddComponent<testsupport::EventSpy>();
-        spy->Listen(Variables::E_OpenedWindow);
+        spy->Listen(events::OpenedWindow::name);
 
         double openedAt = -1;
         while (openedAt < 0 && s.engine.time() < 30) {
@@ -364,7 +365,7 @@ TEST(Startup, StartedFromTheFurnacesNotificationItOpensTheFurnaceWindowAtOnceFiv
         EXPECT_GE(openedAt, due);
         EXPECT_LE(openedAt, due + 0.15);
         EXPECT_EQ(furnace->calls, (std::vector<std::string>{"Open"}));
-        EXPECT_EQ(spy->Count(Variables::E_OpenedWindow), 0) << "the immediate open, not the general one";
+        EXPECT_EQ(spy->Count(events::OpenedWindow::name), 0) << "the immediate open, not the general one";
         EXPECT_TRUE(UIWindow::Instance()->IsBackBlockShown());
     }
 }

@@ -1,3 +1,5 @@
+#include "board/TraceStep.h"
+#include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +78,8 @@ BoardHarness::BoardHarness(bool shippedLevels) {
     trace = engine::FindObjectOfType<TraceSystem>();
     templateView = engine::FindObjectOfType<TemplateView>();
     spy = engine::GameObject::Create("spy")->AddComponent<EventSpy>();
-    for (const char* e : {"AddStep", "NewDotPlaced", "LevelCompleted", "BACK_STEP_DONE", "SetDelimeterInput",
-                          "MustMoveDone", "TotalReset"})
+    for (const char* e : {events::AddStep::name, events::NewDotPlaced::name, events::LevelCompleted::name, events::BackStepDone::name,
+                          events::SetDelimeterInput::name, events::MustMoveDone::name, events::TotalReset::name})
         spy->Listen(e);
     engine.Step(1.0f / 60);
 }
@@ -111,7 +113,7 @@ void BoardHarness::WriteLevel(const std::string& pack, int number, const TestLev
 
 void BoardHarness::Trigger(const std::string& pack, int number) {
     Variables::selectedPackId = pack;
-    EventManager::TriggerEvent(Variables::E_StartGame, MessageParams{pack, number - 1, true});
+    events::Publish(events::StartGame{pack, number - 1, true});
 }
 
 void BoardHarness::Start(const std::string& pack, int number) {

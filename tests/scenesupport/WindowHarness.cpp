@@ -1,3 +1,4 @@
+#include "frame/Events.h"
 #include "scenesupport/WindowHarness.h"
 
 #include "app/ArtPaths.h"
@@ -53,8 +54,8 @@ WindowHarness::WindowHarness() {
         spy = s;
     });
     engine.scenes().LoadScene("windows-test");
-    spy->Listen(Variables::E_OpenedWindow);
-    spy->Listen(Variables::E_UnblockWindow);
+    spy->Listen(events::OpenedWindow::name);
+    spy->Listen(events::UnblockWindow::name);
     Frame();
 }
 

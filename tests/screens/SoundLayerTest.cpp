@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "scenesupport/SoundRecorder.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/AudioActions.h"
@@ -26,7 +27,7 @@ using testsupport::WindowHarness;
 using Strings = std::vector<std::string>;
 
 namespace {
-void Furnace(const std::string& state) { EventManager::TriggerEvent(Variables::E_FurnaceState, MessageParams{state}); }
+void Furnace(const std::string& state) { events::Publish(events::FurnaceState{state}); }
 }  // namespace
 
 TEST(SoundLayer, TheFurnaceStatesStartSwitchAndStopItsLoop) {

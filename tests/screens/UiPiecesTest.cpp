@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/BouncyAlert.h"
 #include "screens/LoadingEffect.h"
@@ -83,7 +84,7 @@ TEST(UiPieces, AnAmountChangeRetakesThePictureBehindTheOpenWindow) {
     h.layer.windows->OpenWindow(UIWindow::WindowType::Shop, true);
     h.Seconds(0.2f);
     const int before = h.renderer.Captures();
-    EventManager::TriggerEvent(Variables::E_UpdateAmount);
+    events::Publish<events::UpdateAmount>();
     EXPECT_EQ(h.renderer.Captures(), before + 1);
     // The dim behind the window is not in the picture, so the screen is not dimmed twice.
     for (const auto& command : h.renderer.LastCapture().commands) EXPECT_NE(command.source, "BackBlock");

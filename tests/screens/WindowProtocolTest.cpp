@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "frame/Events.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/UIWindow.h"
 #include "screens/WShopBundle.h"
@@ -33,9 +34,9 @@ bool Captured(TestWindow* w) { return w->blur && w->blur->IsCaptured(); }
 struct Windows : ::testing::Test {
     WindowHarness h;
     UIWindow& manager() { return *h.layer.windows; }
-    int Opened() { return h.spy->Count(Variables::E_OpenedWindow); }
+    int Opened() { return h.spy->Count(events::OpenedWindow::name); }
     int LastOpenedType() {
-        const auto* heard = h.spy->Last(Variables::E_OpenedWindow);
+        const auto* heard = h.spy->Last(events::OpenedWindow::name);
         return heard ? Arg<WindowTypeValue>(heard->args, 0).value : -1;
     }
 };
@@ -77,9 +78,9 @@ TEST(WindowOpenForms, EachShowsItsWindowItsOwnWay) {
         c.open(m);
         EXPECT_EQ(m.IsBackBlockShown(), c.blockAfter == 0);
         EXPECT_EQ(Captured(w), c.capture);
-        EXPECT_EQ(fresh.spy->Count(Variables::E_OpenedWindow), c.event ? 1 : 0);
+        EXPECT_EQ(fresh.spy->Count(events::OpenedWindow::name), c.event ? 1 : 0);
         if (c.event) {
-            EXPECT_EQ(Arg<WindowTypeValue>(fresh.spy->Last(Variables::E_OpenedWindow)->args, 0).value, static_cast<int>(c.type));
+            EXPECT_EQ(Arg<WindowTypeValue>(fresh.spy->Last(events::OpenedWindow::name)->args, 0).value, static_cast<int>(c.type));
         }
         // While it waits, the back block and the picture are there and no window counts as open.
         EXPECT_EQ(m.IsWindowAnyOpened(), c.windowAfter == 0);
@@ -131,7 +132,7 @@ TEST_F(Windows, ClosingOneOfTwoWindowsDropsTheBackBlockAndTheLastOfATypeWins) {
     shop->closeButton->Click();
     EXPECT_FALSE(shop->gameObject()->activeSelf());
     EXPECT_FALSE(Captured(shop));
-    EXPECT_EQ(h.spy->Count(Variables::E_UnblockWindow), 1);
+    EXPECT_EQ(h.spy->Count(events::UnblockWindow::name), 1);
     EXPECT_FALSE(manager().IsBackBlockShown());
     EXPECT_TRUE(manager().IsWindowAnyOpened());
 
@@ -143,7 +144,7 @@ TEST_F(Windows, ClosingOneOfTwoWindowsDropsTheBackBlockAndTheLastOfATypeWins) {
     manager().CloseWindow(Type::Settings, true);
     EXPECT_FALSE(Captured(settings));
     EXPECT_FALSE(manager().IsWindowAnyOpened());
-    EXPECT_EQ(h.spy->Count(Variables::E_UnblockWindow), 2);
+    EXPECT_EQ(h.spy->Count(events::UnblockWindow::name), 2);
 }
 
 TEST_F(Windows, AWindowOpenedOverAnotherIsDrawnOverItWhicheverWasMadeFirst) {

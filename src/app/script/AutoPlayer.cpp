@@ -22,20 +22,20 @@
 namespace app {
 
 void AutoPlayer::OnEnable() {
-    _subscriptions.Listen(Variables::E_LevelCompleted, this, &AutoPlayer::OnLevelCompleted);
+    _subscriptions.Listen<events::LevelCompleted>(this, &AutoPlayer::OnLevelCompleted);
     _subscriptions.Connect(RopeField::lastRopeSpawned, this, &AutoPlayer::OnLastRopeSpawned);
 }
 
 void AutoPlayer::OnDisable() { _subscriptions.StopAll(); }
 
-void AutoPlayer::OnLevelCompleted(MessageParams& args) {
+void AutoPlayer::OnLevelCompleted(const events::LevelCompleted& e) {
     if (_movesMade < _movesTotal && onFailure)
         onFailure(engine::Format("the level was complete after move {0} of {1}", _movesMade, _movesTotal));
     _levelDone = true;
     ++_completed;
     _completedAt = engine::Engine::Current().time();
-    std::string line = engine::Format("LevelCompleted {0} {1} {2} {3} {4}", Arg<std::string>(args, 0), Arg<int>(args, 1),
-                                      Arg<int>(args, 2), Arg<int>(args, 3), Arg<int>(args, 4));
+    std::string line = engine::Format(std::string(events::LevelCompleted::name) + " {0} {1} {2} {3} {4}", e.pack, e.level,
+                                      e.hints, e.restarts, e.seconds);
     if (onCompleted) onCompleted(line);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "frame/EventManager.h"
+#include "frame/Events.h"
 #include "frame/SubscriptionList.h"
 #include "shared/Types.h"
 
@@ -44,7 +45,7 @@ public:
     // Plays the level on the board now (its ropes may still be landing).
     void SolveNow() { StartRoutine(Play()); }
 
-    void OnLevelCompleted(MessageParams& args);
+    void OnLevelCompleted(const events::LevelCompleted& e);
     void OnLastRopeSpawned();
 
 protected:
