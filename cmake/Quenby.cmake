@@ -50,9 +50,13 @@ function(quenby_library name dir)
 endfunction()
 
 # One GoogleTest program per tests/ folder; every test in it carries the label.
+# EXCLUDE: folders below it (written "name/") that are programs of their own.
 function(quenby_tests name dir)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/${dir}/${ex}")
+  endforeach()
   if(NOT srcs)
     return()
   endif()

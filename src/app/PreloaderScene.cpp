@@ -1,7 +1,7 @@
 #include "app/PreloaderScene.h"
 
 #include "board/BoardArt.h"
-#include "app/BouncingCandies.h"
+#include "screens/BouncingCandies.h"
 #include "app/StartupArt.h"
 #include "database/AndroidAccountPreferences.h"
 #include "database/LocalDatabase.h"

@@ -135,6 +135,12 @@ engine::InputField* ToolHarness::LevelField() const {
 
 std::vector<Rope> ToolHarness::FieldRopes() const { return Extention::LinesToRopes(field->ropes); }
 
+std::vector<Vec2> ToolHarness::Blocked() const { return field->BlockedPositions(); }
+
+std::size_t ToolHarness::Moves() const { return field->steps.size(); }
+
+std::size_t ToolHarness::UndoSteps() const { return trace->steps.size(); }
+
 std::vector<Rope> GeneratorHarness::LaidRopes() const {
     std::vector<Rope> out;
     const auto& laid = core->registrator->generatorMapData().defaultState;

@@ -37,6 +37,10 @@ public:
     void Refresh();
 
     std::vector<Rope> FieldRopes() const;
+    std::vector<Vec2> Blocked() const;
+    // The placements the field keeps, and what the undo can still take back.
+    std::size_t Moves() const;
+    std::size_t UndoSteps() const;
     std::string Message() const;
     engine::InputField* PackField() const;
     engine::InputField* LevelField() const;

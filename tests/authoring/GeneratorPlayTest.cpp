@@ -8,10 +8,6 @@
 
 using testsupport::GeneratorHarness;
 
-namespace {
-std::vector<Vec2> Blocked(const GeneratorHarness& h) { return h.field->BlockedPositions(); }
-}  // namespace
-
 TEST(GeneratorPlay, StartPutsTheLaidRopesOnTheFieldOnce) {
     GeneratorHarness h;
     const std::vector<Rope> laid{Rope({0, 0}, {2, 0}), Rope({4, 4}, {4, 1})};
@@ -22,7 +18,7 @@ TEST(GeneratorPlay, StartPutsTheLaidRopesOnTheFieldOnce) {
     EXPECT_EQ(h.field->defRopes, laid);
     EXPECT_FALSE(h.core->registrator->view->lines.front()->gameObject()->activeSelf());
     // Their end pegs hold them, as a level's landed ropes do.
-    EXPECT_EQ(Blocked(h).size(), 4u);
+    EXPECT_EQ(h.Blocked().size(), 4u);
     h.core->StartGame();
     EXPECT_EQ(h.FieldRopes(), laid);
     EXPECT_EQ(h.field->ropesContainer->transform().children().size(), laid.size());
@@ -34,20 +30,20 @@ TEST(GeneratorPlay, PlacementsAreRecordedUndoneAndReset) {
     h.Press("Start");
     ASSERT_TRUE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
     ASSERT_TRUE(h.Drop(Rope({0, 0}, {1, 1}), {0, 1}));
-    EXPECT_EQ(h.field->steps.size(), 2u);
+    EXPECT_EQ(h.Moves(), 2u);
     h.Press("Undo");
     h.Frame();
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_TRUE(h.field->FindPointByCoor(1, 1)->isBlocked);
     EXPECT_FALSE(h.field->FindPointByCoor(0, 1)->isBlocked);
 
     h.Press("Reset");
     EXPECT_FALSE(h.core->started());
     EXPECT_TRUE(h.field->ropes.empty());
-    EXPECT_TRUE(h.field->steps.empty());
-    EXPECT_TRUE(h.trace->steps.empty());
+    EXPECT_EQ(h.Moves(), 0u);
+    EXPECT_EQ(h.UndoSteps(), 0u);
     EXPECT_TRUE(h.LaidRopes().empty());
-    EXPECT_TRUE(Blocked(h).empty());
+    EXPECT_TRUE(h.Blocked().empty());
     h.Frame();
     EXPECT_TRUE(h.field->ropesContainer->transform().children().empty());
     // The pegs are still heard: a new start can be laid out and played.

@@ -10,8 +10,11 @@
 #include "database/LocalDatabase.h"
 #include "database/UserDataContainer.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/Shown.h"
 #include "scenesupport/SoundRecorder.h"
 #include "shared/Bank.h"
+
+using testsupport::SetWallet;
 
 using Strings = std::vector<std::string>;
 
@@ -60,7 +63,7 @@ TEST(GameSounds, MenuWindowsAndModalsClickAndTheShopSaysItsOwnSound) {
 
 TEST(GameSounds, ALevelsMovesUndoRestartHintAndItsEndSoundAsTheTableSays) {
     Heard h;
-    h.Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Hint, 3);
+    SetWallet(Bank::Currency::Hint, 3);
     h.Play({
         {"a level chosen from the lists", "wait 1.5\npress Play\nwait 0.5\npress Pack1\nwait 0.5\npress Level1\nwait 2\n",
          {Click, Click, Click}},

@@ -29,8 +29,11 @@
 #include "shared/ServiceLocator.h"
 #include "scenesupport/MainScene.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/Shown.h"
 #include "screens/PackPanelConfigurator.h"
 #include "support/TestPaths.h"
+
+using testsupport::Wallet;
 
 namespace {
 
@@ -43,8 +46,8 @@ struct NewPlayer : testsupport::OwnDataFolder, testsupport::MainScene {
 
 TEST(LevelFlowScript, ANewPlayerPlaysLevelsOneToFiveIsPaidForTheFifthAndGoesOn) {
     NewPlayer p;
-    const int candies = p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies);
-    const int hints = p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Hint);
+    const int candies = Wallet(Bank::Currency::Candies);
+    const int hints = Wallet(Bank::Currency::Hint);
     std::string script = "wait 1.6\nexpect-text Level 1\n";
     for (int level = 1; level <= 4; ++level) {
         // Level 2 holds the hint lesson: the board waits under its dim until the (free) hint starts.
@@ -60,8 +63,8 @@ TEST(LevelFlowScript, ANewPlayerPlaysLevelsOneToFiveIsPaidForTheFifthAndGoesOn) 
     const auto* pack = p.Local().ProgressContainer().GetByID("1");
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->completed, 5);
-    EXPECT_EQ(p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), candies + 25);
-    EXPECT_EQ(p.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Hint), hints + 1);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies + 25);
+    EXPECT_EQ(Wallet(Bank::Currency::Hint), hints + 1);
     // Each level's end went to analytics with what it paid.
     std::ifstream in(p.data.path() / "analytics.jsonl");
     std::string line, fifth;

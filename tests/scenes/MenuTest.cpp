@@ -14,11 +14,14 @@
 #include "frame/EventManager.h"
 #include "frame/Events.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/Shown.h"
 #include "screens/UIMenu.h"
 #include "shared/Bank.h"
 #include "shared/Variables.h"
 
 using testsupport::MenuHarness;
+using testsupport::SetWallet;
+using testsupport::ShownText;
 using Type = UIWindow::WindowType;
 
 namespace {
@@ -102,11 +105,9 @@ TEST(Menu, ABarButtonOpensItsWindowOrSaysPlainlyThatItIsComing) {
 TEST(Menu, CountersFollowTheWalletAndNoHintsShowsThePlusInsteadOfTheNumber) {
     MenuHarness h;
     h.Frames(2);
-    auto text = [](const char* path) { return engine::FindObject(path)->GetComponent<engine::Text>()->text; };
-    EXPECT_EQ(text("Menu/TopBar/Candies/Amount"), "100");
-    EXPECT_EQ(text("Menu/TopBar/Hint/Amount"), "3");
+    EXPECT_EQ(ShownText("Menu/TopBar/Candies/Amount"), "100");
+    EXPECT_EQ(ShownText("Menu/TopBar/Hint/Amount"), "3");
     EXPECT_FALSE(MenuHarness::Shown("Menu/TopBar/Hint/None"));
-    auto& wallet = h.Local().UserDataContainer();
     struct Step {
         Bank::Currency currency;
         int amount;
@@ -121,10 +122,10 @@ TEST(Menu, CountersFollowTheWalletAndNoHintsShowsThePlusInsteadOfTheNumber) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.path) + " at " + std::to_string(s.amount));
-        wallet.SetCurrencyValue(s.currency, s.amount);
+        SetWallet(s.currency, s.amount);
         h.Frames(1);
         if (s.shows) {
-            EXPECT_EQ(text(s.path), s.shows);
+            EXPECT_EQ(ShownText(s.path), s.shows);
             EXPECT_FALSE(MenuHarness::Shown("Menu/TopBar/Hint/None"));
         } else {
             EXPECT_FALSE(MenuHarness::Shown(s.path));
@@ -133,10 +134,10 @@ TEST(Menu, CountersFollowTheWalletAndNoHintsShowsThePlusInsteadOfTheNumber) {
     }
     // Hidden during a level, a counter catches up when the menu comes back.
     events::Publish(events::MenuUiSetActive{false});
-    wallet.SetCurrencyValue(Bank::Currency::Candies, 150);
+    SetWallet(Bank::Currency::Candies, 150);
     events::Publish(events::MenuUiSetActive{true});
     h.Frames(1);
-    EXPECT_EQ(text("Menu/TopBar/Candies/Amount"), "150");
+    EXPECT_EQ(ShownText("Menu/TopBar/Candies/Amount"), "150");
 }
 
 TEST(Menu, TheLogoSaysWhenItHasComeInAndTheBarsSlideInAfterASecond) {

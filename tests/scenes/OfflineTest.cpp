@@ -12,6 +12,7 @@
 #include "platform/Localization.h"
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/Shown.h"
 #include "platform/LocalizedText.h"
 #include "screens/AdvertOffline.h"
 #include "screens/InfoModal.h"
@@ -19,6 +20,8 @@
 #include "database/LocalDatabase.h"
 #include "database/UserDataContainer.h"
 #include "shared/Bank.h"
+
+using testsupport::SetWallet;
 
 using platform::ConnectivityStatus;
 
@@ -71,7 +74,7 @@ TEST(Offline, TheLevelsX5AndTheOffersWatchAreUnavailableWithALine) {
     EXPECT_FALSE(x5->transform().Find("Amount")->gameObject()->activeSelf()) << "no amount promised that cannot come";
     // The oven with too few candies offers a video for candies: unavailable too.
     ASSERT_EQ(h.Run("press Completed/Card/Buttons/Back\nwait 1\nback\nwait 0.5\n"), "") << h.printed.str();
-    h.Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Candies, 10);
+    SetWallet(Bank::Currency::Candies, 10);
     ASSERT_EQ(h.Run("press BottomBar/Furnace\nwait 0.6\npress MainButton\nwait 0.5\nexpect-window CandieOffer\nexpect-text " + h.line + "\n"), "")
         << h.printed.str();
     EXPECT_NE(h.Run("press CandieOffer/Card/Watch\n").find("cannot be pressed now"), std::string::npos);

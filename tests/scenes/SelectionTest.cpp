@@ -20,6 +20,7 @@
 #include "frame/Events.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/MenuHarness.h"
+#include "scenesupport/Shown.h"
 #include "scenesupport/SoundRecorder.h"
 #include "platform/LocalizedText.h"
 #include "screens/InfoModal.h"
@@ -32,6 +33,9 @@
 #include "screens/WindowFolder.h"
 #include "shared/Bank.h"
 #include "shared/Variables.h"
+
+using testsupport::ShownText;
+using testsupport::Wallet;
 
 using testsupport::MenuHarness;
 using Type = UIWindow::WindowType;
@@ -120,7 +124,7 @@ TEST(Selection, TheLevelGridShowsThePacksProgressAndScrollsToTheRowToPlay) {
                                                  : LevelButtonStatusState::Closed;
             EXPECT_EQ(b->status, want) << "level " << i + 1;
             EXPECT_EQ(b->clickZone->interactable, want != LevelButtonStatusState::Closed) << "level " << i + 1;
-            EXPECT_EQ(b->tmp->text, std::to_string(i + 1));
+            EXPECT_EQ(ShownText("Slot" + std::to_string(i + 1) + "/Level" + std::to_string(i + 1) + "/Number"), std::to_string(i + 1));
             // Gifts wait on every fifth level still to win in a regular pack.
             const bool gift = c.pack[0] != 'b' && want != LevelButtonStatusState::Completed && (i + 1) % 5 == 0;
             EXPECT_EQ(b->giftBoxMarker->activeSelf(), gift) << "level " << i + 1;
@@ -199,16 +203,16 @@ TEST(Selection, ABonusPackIsBoughtWithExactlyItsPriceAndOneCakeShortLeadsToTheFu
             ASSERT_NE(record, nullptr);
             EXPECT_TRUE(record->isOpened);
             EXPECT_TRUE(record->isBonus);
-            EXPECT_EQ(local.UserDataContainer().GetCurrencyValue(Bank::Currency::Cake), 0);
+            EXPECT_EQ(Wallet(Bank::Currency::Cake), 0);
             EXPECT_EQ(panel.status, PackStatus::Running);
-            EXPECT_EQ(panel.statusTmp->text, "0/8");
+            EXPECT_EQ(ShownText("Packb3/Title/Progress"), "0/8");
             EXPECT_FALSE(h.Shown("Packb3/Buy"));
             EXPECT_TRUE(h.IsOpen(Type::PackSelector));
             EXPECT_EQ(h.Run("press Packb3\nwait 0.5\nexpect-window LevelSelector\nexpect-text 0 of 8 done"), "");
             continue;
         }
         EXPECT_EQ(record, nullptr);
-        EXPECT_EQ(local.UserDataContainer().GetCurrencyValue(Bank::Currency::Cake), 6);
+        EXPECT_EQ(Wallet(Bank::Currency::Cake), 6);
         EXPECT_EQ(panel.status, PackStatus::Closed);
         EXPECT_EQ(h.IsOpen(Type::Furnace), c.furnace);
         EXPECT_EQ(h.IsOpen(Type::PackSelector), !c.furnace);
@@ -259,7 +263,7 @@ TEST(Selection, TheBonusShortcutGoesToTheFirstAffordablePackAndBouncesIt) {
 TEST(Selection, FromTheMenuThroughThePacksAndLevelsToLevelFiveItsRewardAndOn) {
     MenuHarness h;
     h.Progress("1", 4);
-    const int candies = h.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies);
+    const int candies = Wallet(Bank::Currency::Candies);
     EXPECT_EQ(h.Run(std::string(Settle) +
                     "press Play\nwait 0.5\nexpect-text 4/40\npress Pack1\nwait 0.5\nexpect-text 4 of 40 done\n"
                     "press Level5\nwait 1.6\nexpect-no-window\nexpect-text Level 5\n"
@@ -269,7 +273,7 @@ TEST(Selection, FromTheMenuThroughThePacksAndLevelsToLevelFiveItsRewardAndOn) {
               "")
         << h.printed.str();
     EXPECT_EQ(h.Local().ProgressContainer().GetByID("1")->completed, 5);
-    EXPECT_EQ(h.Local().UserDataContainer().GetCurrencyValue(Bank::Currency::Candies), candies + 25);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies + 25);
     // Back in the menu, the lists show it.
     EXPECT_EQ(h.Run("wait 1\npress ToMenu\nwait 1\npress Play\nwait 0.5\nexpect-text 5/40\npress Pack1\nwait 0.5\nexpect-text 5 of 40 done"), "")
         << h.printed.str();

@@ -185,6 +185,12 @@ bool BoardHarness::HasRope(const Rope& r) const {
 
 std::vector<Vec2> BoardHarness::Blocked() const { return field->BlockedPositions(); }
 
+std::size_t BoardHarness::Moves() const { return field->steps.size(); }
+
+std::size_t BoardHarness::UndoSteps() const { return trace->steps.size(); }
+
+bool BoardHarness::RopeGrabbed() const { return field->movementData.IsRopePressed(); }
+
 std::vector<engine::LineRenderer*> BoardHarness::RopeObjects() const {
     std::vector<engine::LineRenderer*> out;
     for (engine::Transform* child : field->RopesContainer()->children())

@@ -79,6 +79,12 @@ public:
     std::vector<Rope> FieldRopes() const;
     bool HasRope(const Rope& r) const;  // same direction
     std::vector<Vec2> Blocked() const;
+    // The moves of this visit the field keeps (what a hint trims to).
+    std::size_t Moves() const;
+    // What the undo button can still take back, each split counted.
+    std::size_t UndoSteps() const;
+    // A rope is grabbed (by the pointer or the keyboard).
+    bool RopeGrabbed() const;
     // Rope objects under the rope container that are not on their way out,
     // whether or not the field lists them.
     std::vector<engine::LineRenderer*> RopeObjects() const;

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "frame/Events.h"
+#include "scenesupport/Shown.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/UIWindow.h"
 #include "screens/WShopBundle.h"
@@ -17,6 +18,7 @@
 #include "shared/Reward.h"
 #include "shared/Variables.h"
 
+using testsupport::ShownText;
 using testsupport::TestWindow;
 using testsupport::WindowHarness;
 using Type = UIWindow::WindowType;
@@ -172,10 +174,10 @@ TEST_F(Windows, TheBundleWindowShowsOnlyWhatTheBundleHolds) {
         EXPECT_EQ(bundle->candiesLine->activeSelf(), c.candies);
         EXPECT_EQ(bundle->hintsLine->activeSelf(), c.hints);
         if (c.candies) {
-            EXPECT_EQ(bundle->candiesAmount->text, c.candiesText);
+            EXPECT_EQ(ShownText("ShopBundle/Card/Candies/Amount"), c.candiesText);
         }
         if (c.hints) {
-            EXPECT_EQ(bundle->hintsAmount->text, c.hintsText);
+            EXPECT_EQ(ShownText("ShopBundle/Card/Hints/Amount"), c.hintsText);
         }
         bundle->closeButton->Click();
         EXPECT_FALSE(manager().IsBackBlockShown());

@@ -24,6 +24,9 @@
 #include "shared/ServiceLocator.h"
 #include "support/EngineWaits.h"
 #include "support/TestPaths.h"
+#include "scenesupport/Shown.h"
+
+using testsupport::SetWallet;
 
 namespace {
 
@@ -105,7 +108,7 @@ TEST(Analytics, EachReportIsOneLineWithExactlyItsParametersInOrder) {
     progress.clear();
     logger->LogFurnaceStart();  // no progress at all: the first level of the first pack
     progress = {{"1", true, 40, false}, {"2", true, 40, false}, {"3", true, 5, false}, {"b2", true, 8, true}};
-    scene.Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Hint, 4);
+    SetWallet(Bank::Currency::Hint, 4);
     logger->LogLevelStart({"1", 0});
     logger->LogLevelEnd({"3", 12}, Nav::win, 2, 1, 35, 95);
     logger->LogLevelEnd({"3", 5}, Nav::leave, 0, 3, 0, 12);

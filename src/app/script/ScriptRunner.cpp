@@ -4,6 +4,7 @@
 
 #include "app/script/AutoPlayer.h"
 #include "app/script/PointerDriver.h"
+#include "app/script/ShownPaths.h"
 #include "app/script/WindowTypeNames.h"
 #include "board/HintSystem.h"
 #include "board/RopeField.h"
@@ -23,26 +24,6 @@
 namespace app {
 
 namespace {
-std::string PathOf(const engine::GameObject* go) {
-    std::string path = go->name();
-    for (const engine::Transform* p = go->transform().parent(); p; p = p->parent()) path = p->gameObject()->name() + "/" + path;
-    return path;
-}
-
-bool EndsWithPath(const std::string& path, const std::string& tail) {
-    if (path == tail) return true;
-    return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
-           path[path.size() - tail.size() - 1] == '/';
-}
-
-// Shown: enabled, active, not fully transparent itself or through its groups.
-bool Visible(const engine::Graphic& g) {
-    if (!g.isActiveAndEnabled() || g.color.a <= 0.01f) return false;
-    for (const engine::Transform* t = &g.transform(); t; t = t->parent())
-        if (auto* group = t->gameObject()->GetComponent<engine::CanvasGroup>(); group && group->alpha <= 0.01f) return false;
-    return true;
-}
-
 bool Interactable(const engine::Button& b) {
     if (!b.interactable) return false;
     for (const engine::Transform* t = &b.transform(); t; t = t->parent())

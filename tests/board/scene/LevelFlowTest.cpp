@@ -35,6 +35,7 @@
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/ReadyAdverts.h"
+#include "scenesupport/Shown.h"
 #include "scenesupport/WindowHarness.h"
 #include "screens/InfoModal.h"
 #include "screens/PackPanelConfigurator.h"
@@ -45,6 +46,10 @@
 #include "services/ads/AdsProvider.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
+
+using testsupport::SetWallet;
+using testsupport::ShownText;
+using testsupport::Wallet;
 
 using testsupport::BoardHarness;
 using Type = UIWindow::WindowType;
@@ -72,7 +77,6 @@ struct Flow {
         if (!progress.GetByID(pack)) progress.OpenPack(pack, pack[0] == 'b');
         return *progress.GetByID(pack);
     }
-    int Wallet(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
 
     // Starts level `number` of the pack with `completed` levels done before, and solves it.
     void Complete(const std::string& pack, int number, int completed) {
@@ -110,11 +114,11 @@ std::vector<bool> FirstLit(int n) {
 
 TEST(LevelFlow, AFirstCompletionBooksTheLevelPaysItAtOnceAndCountsItUp) {
     Flow f;
-    const int candies = f.Wallet(Bank::Currency::Candies);
+    const int candies = Wallet(Bank::Currency::Candies);
     f.Complete("1", 5, 4);
     EXPECT_EQ(f.Progress("1").completed, 5);
     EXPECT_EQ(f.firstlyCompleted, std::vector<int>{4});
-    EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies + 25);  // before any animation
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies + 25);  // before any animation
     WCompleted* w = f.Window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isHintDisplayShowed());
@@ -123,10 +127,10 @@ TEST(LevelFlow, AFirstCompletionBooksTheLevelPaysItAtOnceAndCountsItUp) {
     f.h.engine.RunSeconds(1.2f);
     ASSERT_NE(strip->opened(), nullptr);
     EXPECT_EQ(strip->opened()->type, RewardScreenType::soloCandie);
-    EXPECT_EQ(strip->opened()->candieAmountTmp->text, "25");
-    EXPECT_EQ(strip->AdSector->tmp->text, "125");
-    EXPECT_EQ(strip->AdSector->multiplie->text, "x5");
-    EXPECT_EQ(w->levelTmp->text, "Level 5 complete!");
+    EXPECT_EQ(ShownText("Strip/Candies/Amount"), "25");
+    EXPECT_EQ(ShownText("AdSector/Amount"), "125");
+    EXPECT_EQ(ShownText("AdSector/Multiplier"), "x5");
+    EXPECT_EQ(ShownText("Ribbon/Title"), "Level 5 complete!");
     // Four levels of this cake piece's twenty were done before; the fifth lights up after its pause.
     EXPECT_EQ(LitDots(*w->cakeProgress), FirstLit(4));
     f.h.engine.RunSeconds(0.5f);
@@ -153,7 +157,7 @@ TEST(LevelFlow, TheWindowShowsTheBlocksOfEachKindOfReward) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Flow f;
-        const int candies = f.Wallet(Bank::Currency::Candies), cake = f.Wallet(Bank::Currency::Cake);
+        const int candies = Wallet(Bank::Currency::Candies), cake = Wallet(Bank::Currency::Cake);
         f.Complete(c.pack, c.number, c.completedBefore);
         WCompleted* w = f.Window();
         ASSERT_NE(w, nullptr);
@@ -167,8 +171,8 @@ TEST(LevelFlow, TheWindowShowsTheBlocksOfEachKindOfReward) {
             EXPECT_EQ(rt->anchoredPosition.y > 0, c.cakeRowOnTop);
         }
         EXPECT_FALSE(f.Shown(w->PackInfoLine));
-        EXPECT_EQ(f.Wallet(Bank::Currency::Candies) - candies, c.candies);
-        EXPECT_EQ(f.Wallet(Bank::Currency::Cake) - cake, c.cake);
+        EXPECT_EQ(Wallet(Bank::Currency::Candies) - candies, c.candies);
+        EXPECT_EQ(Wallet(Bank::Currency::Cake) - cake, c.cake);
         EXPECT_EQ(f.firstlyCompleted.size(), c.noReward ? 0u : 1u);
         EXPECT_EQ(f.Progress(c.pack).completed, c.noReward ? c.completedBefore : c.completedBefore + 1);
     }
@@ -219,7 +223,7 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     Flow f;
     f.h.WriteLevel("1", 6, f.level);
     f.Complete("1", 5, 4);
-    const std::size_t steps = f.h.field->steps.size();
+    const std::size_t steps = f.h.Moves();
     // A rope, an undo by key and by button, a restart, a hint: all refused under the window.
     EXPECT_FALSE(f.h.Drop(Rope({0, 0}, {0, 1}), {1, 0}));
     f.h.Key(engine::Key::U);
@@ -230,7 +234,7 @@ TEST(LevelFlow, NothingOnTheBoardMovesOnceTheFigureIsCompleteAndEachButtonLeadsO
     bar->Restart();
     bar->Hint();
     f.h.engine.RunSeconds(2.0f);
-    EXPECT_EQ(f.h.field->steps.size(), steps);
+    EXPECT_EQ(f.h.Moves(), steps);
     EXPECT_FALSE(BoardFlags::isHintActive);
 
     WCompleted* w = f.Window();
@@ -315,7 +319,7 @@ TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
     auto& sdk = ads.sdk;
 
     f.Complete("1", 5, 4);
-    const int candies = f.Wallet(Bank::Currency::Candies);
+    const int candies = Wallet(Bank::Currency::Candies);
     WCompleted* w = f.Window();
     AdSector* sector = w->RewardScreenControl->AdSector.get();
     sector->Construct(ads.provider.get());
@@ -326,8 +330,8 @@ TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
     sdk->Reward();
     sdk->Close();
     f.h.engine.RunSeconds(2.5f);
-    EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies + 100);
-    EXPECT_EQ(w->RewardScreenControl->opened()->candieAmountTmp->text, "125");
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies + 100);
+    EXPECT_EQ(ShownText("Strip/Candies/Amount"), "125");
     EXPECT_FALSE(sector->multBtn->interactable);
     EXPECT_TRUE(f.Shown(sector->darkButton));
     // A second press shows nothing.
@@ -335,7 +339,7 @@ TEST(LevelFlow, TheMultiplierPaysFourTimesTheCandiesMoreForOneAdvertOnly) {
     f.Press(sector->multBtn.get());
     f.h.engine.RunSeconds(0.5f);
     EXPECT_EQ(sdk->calls().size(), shows);
-    EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies + 100);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies + 100);
 
 }
 
@@ -344,14 +348,14 @@ TEST(LevelFlow, AnAdvertClosedBeforeItsRewardPaysNothingAndTheOfferIsGone) {
     testsupport::ReadyAdverts ads;
     auto& sdk = ads.sdk;
     f.Complete("1", 5, 4);
-    const int candies = f.Wallet(Bank::Currency::Candies);
+    const int candies = Wallet(Bank::Currency::Candies);
     AdSector* sector = f.Window()->RewardScreenControl->AdSector.get();
     sector->Construct(ads.provider.get());
     f.Press(sector->multBtn.get());
     f.h.engine.RunSeconds(0.2f);
     sdk->Close();
     f.h.engine.RunSeconds(1.0f);
-    EXPECT_EQ(f.Wallet(Bank::Currency::Candies), candies);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), candies);
     EXPECT_FALSE(sector->multBtn->interactable);
 }
 
@@ -372,17 +376,17 @@ TEST(LevelFlow, TheHintIsPaidFromTheWalletExceptOnTheVeryFirstLevel) {
         SCOPED_TRACE(c.name);
         Flow f;
         f.h.WriteLevel("1", c.number, f.level);
-        f.Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Hint, c.hints);
+        SetWallet(Bank::Currency::Hint, c.hints);
         f.h.Start("1", c.number);
         auto* bar = engine::FindObjectOfType<BottomBarGame>();
         f.h.Key(engine::Key::H);
         f.h.Frame();
         EXPECT_EQ(BoardFlags::isHintActive, c.hintShown);
         bar->Hint();  // again while it shows: nothing more is taken
-        EXPECT_EQ(f.Wallet(Bank::Currency::Hint), c.hintsAfter);
+        EXPECT_EQ(Wallet(Bank::Currency::Hint), c.hintsAfter);
         f.h.engine.RunSeconds(0.2f);
         EXPECT_EQ(UIWindow::Instance()->FindWindowByType(UIWindow::WindowType::Shop)->activeSelf(), c.shop);
-        EXPECT_EQ(bar->hintAmountTmp->text, c.number == 1 ? "Free" : c.hintsAfter > 0 ? std::to_string(c.hintsAfter) : "+");
+        EXPECT_EQ(ShownText("Hint/Count/Amount"), c.number == 1 ? "Free" : c.hintsAfter > 0 ? std::to_string(c.hintsAfter) : "+");
     }
 }
 
@@ -407,11 +411,11 @@ TEST(LevelFlow, TheGameScreensButtonsWaitForTheLevelToBeDrawnAndTheKeysPressThem
     EXPECT_FALSE(f.Shown(bar->undoDisabledLook));
     f.h.Key(engine::Key::Undo);
     f.h.Frame(2);
-    EXPECT_TRUE(f.h.field->steps.empty());
+    EXPECT_EQ(f.h.Moves(), 0u);
     ASSERT_TRUE(f.h.Drop(f.level.solution[0].first, f.level.solution[0].second));
     f.h.Key(engine::Key::R);
     f.h.engine.RunSeconds(2.0f);
-    EXPECT_TRUE(f.h.field->steps.empty());
+    EXPECT_EQ(f.h.Moves(), 0u);
     EXPECT_EQ(f.h.field->listener().LogData().second, 1);  // one restart counted
     bar->toMenuBtn->Click();
     EXPECT_EQ(f.h.spy->Count(events::ToMenuFromGame::name), 1);

@@ -26,7 +26,7 @@ TEST(BoardHints, TrimsWrongMovesShowsTheNextOnesAndEndsAtTheEdge) {
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(h.hints->amountToStay, 1);
     EXPECT_EQ(h.hints->edge, 2);  // stepsAmount 2
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({1, 1}, {2, 0})));  // the wrong move was undone
     EXPECT_TRUE(BoardFlags::isHintActive);
     EXPECT_EQ(BoardFlags::mustBeRope1, Rope({0, 0}, {0, 1}));
@@ -78,8 +78,8 @@ TEST(BoardHints, APrefixOfTheSolutionIsKeptAndAMatchAfterAMismatchDoesNotCount) 
         for (const auto& [rope, peg] : c.moves) ASSERT_TRUE(h.Drop(rope, peg));
         h.hints->StartHint(nullptr);
         EXPECT_EQ(h.hints->amountToStay, c.kept);
-        EXPECT_EQ(h.field->steps.size(), static_cast<std::size_t>(c.kept));
-        EXPECT_EQ(h.trace->steps.size(), static_cast<std::size_t>(c.kept));
+        EXPECT_EQ(h.Moves(), static_cast<std::size_t>(c.kept));
+        EXPECT_EQ(h.UndoSteps(), static_cast<std::size_t>(c.kept));
     }
 }
 
@@ -105,7 +105,7 @@ TEST(BoardHints, TheLastHintStopsAtTheSolutionsEnd) {
     EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);
     EXPECT_FALSE(h.hints->ghost1()->gameObject()->activeSelf());
-    EXPECT_EQ(h.field->steps.size(), 4u);
+    EXPECT_EQ(h.Moves(), 4u);
 }
 
 TEST(BoardHints, ABoardResetEndsARunningHint) {
@@ -136,7 +136,7 @@ TEST(BoardHints, AHintThatCannotBeShownChargesAndUndoesNothing) {
     int paid = 0;
     h.hints->StartHint([&] { ++paid; });
     EXPECT_EQ(paid, 0);
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {1, 1})));
     EXPECT_FALSE(BoardFlags::isHintActive);
     EXPECT_FALSE(h.hints->isHintUsed);

@@ -41,7 +41,7 @@ TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
     ASSERT_TRUE(h.Drop(Rope({0, 2}, {1, 2}), {0, 1}));
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
     EXPECT_TRUE(h.HasRope(Rope({2, 4}, {4, 4})));
-    EXPECT_EQ(h.trace->steps.size(), 3u);  // the placement and two splits, one operation
+    EXPECT_EQ(h.UndoSteps(), 3u);  // the placement and two splits, one operation
     EXPECT_TRUE(Contains(h.Blocked(), {0, 1}));
 
     h.spy->Clear();
@@ -49,8 +49,8 @@ TEST(BoardHistory, OneUndoTakesBackAPlacementThatSplitTwoRopes) {
     auto after = h.FieldRopes();
     EXPECT_EQ(after.size(), before.size());
     for (const Rope& r : before) EXPECT_TRUE(h.HasRope(r)) << r.ToString();
-    EXPECT_TRUE(h.trace->steps.empty());
-    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_EQ(h.UndoSteps(), 0u);
+    EXPECT_EQ(h.Moves(), 0u);
     // The pegs are recomputed only once the frame has ended.
     EXPECT_EQ(h.spy->Count(events::BackStepDone::name), 0);
     EXPECT_TRUE(Contains(h.Blocked(), {0, 1}));
@@ -66,20 +66,20 @@ TEST(BoardHistory, RestartSpreadsThreeUndosOverItsTime) {
     h.Start("t", 1);
     auto level = testsupport::FourMoveLevel();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.Drop(level.solution[static_cast<std::size_t>(i)].first, level.solution[static_cast<std::size_t>(i)].second));
-    ASSERT_EQ(h.trace->steps.size(), 3u);
+    ASSERT_EQ(h.UndoSteps(), 3u);
 
     double t0 = h.engine.time();
     h.trace->RestartLevel(1.5f);
     EXPECT_TRUE(h.trace->IsWorking());
     std::vector<double> undoTimes;
-    std::size_t last = h.field->steps.size();
+    std::size_t last = h.Moves();
     EXPECT_EQ(last, 2u);  // the first undo is at once
     undoTimes.push_back(0);
     double workingUntil = -1;
     while (h.engine.time() - t0 < 2.0) {
         h.Frame();
-        if (h.field->steps.size() != last) {
-            last = h.field->steps.size();
+        if (h.Moves() != last) {
+            last = h.Moves();
             undoTimes.push_back(h.engine.time() - t0);
         }
         if (workingUntil < 0 && !h.trace->IsWorking()) workingUntil = h.engine.time() - t0;
@@ -108,14 +108,14 @@ TEST(BoardHistory, ResetControlSwitchesTheHintOffAndGoesBackThroughTheStepList) 
     BoardFlags::isHintActive = true;
     engine::FindObjectOfType<BtnAction>()->ResetLevel();
     EXPECT_FALSE(BoardFlags::isHintActive);
-    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_EQ(h.Moves(), 0u);
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 0})));
 
     // While a rope wobbles, the step-list back-step waits.
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     BoardFlags::moonwalkerBlocker = true;
     engine::FindObjectOfType<Moonwalk>()->DoBackStep();
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     BoardFlags::moonwalkerBlocker = false;
 }
 
@@ -156,9 +156,9 @@ TEST(BoardHistory, ARopeHeldThroughARestartLeavesTheBoardExactlyAtTheLevelsStart
     EXPECT_FALSE(h.trace->IsWorking());
     EXPECT_EQ(h.FieldRopes(), level.start);
     EXPECT_EQ(h.RopeObjects().size(), level.start.size());  // nothing stray under the container
-    EXPECT_TRUE(h.trace->steps.empty());
-    EXPECT_TRUE(h.field->steps.empty());
-    EXPECT_FALSE(h.field->movementData.IsRopePressed());
+    EXPECT_EQ(h.UndoSteps(), 0u);
+    EXPECT_EQ(h.Moves(), 0u);
+    EXPECT_FALSE(h.RopeGrabbed());
     EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
     for (const auto& r : h.field->ropes) EXPECT_FLOAT_EQ(r->width, 0.2f);
     EXPECT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));  // and the level plays on
@@ -201,7 +201,7 @@ TEST(BoardHistory, RestartIsRefusedInTheHintModeAndTheCountersStartAgainWithTheN
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
     h.trace->RestartLevel(1.5f);
     h.engine.RunSeconds(2.0f);
-    ASSERT_TRUE(h.field->steps.empty());
+    ASSERT_EQ(h.Moves(), 0u);
     EXPECT_EQ(h.field->listener().LogData(), std::make_pair(0, 1));  // a restart within the level keeps counting
 
     ASSERT_TRUE(h.Drop(level.solution[0].first, level.solution[0].second));
@@ -210,7 +210,7 @@ TEST(BoardHistory, RestartIsRefusedInTheHintModeAndTheCountersStartAgainWithTheN
     h.trace->RestartLevel(1.5f);
     EXPECT_FALSE(h.trace->IsWorking());
     h.engine.RunSeconds(1.0f);
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_EQ(h.field->listener().LogData(), std::make_pair(1, 1));
 
     h.Start("t", 2);

@@ -71,7 +71,7 @@ TEST(BoardPlacement, NoGrabWhileAWindowIsOpenOrRopeInputIsBlocked) {
     engine::GameObject* window = engine::GameObject::Create("SomeWindow");
     UIWindow::Instance()->windows.push_back({UIWindow::WindowType::Shop, window});
     EXPECT_FALSE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
-    EXPECT_FALSE(h.field->movementData.IsRopePressed());
+    EXPECT_FALSE(h.RopeGrabbed());
     window->SetActive(false);
     Variables::isBlockRopeInput = true;
     EXPECT_FALSE(h.Drop(Rope({0, 0}, {2, 0}), {1, 1}));
@@ -151,7 +151,7 @@ TEST(BoardPlacement, ASnapFollowsAQuickDragIntoTheNextPegsCircle) {
     EXPECT_TRUE(h.HasRope(Rope({0, 0}, {2, 1})));  // the halves meet where the snap is
     h.Release({2.1f, 0.75f});
     h.Settle();
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({2, 1}, {4, 0})));
 }
 
@@ -199,7 +199,7 @@ TEST(BoardPlacement, MarksFollowTheSnapAndAPlacedRopeIsNeverRed) {
     h.Move(legal);  // and let go before a snapped frame at (1,2)
     h.Release(legal);
     h.Settle();
-    ASSERT_EQ(h.field->steps.size(), 1u);
+    ASSERT_EQ(h.Moves(), 1u);
     ASSERT_TRUE(h.HasRope(Rope({0, 0}, {1, 2})));
     ASSERT_TRUE(h.HasRope(Rope({1, 2}, {2, 0})));
     for (const auto& r : h.field->ropes) {
@@ -248,9 +248,9 @@ TEST(BoardPlacement, DraggingPastTheBoardsBorderLetsTheRopeGoAtOnce) {
     for (const auto& [inside, outside] : sides) {
         SCOPED_TRACE(outside.ToString());
         h.Hold(Rope({0, 0}, {2, 0}), inside);
-        EXPECT_TRUE(h.field->movementData.IsRopePressed());
+        EXPECT_TRUE(h.RopeGrabbed());
         h.Move(outside);  // the pointer stays down
-        EXPECT_FALSE(h.field->movementData.IsRopePressed());
+        EXPECT_FALSE(h.RopeGrabbed());
         EXPECT_FALSE(h.field->movementData.IsMovingWithRopes());
         EXPECT_EQ(h.FieldRopes(), (std::vector<Rope>{Rope({0, 0}, {2, 0})}));
         EXPECT_FLOAT_EQ(h.field->ropes.front()->width, 0.2f);

@@ -38,7 +38,7 @@ void PlayMove(BoardHarness& h, const Rope& rope, Vec2 peg) {
     for (std::size_t i = 0; i <= h.field->ropes.size() && !Is(cursor->chosenRope(), rope); ++i) h.Key(Key::Right);
     ASSERT_TRUE(Is(cursor->chosenRope(), rope)) << "Right never chose " << rope.ToString();
     h.Key(Key::Space);
-    for (int i = 0; i < 10 && !h.field->movementData.IsRopePressed(); ++i) h.Frame();
+    for (int i = 0; i < 10 && !h.RopeGrabbed(); ++i) h.Frame();
     ASSERT_TRUE(cursor->holding());
     for (int i = 0; i < 12 && cursor->peg() != peg; ++i) {
         Vec2 at = cursor->peg();
@@ -47,7 +47,7 @@ void PlayMove(BoardHarness& h, const Rope& rope, Vec2 peg) {
     }
     ASSERT_EQ(cursor->peg(), peg);
     h.Key(Key::Enter);
-    for (int i = 0; i < 10 && h.field->movementData.IsRopePressed(); ++i) h.Frame();
+    for (int i = 0; i < 10 && h.RopeGrabbed(); ++i) h.Frame();
     h.Settle();
 }
 
@@ -74,7 +74,7 @@ TEST(BoardKeyboard, SolvesShippedLevelsOfPackOneWithKeysAlone) {
         for (std::size_t m = 0; m < solved->MoveCount(); ++m) {
             SCOPED_TRACE("move " + std::to_string(m + 1));
             PlayMove(h, Rope(solved->starts[m], solved->ends[m]), solved->points[m]);
-            ASSERT_EQ(h.field->steps.size(), m + 1) << "the drop was not taken";
+            ASSERT_EQ(h.Moves(), m + 1) << "the drop was not taken";
         }
         EXPECT_EQ(h.spy->Count(events::LevelCompleted::name), 1);
     }
@@ -116,7 +116,7 @@ TEST(BoardKeyboard, ArrowsChooseRopesByWhereTheyLieAndTheMouseHidesTheCursor) {
         EXPECT_TRUE(Is(cursor->chosenRope(), s.then)) << s.then.ToString();
     }
     EXPECT_EQ(h.FieldRopes().size(), 3u);  // choosing moves nothing
-    EXPECT_FALSE(h.field->movementData.IsRopePressed());
+    EXPECT_FALSE(h.RopeGrabbed());
 
     // A lesson that allows one rope leaves the cursor only that one.
     h.field->BlockLinesExcept(low.start, low.end);
@@ -187,7 +187,7 @@ TEST(BoardKeyboard, EscapeLetsGoOfAHeldRopeAndOtherwiseIsTheBackKey) {
         }
         if (c.byMouse) h.Hold(rope, {1, 1});
         const bool held = c.byKeys || c.byMouse;
-        ASSERT_EQ(h.field->movementData.IsRopePressed(), held);
+        ASSERT_EQ(h.RopeGrabbed(), held);
 
         h.Key(Key::Back);
         EXPECT_EQ(engine::Input::GetBackKeyDown(), !held);
@@ -198,10 +198,10 @@ TEST(BoardKeyboard, EscapeLetsGoOfAHeldRopeAndOtherwiseIsTheBackKey) {
             EXPECT_TRUE(UIModal::Instance()->IsModalOpened());
             h.Key(Key::Space);  // the keys leave the board alone under the question
             h.Frame(8);
-            EXPECT_FALSE(h.field->movementData.IsRopePressed());
+            EXPECT_FALSE(h.RopeGrabbed());
             continue;
         }
-        EXPECT_FALSE(h.field->movementData.IsRopePressed());
+        EXPECT_FALSE(h.RopeGrabbed());
         EXPECT_EQ(h.FieldRopes(), std::vector<Rope>{rope});
         h.Frame(3);
         EXPECT_EQ(h.spy->Count(events::AddStep::name), 0);
@@ -218,6 +218,6 @@ TEST(BoardKeyboard, EscapeLetsGoOfAHeldRopeAndOtherwiseIsTheBackKey) {
         EXPECT_TRUE(Cursor()->holding());
         h.Key(Key::Enter);
         h.Frame(3);
-        EXPECT_EQ(h.field->steps.size(), 1u);
+        EXPECT_EQ(h.Moves(), 1u);
     }
 }

@@ -27,6 +27,7 @@
 #include "platform/ScriptedConnectivityChecker.h"
 #include "scenesupport/BoardHarness.h"
 #include "scenesupport/ReadyAdverts.h"
+#include "scenesupport/Shown.h"
 #include "screens/AdvertOffline.h"
 #include "screens/InfoModal.h"
 #include "screens/UIBlocker.h"
@@ -36,6 +37,10 @@
 #include "services/shop/AdShopButton.h"
 #include "services/shop/WShop.h"
 #include "shared/ServiceLocator.h"
+
+using testsupport::SetWallet;
+using testsupport::ShownText;
+using testsupport::Wallet;
 
 using platform::PlayerPrefs;
 using testsupport::BoardHarness;
@@ -63,8 +68,6 @@ struct Offers : ::testing::Test {
     Scripts::Database::LocalDatabase& Local() {
         return *Scripts::Tools::Services::ServiceLocator::Resolve<Scripts::Database::LocalDatabase>();
     }
-    int Wallet(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
-    void SetWallet(Bank::Currency c, int value) { Local().UserDataContainer().SetCurrencyValue(c, value); }
     void OpenPack(const std::string& pack, int completed) {
         Local().ProgressContainer().OpenPack(pack, false);
         Local().ProgressContainer().GetByID(pack)->completed = completed;
@@ -340,7 +343,7 @@ TEST_F(Offers, LeavingTheShopEmptyHandedOffersCandiesAndAWatchedAdvertPaysHintsA
         SetWallet(Bank::Currency::Hint, 0);
         Open(Type::Shop);
         ASSERT_TRUE(Shown(Type::Shop));
-        EXPECT_EQ(button.view.hintAmount->text, "3");
+        EXPECT_EQ(ShownText("FreeHints/Amount"), "3");
         if (c.press) {
             Press(button.view.button);
             EXPECT_EQ(sdk->lastPlacement(), "FREE_HINT_FROM_SHOP");

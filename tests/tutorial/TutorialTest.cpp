@@ -29,18 +29,20 @@
 #include "shared/StaticData.h"
 #include "shared/Variables.h"
 #include "scenesupport/MainScene.h"
+#include "scenesupport/Shown.h"
 #include "support/TestPaths.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialEntity.h"
 #include "tutorial/TutorialManager.h"
+
+using testsupport::SetWallet;
+using testsupport::Wallet;
 
 namespace {
 
 // One start of the game over a data folder and a preferences file that outlive it.
 struct Start : testsupport::MainScene {
     explicit Start(const testsupport::TempDir& data) : MainScene(data.path(), {.prefsFile = data / "prefs.sqlite"}) {}
-    int Wallet(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
-    void SetWallet(Bank::Currency c, int amount) { Local().UserDataContainer().SetCurrencyValue(c, amount); }
     static bool Shown(const std::string& path) { return engine::FindObject(path) != nullptr; }
 };
 
@@ -77,7 +79,7 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstMoveAndAFreeHintWithNoHintsLeft) {
     EXPECT_TRUE(Start::Shown("Game/Canvas/BottomBar/Hint"));
 
     // Level 2: everything but the hint button is dimmed, and the counter reads "∞".
-    s.SetWallet(Bank::Currency::Hint, 0);
+    SetWallet(Bank::Currency::Hint, 0);
     ASSERT_EQ(s.Run("wait 1.2\npress Next\nwait 1.8\nexpect-text Level 2\nexpect-text \u221e"), "") << s.printed.str();
     EXPECT_TRUE(Start::Shown(HintLock));
     EXPECT_TRUE(Start::Shown(HintHand));
@@ -88,7 +90,7 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstMoveAndAFreeHintWithNoHintsLeft) {
     EXPECT_FALSE(Start::Shown(HintHand));
     EXPECT_FALSE(Variables::isBlockRopeInput);
     EXPECT_TRUE(BoardFlags::isHintActive);
-    EXPECT_EQ(s.Wallet(Bank::Currency::Hint), 0);
+    EXPECT_EQ(Wallet(Bank::Currency::Hint), 0);
     EXPECT_EQ(Stored("Step2"), 1);
     ASSERT_EQ(s.Run("solve\nwait 0.5\nexpect-window Rewarded"), "") << s.printed.str();
 }
@@ -149,14 +151,14 @@ TEST(Tutorial, APlayerWhoOpenedTheFurnaceOnTheFirstStartIsNotLedToItOnTheSecond)
 TEST(Tutorial, TheCakeLessonWaitsForAPieceHoldsTheCollectionOpenAndEndsWhenALayerOpens) {
     testsupport::TempDir data;
     Start s(data);
-    s.SetWallet(Bank::Currency::Cake, 0);
+    SetWallet(Bank::Currency::Cake, 0);
     // A new player back on the menu with no piece: no cake lesson.
     ASSERT_EQ(s.Run("wait 1.8\npress ToMenu\nwait 2"), "") << s.printed.str();
     EXPECT_FALSE(Start::Shown(CakesHand));
     EXPECT_EQ(Stored("Step3"), 0);
 
     // A piece, and the menu coming back from a window: the cakes button is shown.
-    s.SetWallet(Bank::Currency::Cake, 1);
+    SetWallet(Bank::Currency::Cake, 1);
     ASSERT_EQ(s.Run("press Play\nwait 0.5\nback\nwait 0.5\nexpect-no-window"), "") << s.printed.str();
     EXPECT_TRUE(Start::Shown(MenuLock));
     EXPECT_TRUE(Start::Shown(CakesHand));
@@ -199,13 +201,13 @@ TEST(Tutorial, AFirstTimePlayerEarnsAPieceOnLevel20AndIsLedFromTheMenuToTheCakes
     platform::Settings::Current().Set(platform::Settings::RandomSeed, "");
     EXPECT_TRUE(platform::RandomSeedSetting::ApplySetting(platform::Settings::Current()));
     ASSERT_EQ(played, "") << s.printed.str();
-    EXPECT_EQ(s.Wallet(Bank::Currency::Cake), 1);
+    EXPECT_EQ(Wallet(Bank::Currency::Cake), 1);
     ASSERT_EQ(s.Run("press ToMenu\nwait 2\nexpect-text You have a cake piece! Tap the cakes to spend it\npress Menu/Cakes\nwait 0.5\n"
                     "expect-window RabbitShop\npress MainButton\nwait 1.2\nback\nwait 0.5\nexpect-no-window"),
               "")
         << s.printed.str();
     EXPECT_EQ(s.Local().CakesContainer().GetCake("0").openedLayers, 1);
-    EXPECT_EQ(s.Wallet(Bank::Currency::Cake), 0);
+    EXPECT_EQ(Wallet(Bank::Currency::Cake), 0);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/BouncingCandies.h"
+#include "screens/BouncingCandies.h"
 
 #include "engine/RectTransform.h"
 #include "engine/TweenShortcuts.h"

@@ -161,11 +161,11 @@ private:
         // walk goes on with the others.
         if (!Grabbable(m.rope)) h.Settle();
         h.spy->Clear();
-        const std::size_t steps = h.field->steps.size();
+        const std::size_t steps = h.Moves();
         h.Hold(m.rope, m.peg);
         h.Release(m.peg);
         h.Frame();
-        const bool recorded = h.field->steps.size() == steps + 1;
+        const bool recorded = h.Moves() == steps + 1;
         ASSERT_EQ(recorded, outcome.has_value()) << Where() << ": " << m.rope.ToString() << " onto " << m.peg.ToString();
         if (!outcome) {
             ++refusals;
@@ -227,7 +227,7 @@ private:
         h.hints->StartHint(nullptr);
         h.Frame();
         // The moves after the first that differs from the solution are taken back.
-        const std::size_t kept = h.field->steps.size();
+        const std::size_t kept = h.Moves();
         ASSERT_LE(kept, before.size()) << Where();
         if (kept < before.size()) {
             ++trims;
@@ -247,7 +247,7 @@ private:
         if (BoardFlags::moonwalkerBlocker) return;
         engine::FindObjectOfType<BtnAction>()->ResetLevel();
         h.Frame();
-        EXPECT_TRUE(h.field->steps.empty()) << Where();
+        EXPECT_EQ(h.Moves(), 0u) << Where();
         ++stepListBacks;
         expected = h.field->State();
         before.clear();
@@ -270,7 +270,7 @@ private:
         EXPECT_EQ(h.FieldRopes(), state.ropes) << Where() << " after " << what;
         EXPECT_EQ(h.RopeObjects().size(), state.ropes.size()) << Where() << " after " << what;
         EXPECT_EQ(Sorted(h.Blocked()), Sorted(state.blocked)) << Where() << " after " << what;
-        EXPECT_EQ(h.field->steps.size(), before.size()) << Where() << " after " << what;
+        EXPECT_EQ(h.Moves(), before.size()) << Where() << " after " << what;
     }
 
     BoardHarness& h;
@@ -323,7 +323,7 @@ TEST(BoardRulesAgreement, NoRopeTakesAPressUntilEveryStartingRopeHasLanded) {
     h.Move({3, 1});
     EXPECT_FALSE(h.field->IsHolding());
     h.Release({3, 1});
-    EXPECT_TRUE(h.field->steps.empty());
+    EXPECT_EQ(h.Moves(), 0u);
     EXPECT_TRUE(h.HasRope(shortRope));
 
     // Landed, the field is the level's start, in the state as on screen, and the rope is played.
@@ -338,6 +338,6 @@ TEST(BoardRulesAgreement, NoRopeTakesAPressUntilEveryStartingRopeHasLanded) {
     h.Move({3, 1});
     EXPECT_TRUE(h.field->IsHolding());
     h.Release({3, 1});
-    EXPECT_EQ(h.field->steps.size(), 1u);
+    EXPECT_EQ(h.Moves(), 1u);
     EXPECT_TRUE(h.HasRope(Rope({4, 2}, {3, 1})));
 }

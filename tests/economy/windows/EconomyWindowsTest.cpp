@@ -72,6 +72,11 @@
 #include "support/EngineWaits.h"
 #include "support/TestPaths.h"
 #include "support/TimeZone.h"
+#include "scenesupport/Shown.h"
+
+using testsupport::SetWallet;
+using testsupport::ShownText;
+using testsupport::Wallet;
 
 namespace {
 
@@ -165,8 +170,6 @@ struct EconomyGame : ::testing::Test {
     bool Until(const std::function<bool()>& done) { return testsupport::StepUntil(*engine, done); }
 
     static Scripts::Database::LocalDatabase& Local() { return *ServiceLocator::Resolve<Scripts::Database::LocalDatabase>(); }
-    static int Amount(Bank::Currency c) { return Local().UserDataContainer().GetCurrencyValue(c); }
-    static void SetAmount(Bank::Currency c, int value) { Local().UserDataContainer().SetCurrencyValue(c, value); }
     static InternetReward* Timer(InternetReward::TimeRewardType type) {
         for (InternetReward* t : engine::FindObjectsOfType<InternetReward>(true))
             if (t->type == type) return t;
@@ -237,8 +240,8 @@ bool Same(const Reward& a, const Reward& b) { return a.prize == b.prize && a.amo
 TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMorning) {
     Start();
     ASSERT_TRUE(Until([&] { return AdsReady(); }));
-    SetAmount(Bank::Currency::Candies, 99);
-    const int hints = Amount(Bank::Currency::Hint), cakes = Amount(Bank::Currency::Cake);
+    SetWallet(Bank::Currency::Candies, 99);
+    const int hints = Wallet(Bank::Currency::Hint), cakes = Wallet(Bank::Currency::Cake);
     // A player who has rated the game: a skin won does not bring the rating offer over the boxes.
     platform::PlayerPrefs::SetInt(WRateOffer::_isRateClickPrefs, 1);
 
@@ -272,11 +275,11 @@ TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMo
     // 99 candies open nothing; 100 do.
     ASSERT_EQ(Run("press Box4\nframes 2\nexpect-text " + Text("modals_notEnough") + "\npress InfoModal/Card/Buttons/Ok\nwait 1.2\n"), "");
     EXPECT_EQ(boxes[4]->Status(), Box::Price);
-    EXPECT_EQ(Amount(Bank::Currency::Candies), 99);
-    SetAmount(Bank::Currency::Candies, 100);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), 99);
+    SetWallet(Bank::Currency::Candies, 100);
     ASSERT_EQ(Run("press Box4\nwait 1.2\n" + closePrize), "");
     EXPECT_EQ(boxes[4]->Status(), Box::Claimed);
-    EXPECT_EQ(Amount(Bank::Currency::Candies), 0) << "a pack holds no candies";
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), 0) << "a pack holds no candies";
 
     // Every prize shown was credited.
     std::vector<Reward> won;
@@ -289,8 +292,8 @@ TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMo
             EXPECT_TRUE(Local().SkinsContainer().IsOpened(won.back().prize, std::to_string(won.back().amount)));
         }
     }
-    EXPECT_EQ(Amount(Bank::Currency::Hint), hints + wonHints);
-    EXPECT_EQ(Amount(Bank::Currency::Cake), cakes + wonCakes);
+    EXPECT_EQ(Wallet(Bank::Currency::Hint), hints + wonHints);
+    EXPECT_EQ(Wallet(Bank::Currency::Cake), cakes + wonCakes);
 
     // A window opened over the lootbox (here the bundle contents, as the prize window is) closes first on Back.
     UIWindow::Instance()->OpenWindow(UIWindow::WindowType::ShopBundle, Bundle(0, 10, 1));
@@ -317,14 +320,14 @@ TEST_F(EconomyGame, LootboxOpensFreeThenByAdvertThenForCandiesAndRenewsTheNextMo
 
 TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady) {
     Start();
-    SetAmount(Bank::Currency::Candies, 99);
-    const int pieces = Amount(Bank::Currency::Cake);
+    SetWallet(Bank::Currency::Candies, 99);
+    const int pieces = Wallet(Bank::Currency::Cake);
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_bake") + "\npress MainButton\nwait 0.2\nexpect-window CandieOffer\nexpect-text " +
                   Text("wcandieoffer_zeroCoin") + "\npress CandieOffer/Card/Close\nframes 2\n"),
               "");
-    EXPECT_EQ(Amount(Bank::Currency::Candies), 99);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), 99);
 
-    SetAmount(Bank::Currency::Candies, 100);
+    SetWallet(Bank::Currency::Candies, 100);
     ASSERT_EQ(Run("press MainButton\n"), "");
     // The countdown starts once the server has told the time.
     ASSERT_TRUE(ServiceLocator::IsRegistered<IFurnaceTimer>());
@@ -332,7 +335,7 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
     EXPECT_NEAR(rest->RestSeconds().value_or(-1), 20 * 60 - 2, 2);
     ASSERT_EQ(Run("frames 2\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
-    EXPECT_EQ(Amount(Bank::Currency::Candies), 0);
+    EXPECT_EQ(Wallet(Bank::Currency::Candies), 0);
     EXPECT_TRUE(FurnaceControl::IsWasBaking());
     // Its start is kept by the bake's clock, for the claim's report of how long it took.
     const auto started = platform::StoredMoment::Load(FurnaceControl::BakeStarted);
@@ -343,9 +346,8 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     // Five minutes away: the oven still bakes, with fifteen minutes to go.
     Restart(5min);
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\n"), "");
-    auto* timer = engine::FindObjectOfType<FurnaceControl>()->timerTmp.get();
-    ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->text == "15:00" || timer->text.substr(0, 4) == "14:5") << timer->text;
+    const std::string timer = ShownText("Furnace/Card/MainButton/Wait/Row/Label").value_or("not shown");
+    EXPECT_TRUE(timer == "15:00" || timer.substr(0, 4) == "14:5") << timer;
     EXPECT_FALSE(Shown("UIWindow/Windows/Furnace/Card/MainButton/Claim"));
 
     // Sixteen minutes more: the piece waits to be taken, once, and the words say it is ready.
@@ -353,7 +355,7 @@ TEST_F(EconomyGame, ABakeCountsWhileTheGameIsClosedAndItsPieceIsClaimedWhenReady
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\nexpect-text " + Text("wfurnace_ready") +
                   "\npress MainButton\nwait 1.2\nexpect-text " + Text("wfurnace_bake") + "\nexpect-text " + Text("wfurnace_info") + "\n"),
               "");
-    EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
+    EXPECT_EQ(Wallet(Bank::Currency::Cake), pieces + 1);
     EXPECT_FALSE(FurnaceControl::IsWasBaking());
 }
 
@@ -361,13 +363,13 @@ TEST_F(EconomyGame, CakeLayersOpenOneAPieceAndTheLastUnlocksTheBonusPackForGood)
     Start();
     const int layers = Local().CakesContainer().GetCake("0").totalLayers;
     ASSERT_GT(layers, 1);
-    SetAmount(Bank::Currency::Cake, layers);
+    SetWallet(Bank::Currency::Cake, layers);
     const std::string total = "/" + std::to_string(layers);
     ASSERT_EQ(Run("open-window RabbitShop\nwait 0.5\nexpect-text 0" + total + "\nexpect-text " + Text("wcakes_add") + "\n"), "");
     for (int k = 1; k <= layers; ++k) {
         SCOPED_TRACE(k);
         ASSERT_EQ(Run("press MainButton\nwait 1.1\nexpect-text " + std::to_string(k) + total + "\n"), "");
-        EXPECT_EQ(Amount(Bank::Currency::Cake), layers - k);
+        EXPECT_EQ(Wallet(Bank::Currency::Cake), layers - k);
         EXPECT_TRUE(Shown("UIWindow/Windows/Cakes/Card/Carousel/Content/Cake0/Box/Layer" + std::to_string(k)));
     }
     ASSERT_EQ(Run("expect-text " + Text("wcakes_goto") + "\n"), "");
@@ -395,7 +397,7 @@ TEST_F(EconomyGame, CakeLayersOpenOneAPieceAndTheLastUnlocksTheBonusPackForGood)
 
 TEST_F(EconomyGame, TheCakeButtonLeadsToTheFurnaceWithoutPiecesAndAsksBeforeLeavingALevel) {
     Start();
-    SetAmount(Bank::Currency::Cake, 0);
+    SetWallet(Bank::Currency::Cake, 0);
     // The second cake, with no piece to spend: the furnace, outside a level.
     ASSERT_EQ(Run("open-window RabbitShop\nwait 0.5\n"), "");
     auto* collection = engine::FindObjectOfType<CakeCollection>();
@@ -467,7 +469,7 @@ TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheD
     FollowClock();
     Start();
     ASSERT_TRUE(Until([] { return PellmarPushNotifications::PushNotificationsInitializer::IsInitialized(); }));
-    SetAmount(Bank::Currency::Candies, 100);
+    SetWallet(Bank::Currency::Candies, 100);
     auto* rest = ServiceLocator::Resolve<IFurnaceTimer>();
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\npress MainButton\n"), "");
     ASSERT_TRUE(Until([rest] { return rest->RestSeconds().value_or(0) > 0; }));
@@ -504,9 +506,9 @@ TEST_F(EconomyGame, OnTheAutumnNightAndAcrossATripABakeTakesTwentyMinutesAndTheD
     Restart(10min - 1s);
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_waiting") + "\nback\nframes 2\n"), "");
     Restart(1s);
-    const int pieces = Amount(Bank::Currency::Cake);
+    const int pieces = Wallet(Bank::Currency::Cake);
     ASSERT_EQ(Run("open-window Furnace\nwait 0.5\nexpect-text " + Text("wfurnace_claim") + "\npress MainButton\nwait 1.2\n"), "");
-    EXPECT_EQ(Amount(Bank::Currency::Cake), pieces + 1);
+    EXPECT_EQ(Wallet(Bank::Currency::Cake), pieces + 1);
 }
 
 TEST_F(EconomyGame, ARenewalADayAwayShowsItsDaysInsideItsBarInEveryLanguage) {

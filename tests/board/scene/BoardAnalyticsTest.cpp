@@ -14,11 +14,14 @@
 #include "platform/LocalTime.h"
 #include "platform/PlayerPrefs.h"
 #include "scenesupport/BoardHarness.h"
+#include "scenesupport/Shown.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsAccessor.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
 #include "support/EngineWaits.h"
+
+using testsupport::SetWallet;
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST(BoardAnalytics, TheLevelStartsWhenItsRopesHaveLandedAndIsReportedLeftWithWh
     platform::PlayerPrefs::SetString(Scripts::Telemetry::Analytics::InstallKey,
                                      platform::LocalTime::ToStoredText(b.clock.Now() - std::chrono::hours(36)));
     b.Local().ProgressContainer().Records() = {{"1", true, 40, false}, {"2", true, 12, false}};
-    b.Local().UserDataContainer().SetCurrencyValue(Bank::Currency::Hint, 3);
+    SetWallet(Bank::Currency::Hint, 3);
     b.StartAnalytics();
     b.h.WriteLevel("t", 3, testsupport::FourMoveLevel());
 
