@@ -45,6 +45,7 @@
 #include "engine/SpriteRenderer.h"
 #include "frame/EventManager.h"
 #include "platform/ContrastSetting.h"
+#include "platform/Palette.h"
 #include "platform/Settings.h"
 #include "puzzle/BoardRules.h"
 #include "screens/SceneHelpers.h"
@@ -107,7 +108,7 @@ void BuildCamera(const BoardArt& art) {
     cam->transform().SetPosition(RopeField::CameraPosition);
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5.6f;
-    camera->backgroundColor = Color::Hex(0xfbe6ef);
+    camera->backgroundColor = platform::palette::CameraClear;
     // 5.6 up and down shows the board whole at 9:16; narrower screens see more above and below.
     cam->AddComponent<FitCamera>()->baseSize = camera->orthographicSize;
 

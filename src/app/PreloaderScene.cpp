@@ -49,7 +49,7 @@ void BuildPreloaderScene(engine::Scene&, const StartupOptions& options, StartupS
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0xfbe9f4);
+    cam->AddComponent<engine::Camera>()->backgroundColor = palette::BackgroundMiddle;
 
     GameObject* canvasGo = GameObject::Create("Preloader");
     canvasGo->AddComponent<engine::Canvas>();
@@ -69,7 +69,7 @@ void BuildPreloaderScene(engine::Scene&, const StartupOptions& options, StartupS
     title->bold = true;
     title->color = palette::Raspberry;
     title->outline = true;
-    title->outlineColor = engine::Color(1, 1, 1, 0.95f);
+    title->outlineColor = palette::White.WithAlpha(0.95f);
     title->outlineWidth = 4;
     engine::Text* tagline = Label(root, "Tagline", "preloader_tagline", {0, -40}, {900, 70}, 44);
     tagline->color = palette::Cocoa;

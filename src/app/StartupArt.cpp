@@ -23,6 +23,26 @@ using engine::Color;
 using platform::CairoCanvas;
 using platform::PictureCache;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color CentreLift = Color(1.12f, 1.12f, 1.12f);
+inline constexpr Color EmblemLight = Color::Hex(0xffc4da);
+inline constexpr Color EmblemDark = Color::Hex(0xe7739f);
+inline constexpr Color TrackRim = Color::Hex(0xf1d3df);
+inline constexpr Color TrackTop = Color::Hex(0xecd2de);
+inline constexpr Color FillTop = Color::Hex(0xffa9c8);
+inline constexpr Color FillBottom = Color::Hex(0xf06b9b);
+inline constexpr Color FillShade = Color(0.5f, 0, 0.2f);
+inline constexpr Color WhiteCandy = Color::Hex(0xf4f4f4);
+inline constexpr Color WhiteCandyRim = Color::Hex(0xc9c9c9);
+inline constexpr Color IconTop = Color::Hex(0xffd3e4);
+inline constexpr Color IconMiddle = Color::Hex(0xfbe1ef);
+inline constexpr Color IconBottom = Color::Hex(0xd9dcff);
+inline constexpr Color RaspberryCandyRim = Color::Hex(0xb8336a);
+
+}  // namespace tone
+
 constexpr double Pi = 3.14159265358979323846;
 
 // What `draw` paints on a canvas of this size, or the cached copy of it.
@@ -46,14 +66,14 @@ void CandyBall(CairoCanvas& c, double x, double y, double r, Color base, Color r
     cairo_t* cr = c.cr();
     Circle(cr, x, y, r);
     c.SetRadialGradient({static_cast<float>(x - r * 0.3), static_cast<float>(y - r * 0.35)}, static_cast<float>(r * 0.1),
-                        static_cast<float>(r * 1.1), {{0, base * Color(1.12f, 1.12f, 1.12f)}, {0.6f, base}, {1, rim}});
+                        static_cast<float>(r * 1.1), {{0, base * tone::CentreLift}, {0.6f, base}, {1, rim}});
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, x - r * 0.32, y - r * 0.42);
     cairo_scale(cr, r * 0.42, r * 0.24);
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_fill(cr);
 }
 
@@ -94,7 +114,7 @@ engine::SpritePtr Emblem(PictureCache& cache) {
     // The candy: a shadowed disc with a swirl of pink, cream and lavender.
     c.DropShadow([](cairo_t* ctx) { Circle(ctx, 260, 210, 180); }, platform::Shadow{{0, 8}, 12, palette::Shadow});
     Circle(cr, 260, 210, 180);
-    c.SetRadialGradient({220, 160}, 10, 200, {{0, Color::Hex(0xffc4da)}, {0.7f, palette::Pink}, {1, Color::Hex(0xe7739f)}});
+    c.SetRadialGradient({220, 160}, 10, 200, {{0, tone::EmblemLight}, {0.7f, palette::Pink}, {1, tone::EmblemDark}});
     cairo_fill(cr);
     cairo_save(cr);
     Circle(cr, 260, 210, 172);
@@ -121,11 +141,11 @@ engine::SpritePtr Emblem(PictureCache& cache) {
     cairo_scale(cr, 70, 34);
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_arc(cr, 260, 210, 176, Pi * 1.1, Pi * 1.9);
-    c.SetColor(Color(1, 1, 1, 0.5f));
+    c.SetColor(palette::White.WithAlpha(0.5f));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     }), "StartupEmblem");
@@ -138,11 +158,11 @@ engine::SpritePtr BarTrack(PictureCache& cache) {
     cairo_t* cr = c.cr();
     engine::Rect outer{0, 0, static_cast<float>(c.width()), h};
     platform::RoundedRectanglePath(cr, outer, r);
-    c.SetColor(Color::Hex(0xf1d3df));
+    c.SetColor(tone::TrackRim);
     cairo_fill(cr);
     engine::Rect inner{6, 6, outer.width - 12, h - 12};
     platform::RoundedRectanglePath(cr, inner, r - 6);
-    c.SetLinearGradient({0, 6}, {0, h - 6}, {{0, Color::Hex(0xecd2de)}, {0.35f, palette::Cream}, {1, palette::Cream}});
+    c.SetLinearGradient({0, 6}, {0, h - 6}, {{0, tone::TrackTop}, {0.35f, palette::Cream}, {1, palette::Cream}});
     cairo_fill(cr);
     }), "StartupBarTrack", r);
 }
@@ -155,19 +175,19 @@ engine::SpritePtr BarFill(PictureCache& cache) {
     engine::Rect r{10, 10, w - 20, h - 20};
     platform::RoundedRectanglePath(cr, r, r.height / 2);
     cairo_clip(cr);
-    c.SetLinearGradient({0, r.y}, {0, r.y + r.height}, {{0, Color::Hex(0xffa9c8)}, {1, Color::Hex(0xf06b9b)}});
+    c.SetLinearGradient({0, r.y}, {0, r.y + r.height}, {{0, tone::FillTop}, {1, tone::FillBottom}});
     cairo_paint(cr);
-    Stripes(cr, w, h, 56, Color(1, 1, 1, 0.55f));
+    Stripes(cr, w, h, 56, palette::White.WithAlpha(0.55f));
     // Gloss along the top, a little shade at the bottom.
     c.SetLinearGradient({0, r.y}, {0, r.y + r.height},
-                        {{0, Color(1, 1, 1, 0.45f)}, {0.45f, Color(1, 1, 1, 0)}, {0.8f, Color(0, 0, 0, 0)}, {1, Color(0.5f, 0, 0.2f, 0.18f)}});
+                        {{0, palette::White.WithAlpha(0.45f)}, {0.45f, palette::White.WithAlpha(0)}, {0.8f, palette::Black.WithAlpha(0)}, {1, tone::FillShade.WithAlpha(0.18f)}});
     cairo_paint(cr);
     }), "StartupBarFill");
 }
 
 engine::SpritePtr Candy(PictureCache& cache) {
     return ToSprite(Picture(cache, "StartupCandy", 96, 96, [](CairoCanvas& c) {
-        CandyBall(c, 48, 48, 40, Color::Hex(0xf4f4f4), Color::Hex(0xc9c9c9));
+        CandyBall(c, 48, 48, 40, tone::WhiteCandy, tone::WhiteCandyRim);
     }), "StartupCandy");
 }
 
@@ -175,7 +195,7 @@ engine::TexturePtr Icon(PictureCache& cache) {
     return Picture(cache, "QuenbyIcon", 128, 128, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     platform::RoundedRectanglePath(cr, {4, 4, 120, 120}, 28);
-    c.SetLinearGradient({0, 4}, {0, 124}, {{0, Color::Hex(0xffd3e4)}, {0.55f, Color::Hex(0xfbe1ef)}, {1, Color::Hex(0xd9dcff)}});
+    c.SetLinearGradient({0, 4}, {0, 124}, {{0, tone::IconTop}, {0.55f, tone::IconMiddle}, {1, tone::IconBottom}});
     cairo_fill(cr);
     // A candy-cane rope from one peg to the other.
     cairo_save(cr);
@@ -189,8 +209,8 @@ engine::TexturePtr Icon(PictureCache& cache) {
     cairo_translate(cr, -40, -9);
     Stripes(cr, 80, 18, 16, palette::Raspberry.WithAlpha(0.9f));
     cairo_restore(cr);
-    CandyBall(c, 36, 92, 17, palette::Raspberry, Color::Hex(0xb8336a));
-    CandyBall(c, 92, 36, 17, palette::Raspberry, Color::Hex(0xb8336a));
+    CandyBall(c, 36, 92, 17, palette::Raspberry, tone::RaspberryCandyRim);
+    CandyBall(c, 92, 36, 17, palette::Raspberry, tone::RaspberryCandyRim);
     });
 }
 }  // namespace

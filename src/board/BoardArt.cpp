@@ -28,17 +28,40 @@ using platform::CairoCanvas;
 using platform::GradientStop;
 using platform::PictureCache;
 
-constexpr double kPi = 3.14159265358979323846;
+// The family's colours, the look's tokens at their root.
+namespace tone {
 
-// The palette.
-const Color kPink = Color::Hex(0xff8fb8);
-const Color kRaspberry = Color::Hex(0xe84a83);
-const Color kCream = Color::Hex(0xfff6ea);
-const Color kMint = Color::Hex(0x8fe3cf);
-const Color kLavender = Color::Hex(0xb9a7f2);
-const Color kCocoa = Color::Hex(0x6b4a5a);
-const Color kInk = palette::Ink;
-const Color kRefused = palette::Refused;
+inline constexpr Color FreePegRim = Color::Hex(0xf7e6ee);
+inline constexpr Color FreePegLight = Color::Hex(0xf3dbe5);
+inline constexpr Color FreePeg = Color::Hex(0xe2bfd0);
+inline constexpr Color FreePegDark = Color::Hex(0xcf9fb6);
+inline constexpr Color FreePegHole = Color::Hex(0xb9849d);
+inline constexpr Color HoleLight = Color::Hex(0xe9d3de);
+inline constexpr Color HoleDark = Color::Hex(0xd4b3c4);
+inline constexpr Color CrossShadow = Color(0.5f, 0, 0.1f);
+inline constexpr Color Cross = Color::Hex(0xf0445e);
+inline constexpr Color RingShadow = Color(0.45f, 0.1f, 0.3f);
+inline constexpr Color GlowYellow = Color::Hex(0xffe48a);
+inline constexpr Color GlowGold = Color::Hex(0xffc84a);
+inline constexpr Color HandShadow = Color(0.3f, 0.1f, 0.2f);
+inline constexpr Color Hand = Color::Hex(0xffe2cc);
+inline constexpr Color ButtonShadow = Color(0.45f, 0.15f, 0.3f);
+inline constexpr Color HintTarget = Color::Hex(0xf0a020);
+inline constexpr Color RopeCream = Color::Hex(0xfff0e0);
+inline constexpr Color RopePink = Color::Hex(0xf47aa5);
+inline constexpr Color RefusedRopeLight = Color::Hex(0xff9a9a);
+inline constexpr Color RefusedRopeDark = Color::Hex(0xe02c46);
+inline constexpr Color GhostRopeLight = Color::Hex(0xfff7d0);
+inline constexpr Color GhostRopeGold = Color::Hex(0xffcf55);
+inline constexpr Color FigureRopeInked = Color::Hex(0x6e4259);
+inline constexpr Color FigureRopeLight = Color::Hex(0xb06a8e);
+inline constexpr Color FigureRopeDark = Color::Hex(0x7d3d63);
+inline constexpr Color ButtonBottom = Color::Hex(0xffe1ec);
+inline constexpr Color AccentButtonTop = Color::Hex(0xffb3cf);
+
+}  // namespace tone
+
+constexpr double kPi = 3.14159265358979323846;
 
 // A picture's name in the cache: the high-contrast one apart from the other.
 std::string Named(const char* name, bool hc) { return hc ? std::string(name) + "-hc" : std::string(name); }
@@ -65,11 +88,11 @@ using platform::brush::Circle;
 engine::SpritePtr Background(PictureCache& cache, bool hc) {
     return ToSprite(Picture(cache, Named("background", hc), 270, 480, [hc](CairoCanvas& c) {
     c.SetLinearGradient({0, 0}, {0, 480},
-                        {{0.0f, Color::Hex(0xffe3ef)}, {0.55f, Color::Hex(0xfbe9f4)}, {1.0f, Color::Hex(0xdfe6ff)}});
+                        {{0.0f, palette::BackgroundTop}, {0.55f, palette::BackgroundMiddle}, {1.0f, palette::BackgroundBottom}});
     cairo_paint(c.cr());
     if (hc) return;
     // Soft sprinkles.
-    const Color sprinkles[] = {kPink, kMint, kLavender, Color::Hex(0xffd27f)};
+    const Color sprinkles[] = {palette::Pink, palette::Mint, palette::Lavender, palette::Lemon};
     unsigned seed = 7;
     for (int i = 0; i < 46; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -89,10 +112,10 @@ engine::SpritePtr Background(PictureCache& cache, bool hc) {
 engine::SpritePtr Card(PictureCache& cache, const char* name, int w, int h, float radius, Color fill, float alpha, bool hc) {
     return ToSprite(Picture(cache, Named(name, hc), w, h, [&](CairoCanvas& c) {
     engine::Rect r{14, 10, static_cast<float>(w) - 28, static_cast<float>(h) - 28};
-    c.FillRoundedRectangleWithShadow(r, radius, fill.WithAlpha(hc ? 1.0f : alpha), platform::Shadow{{0, 6}, 10, Color(0.45f, 0.2f, 0.35f, 0.22f)});
+    c.FillRoundedRectangleWithShadow(r, radius, fill.WithAlpha(hc ? 1.0f : alpha), platform::Shadow{{0, 6}, 10, palette::Shadow.WithAlpha(0.22f)});
     // A thin lighter rim on top makes it look soft and raised; the high-contrast card is outlined.
     platform::RoundedRectanglePath(c.cr(), {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, radius - 2);
-    c.SetColor(hc ? kInk : Color(1, 1, 1, 0.55f));
+    c.SetColor(hc ? palette::Ink : palette::White.WithAlpha(0.55f));
     cairo_set_line_width(c.cr(), hc ? 4 : 3);
     cairo_stroke(c.cr());
     }), name, 100);
@@ -105,22 +128,22 @@ engine::SpritePtr FreePeg(PictureCache& cache, bool hc) {
         // A socket that stands out from the card: a cocoa ring and centre, a
         // step lighter than the ink of the ropes and the pegs in use.
         Circle(cr, 32, 32, 14);
-        c.SetColor(Color::Hex(0xf7e6ee));
+        c.SetColor(tone::FreePegRim);
         cairo_fill_preserve(cr);
-        c.SetColor(kCocoa);
+        c.SetColor(palette::Cocoa);
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
         Circle(cr, 32, 32, 5.5);
-        c.SetColor(kCocoa);
+        c.SetColor(palette::Cocoa);
         cairo_fill(cr);
         return;
     }
     // A little socket: darker rim, soft inner shade.
     Circle(cr, 32, 32, 15);
-    c.SetRadialGradient({32, 29}, 2, 16, {{0, Color::Hex(0xf3dbe5)}, {0.75f, Color::Hex(0xe2bfd0)}, {1, Color::Hex(0xcf9fb6)}});
+    c.SetRadialGradient({32, 29}, 2, 16, {{0, tone::FreePegLight}, {0.75f, tone::FreePeg}, {1, tone::FreePegDark}});
     cairo_fill(cr);
     Circle(cr, 32, 33, 7);
-    c.SetColor(Color::Hex(0xb9849d, 0.55f));
+    c.SetColor(tone::FreePegHole.WithAlpha(0.55f));
     cairo_fill(cr);
     }), "freePeg", 160);
 }
@@ -134,8 +157,8 @@ engine::SpritePtr CandyBall(PictureCache& cache, const char* name, Color base, C
 engine::SpritePtr Hole(PictureCache& cache, bool hc) {
     return ToSprite(Picture(cache, Named("hole", hc), 32, 32, [hc](CairoCanvas& c) {
     Circle(c.cr(), 16, 16, 9);
-    if (hc) c.SetColor(kCocoa.WithAlpha(0.55f));
-    else c.SetRadialGradient({16, 14}, 1, 10, {{0, Color::Hex(0xe9d3de)}, {1, Color::Hex(0xd4b3c4)}});
+    if (hc) c.SetColor(palette::Cocoa.WithAlpha(0.55f));
+    else c.SetRadialGradient({16, 14}, 1, 10, {{0, tone::HoleLight}, {1, tone::HoleDark}});
     cairo_fill(c.cr());
     }), "hole", 200);
 }
@@ -145,17 +168,17 @@ engine::SpritePtr Cross(PictureCache& cache, bool hc) {
     return ToSprite(Picture(cache, Named("cross", hc), 64, 64, [hc](CairoCanvas& c) {
     cairo_t* cr = c.cr();
     const double r = hc ? 27 : 22, arm = hc ? 11 : 9;
-    c.DropShadow([r](cairo_t* ctx) { Circle(ctx, 32, 33, r); }, platform::Shadow{{0, 2}, 4, Color(0.5f, 0, 0.1f, 0.35f)});
+    c.DropShadow([r](cairo_t* ctx) { Circle(ctx, 32, 33, r); }, platform::Shadow{{0, 2}, 4, tone::CrossShadow.WithAlpha(0.35f)});
     Circle(cr, 32, 32, r);
     c.SetColor(Color::White());
     cairo_fill_preserve(cr);
     if (hc) {
-        c.SetColor(kInk);
+        c.SetColor(palette::Ink);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    c.SetColor(hc ? kRefused : Color::Hex(0xf0445e));
+    c.SetColor(hc ? palette::Refused : tone::Cross);
     cairo_set_line_width(cr, hc ? 9 : 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 32 - arm, 32 - arm);
@@ -174,7 +197,7 @@ engine::SpritePtr Ring(PictureCache& cache, const char* name, Color color, float
     cairo_fill(cr);
     if (hc) {
         Circle(cr, 48, 48, 34);
-        c.SetColor(kInk);
+        c.SetColor(palette::Ink);
         cairo_set_line_width(cr, thickness + 5);
         cairo_stroke(cr);
     }
@@ -202,11 +225,11 @@ engine::SpritePtr CursorRing(PictureCache& cache, bool hc) {
             cairo_restore(ctx);
         }
     };
-    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 64, 66, 46); }, platform::Shadow{{0, 2}, 4, Color(0.45f, 0.1f, 0.3f, 0.3f)});
+    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 64, 66, 46); }, platform::Shadow{{0, 2}, 4, tone::RingShadow.WithAlpha(0.3f)});
     cairo_new_path(cr);
     if (hc) {  // ink outside the light rim
         Circle(cr, 64, 64, 46);
-        c.SetColor(kInk);
+        c.SetColor(palette::Ink);
         cairo_set_line_width(cr, 19);
         cairo_stroke(cr);
         notches(cr);
@@ -222,7 +245,7 @@ engine::SpritePtr CursorRing(PictureCache& cache, bool hc) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    c.SetColor(kRaspberry);
+    c.SetColor(palette::Raspberry);
     cairo_fill(cr);
     Circle(cr, 64, 64, 46);
     cairo_set_line_width(cr, 7);
@@ -243,9 +266,9 @@ engine::TexturePtr CursorHalo(PictureCache& cache, bool hc) {
         stops.push_back({at(outer), color});
         stops.push_back({at(inner), color});
     };
-    stops.push_back({0.0f, (hc ? kInk : kRaspberry).WithAlpha(0)});
-    if (hc) band(0.228f, 0.21f, kInk);
-    band(hc ? 0.209f : 0.226f, hc ? 0.152f : 0.16f, kRaspberry);
+    stops.push_back({0.0f, (hc ? palette::Ink : palette::Raspberry).WithAlpha(0)});
+    if (hc) band(0.228f, 0.21f, palette::Ink);
+    band(hc ? 0.209f : 0.226f, hc ? 0.152f : 0.16f, palette::Raspberry);
     band(hc ? 0.15f : 0.158f, 0.0f, Color::White());
     for (std::size_t i = stops.size(); i-- > 1;) stops.push_back({1.0f - stops[i].offset, stops[i].color});
     stops.push_back({1.0f, stops.front().color});
@@ -258,7 +281,7 @@ engine::SpritePtr Glow(PictureCache& cache) {
     return ToSprite(Picture(cache, "hintDot", 64, 64, [](CairoCanvas& c) {
     Circle(c.cr(), 32, 32, 30);
     c.SetRadialGradient({32, 32}, 0, 30,
-                        {{0, Color(1, 1, 1, 1)}, {0.35f, Color::Hex(0xffe48a, 0.95f)}, {1, Color::Hex(0xffc84a, 0)}});
+                        {{0, palette::White}, {0.35f, tone::GlowYellow.WithAlpha(0.95f)}, {1, tone::GlowGold.WithAlpha(0)}});
     cairo_fill(c.cr());
     }), "hintDot", 110);
 }
@@ -272,14 +295,14 @@ engine::SpritePtr Hand(PictureCache& cache) {
         platform::RoundedRectanglePath(ctx, {34, 58, 62, 52}, 20);  // palm and fist
         platform::RoundedRectanglePath(ctx, {20, 66, 26, 18}, 9);   // thumb
     };
-    c.DropShadow(outline, platform::Shadow{{2, 4}, 6, Color(0.3f, 0.1f, 0.2f, 0.35f)});
+    c.DropShadow(outline, platform::Shadow{{2, 4}, 6, tone::HandShadow.WithAlpha(0.35f)});
     outline(cr);
-    c.SetColor(Color::Hex(0xffe2cc));
+    c.SetColor(tone::Hand);
     cairo_fill_preserve(cr);
-    c.SetColor(kCocoa);
+    c.SetColor(palette::Cocoa);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    c.SetColor(kCocoa.WithAlpha(0.5f));
+    c.SetColor(palette::Cocoa.WithAlpha(0.5f));
     cairo_set_line_width(cr, 3);
     for (int k = 0; k < 2; ++k) {
         cairo_move_to(cr, 64 + k * 14, 64);
@@ -299,10 +322,10 @@ engine::TexturePtr RopeTexture(const char* name, Color a, Color b) { return plat
 engine::TexturePtr RefusedRopeTexture(PictureCache& cache) {
     return Picture(cache, "ropeRed-hc", 80, 32, [](CairoCanvas& c) {
     cairo_t* cr = c.cr();
-    c.SetColor(kRefused);
+    c.SetColor(palette::Refused);
     cairo_paint(cr);
-    c.SetLinearGradient({0, 0}, {0, 32}, {{0, Color(0, 0, 0, 0.25f)}, {0.3f, Color(1, 1, 1, 0.18f)}, {0.55f, Color(1, 1, 1, 0)},
-                                          {1, Color(0, 0, 0, 0.3f)}});
+    c.SetLinearGradient({0, 0}, {0, 32}, {{0, palette::Black.WithAlpha(0.25f)}, {0.3f, palette::White.WithAlpha(0.18f)}, {0.55f, palette::White.WithAlpha(0)},
+                                          {1, palette::Black.WithAlpha(0.3f)}});
     cairo_paint(cr);
     c.SetColor(Color::White());
     cairo_set_line_width(cr, 5);
@@ -318,16 +341,16 @@ engine::TexturePtr RefusedRopeTexture(PictureCache& cache) {
 engine::SpritePtr Button(PictureCache& cache, const char* name, Color top, Color bottom, bool hc) {
     return ToSprite(Picture(cache, Named(name, hc), 96, 96, [&](CairoCanvas& c) {
     engine::Rect r{8, 6, 80, 80};
-    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, r, 30); }, platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.3f)});
+    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, r, 30); }, platform::Shadow{{0, 5}, 6, tone::ButtonShadow.WithAlpha(0.3f)});
     platform::RoundedRectanglePath(c.cr(), r, 30);
     c.SetLinearGradient({0, 6}, {0, 86}, {{0, top}, {1, bottom}});
     cairo_fill(c.cr());
     platform::RoundedRectanglePath(c.cr(), {r.x + 3, r.y + 3, r.width - 6, r.height / 2}, 26);
-    c.SetColor(Color(1, 1, 1, 0.25f));
+    c.SetColor(palette::White.WithAlpha(0.25f));
     cairo_fill(c.cr());
     if (hc) {
         platform::RoundedRectanglePath(c.cr(), {r.x + 1.5f, r.y + 1.5f, r.width - 3, r.height - 3}, 28.5f);
-        c.SetColor(kInk);
+        c.SetColor(palette::Ink);
         cairo_set_line_width(c.cr(), 3);
         cairo_stroke(c.cr());
     }
@@ -338,7 +361,7 @@ engine::SpritePtr Button(PictureCache& cache, const char* name, Color top, Color
 engine::SpritePtr PegOutline(PictureCache& cache) {
     return ToSprite(Picture(cache, "pegOutline", 96, 96, [](CairoCanvas& c) {
     Circle(c.cr(), 48, 48, 34.5);
-    c.SetColor(kInk);
+    c.SetColor(palette::Ink);
     cairo_fill(c.cr());
     }), "pegOutline", 160);
 }
@@ -349,36 +372,36 @@ BoardArt BoardArt::Make(PictureCache& cache, Look look) {
     const bool hc = look == Look::HighContrast;
     BoardArt a;
     a.background = Background(cache, hc);
-    a.boardPanel = Card(cache, "boardPanel", 560, 560, 56, kCream, 0.8f, hc);
+    a.boardPanel = Card(cache, "boardPanel", 560, 560, 56, palette::Cream, 0.8f, hc);
     a.figureCard = Card(cache, "figureCard", 260, 240, 40, Color::White(), 0.85f, hc);
     a.freePeg = FreePeg(cache, hc);
     a.hole = Hole(cache, hc);
     a.cross = Cross(cache, hc);
-    a.fingerMarker = Ring(cache, "fingerMarker", kRaspberry, 5, hc);
+    a.fingerMarker = Ring(cache, "fingerMarker", palette::Raspberry, 5, hc);
     a.cursorRing = CursorRing(cache, hc);
     a.cursorHalo = engine::Material::Create("cursorHalo", CursorHalo(cache, hc));
     a.hintDot = Glow(cache);
     a.hintHand = Hand(cache);
-    a.hintTarget = Ring(cache, "hintTarget", Color::Hex(0xf0a020), 7, hc);
-    a.pegSkin0 = CandyBall(cache, "pegSkin0", kPink, kRaspberry);
+    a.hintTarget = Ring(cache, "hintTarget", tone::HintTarget, 7, hc);
+    a.pegSkin0 = CandyBall(cache, "pegSkin0", palette::Pink, palette::Raspberry);
     // The ropes are quick to draw (no shadow, no curve).
-    a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", Color::Hex(0xfff0e0), Color::Hex(0xf47aa5)));
+    a.ropeSkin0 = engine::Material::Create("ropeSkin0", RopeTexture("rope0", tone::RopeCream, tone::RopePink));
     a.redRope = engine::Material::Create("redRope", hc ? RefusedRopeTexture(cache)
-                                                      : RopeTexture("ropeRed", Color::Hex(0xff9a9a), Color::Hex(0xe02c46)));
-    a.ghostRope = engine::Material::Create("ghostRope", RopeTexture("ropeGhost", Color::Hex(0xfff7d0), Color::Hex(0xffcf55)),
-                                           Color(1, 1, 1, 0.75f));
-    a.figureRope = engine::Material::Create("figureRope", hc ? RopeTexture("ropeFigure-hc", Color::Hex(0x6e4259), kInk)
-                                                             : RopeTexture("ropeFigure", Color::Hex(0xb06a8e), Color::Hex(0x7d3d63)));
-    a.ropeOutline = engine::Material::Create("ropeOutline", engine::Texture::White(), kInk);
+                                                      : RopeTexture("ropeRed", tone::RefusedRopeLight, tone::RefusedRopeDark));
+    a.ghostRope = engine::Material::Create("ghostRope", RopeTexture("ropeGhost", tone::GhostRopeLight, tone::GhostRopeGold),
+                                           palette::White.WithAlpha(0.75f));
+    a.figureRope = engine::Material::Create("figureRope", hc ? RopeTexture("ropeFigure-hc", tone::FigureRopeInked, palette::Ink)
+                                                             : RopeTexture("ropeFigure", tone::FigureRopeLight, tone::FigureRopeDark));
+    a.ropeOutline = engine::Material::Create("ropeOutline", engine::Texture::White(), palette::Ink);
     a.pegOutline = PegOutline(cache);
-    a.button = Button(cache, "button", Color::Hex(0xffffff), Color::Hex(0xffe1ec), hc);
-    a.buttonAccent = Button(cache, "buttonAccent", Color::Hex(0xffb3cf), kRaspberry, hc);
+    a.button = Button(cache, "button", palette::White, tone::ButtonBottom, hc);
+    a.buttonAccent = Button(cache, "buttonAccent", tone::AccentButtonTop, palette::Raspberry, hc);
     a.panel = ToSprite(Picture(cache, Named("panel", hc), 96, 96, [hc](CairoCanvas& c) {
         c.FillRoundedRectangleWithShadow({8, 6, 80, 80}, 30, Color::White().WithAlpha(hc ? 1.0f : 0.92f),
-                                         platform::Shadow{{0, 5}, 6, Color(0.45f, 0.15f, 0.3f, 0.25f)});
+                                         platform::Shadow{{0, 5}, 6, tone::ButtonShadow.WithAlpha(0.25f)});
         if (!hc) return;
         platform::RoundedRectanglePath(c.cr(), {9.5f, 7.5f, 77, 77}, 28.5f);
-        c.SetColor(kInk);
+        c.SetColor(palette::Ink);
         cairo_set_line_width(c.cr(), 3);
         cairo_stroke(c.cr());
     }), "panel", 100, 40);

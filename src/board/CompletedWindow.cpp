@@ -91,7 +91,7 @@ engine::Text* Amount(GameObject* parent, const char* name, Vec2 at, Vec2 size) {
     GameObject* go = ui::Placed(parent, name, Centre, at, size);
     auto* text = ui::Label(go, 104, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     text->outline = true;
-    text->outlineColor = Color(1, 1, 1, 0.95f);
+    text->outlineColor = palette::White.WithAlpha(0.95f);
     text->outlineWidth = 4;
     text->text = "0";
     return text;
@@ -169,7 +169,7 @@ void BuildRewardStrip(GameObject* card, WCompleted* window, IAdsProvider* ads) {
     GameObject* amount = ui::Placed(sector, "Amount", Centre, {105, 6}, {180, 90});
     auto* amountText = ui::Label(amount, 64, true, Color::White(), engine::TextAlign::MiddleRight);
     amountText->outline = true;
-    amountText->outlineColor = Color::Hex(0xc27a16, 0.9f);
+    amountText->outlineColor = game_screen_tone::AmountOutline.WithAlpha(0.9f);
     amountText->outlineWidth = 4;
     ui::Icon(sector, "Candy", RewardArt::Get().Prize(Reward::Prize::Candie, RewardArt::Size::Counter), {232, 6}, 78);
     GameObject* dark = ui::Fill(sector, "Dark");
@@ -341,7 +341,7 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     ui::Rt(title)->Stretch(150, 0.3f * GameScreenArt::RibbonHeight, 150, 0.18f * GameScreenArt::RibbonHeight);
     auto* titleText = ui::Label(title, 64, true, Color::White());
     titleText->outline = true;
-    titleText->outlineColor = Color::Hex(0xa8255a, 0.8f);
+    titleText->outlineColor = game_screen_tone::TitleOutline.WithAlpha(0.8f);
     titleText->outlineWidth = 3;
     ui::Localized(title, "wcompleted_title");
     window->levelTmp = titleText;

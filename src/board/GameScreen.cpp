@@ -90,7 +90,7 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     GameObject* level = ui::Placed(top, "Level", {0.5f, 1}, {0, -98}, {700, 92});
     auto* levelText = ui::Label(level, 72, true, palette::Raspberry);
     levelText->outline = true;
-    levelText->outlineColor = engine::Color(1, 1, 1, 0.9f);
+    levelText->outlineColor = palette::White.WithAlpha(0.9f);
     levelText->outlineWidth = 4;
     auto* levelLocalization = ui::Localized(level, "game_level");
 

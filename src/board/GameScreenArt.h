@@ -8,10 +8,19 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/Render.h"
 #include "platform/PictureBook.h"
 
 namespace app {
+
+// The game screen's colours its builders tint with (its pictures' own stand
+// in GameScreenArt.cpp, under the cache's sum).
+namespace game_screen_tone {
+// The outlines of the completed window's reward count and title.
+inline constexpr engine::Color AmountOutline = engine::Color::Hex(0xc27a16);
+inline constexpr engine::Color TitleOutline = engine::Color::Hex(0xa8255a);
+}  // namespace game_screen_tone
 
 class GameScreenArt {
 public:

@@ -18,6 +18,74 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color StarsSponge = Color::Hex(0xc9bdf7);
+inline constexpr Color StarsSpongeDark = Color::Hex(0x9a88e0);
+inline constexpr Color StarsCream = Color::Hex(0xf4f0ff);
+inline constexpr Color StarsIcing = Color::Hex(0x8fa8ff);
+inline constexpr Color StarsIcingDark = Color::Hex(0x5f76d6);
+inline constexpr Color ChocolateSponge = Color::Hex(0xa8704e);
+inline constexpr Color ChocolateSpongeDark = Color::Hex(0x7a4a31);
+inline constexpr Color ChocolateCream = Color::Hex(0xfff0dd);
+inline constexpr Color ChocolateIcing = Color::Hex(0x6e3b26);
+inline constexpr Color ChocolateIcingDark = Color::Hex(0x4a2519);
+inline constexpr Color CaneSponge = Color::Hex(0xf6c680);
+inline constexpr Color CaneSpongeDark = Color::Hex(0xd9964a);
+inline constexpr Color CaneCream = Color::Hex(0xfff4e0);
+inline constexpr Color CaneIcing = Color::Hex(0xf0a948);
+inline constexpr Color CaneIcingDark = Color::Hex(0xc47a2a);
+inline constexpr Color HoneySponge = Color::Hex(0xffe7a8);
+inline constexpr Color HoneySpongeDark = Color::Hex(0xe8b95a);
+inline constexpr Color HoneyCream = Color::Hex(0xfffaf0);
+inline constexpr Color HoneyIcing = Color::Hex(0xffb930);
+inline constexpr Color HoneyIcingDark = Color::Hex(0xd8781a);
+inline constexpr Color LeavesSponge = Color::Hex(0xc8f2e2);
+inline constexpr Color LeavesSpongeDark = Color::Hex(0x8fd8bd);
+inline constexpr Color LeavesIcing = Color::Hex(0x6fd8bd);
+inline constexpr Color LeavesIcingDark = Color::Hex(0x3fb598);
+inline constexpr Color AppleSponge = Color::Hex(0xe3f5b8);
+inline constexpr Color AppleSpongeDark = Color::Hex(0xb5d97a);
+inline constexpr Color AppleCream = Color::Hex(0xfffdf0);
+inline constexpr Color AppleIcing = Color::Hex(0x8fd36a);
+inline constexpr Color AppleIcingDark = Color::Hex(0x5aa84a);
+inline constexpr Color SwirlSponge = Color::Hex(0xfff2dc);
+inline constexpr Color SwirlSpongeDark = Color::Hex(0xf0d2a8);
+inline constexpr Color SwirlIcing = Color::Hex(0xffd0e2);
+inline constexpr Color SwirlIcingDark = Color::Hex(0xf29ab9);
+inline constexpr Color CherrySponge = Color::Hex(0xffd0d6);
+inline constexpr Color CherrySpongeDark = Color::Hex(0xf59aaa);
+inline constexpr Color CherryCream = Color::Hex(0xfff7f8);
+inline constexpr Color CherryIcing = Color::Hex(0xf0445e);
+inline constexpr Color CherryIcingDark = Color::Hex(0xb81f3f);
+inline constexpr Color GoldLight = Color::Hex(0xfff3b8);
+inline constexpr Color GoldDark = Color::Hex(0xe8932a);
+inline constexpr Color CherryLight = Color::Hex(0xff8f9c);
+inline constexpr Color LeafLight = Color::Hex(0xc8f7a8);
+inline constexpr Color Cherry = Color::Hex(0xe0263f);
+inline constexpr Color Leaf = Color::Hex(0x7ad36a);
+inline constexpr Color CherryDark = Color::Hex(0x9c1030);
+inline constexpr Color LeafDark = Color::Hex(0x3f9a4e);
+inline constexpr Color CherryStem = Color::Hex(0x6a8f3a);
+inline constexpr Color ChocolateChip = Color::Hex(0x5a3224);
+inline constexpr Color CaneStripe = Color::Hex(0xe98a3a);
+inline constexpr Color HoneyDropLight = Color::Hex(0xffe27a);
+inline constexpr Color HoneyDrop = Color::Hex(0xe98a1a);
+inline constexpr Color AppleLight = Color::Hex(0x9fe8a0);
+inline constexpr Color AppleDark = Color::Hex(0x3fae6a);
+inline constexpr Color SwirlShade = Color::Hex(0xf7d6e4);
+inline constexpr Color StandLight = Color::Hex(0xf1ebff);
+inline constexpr Color StandDark = Color::Hex(0xc9bdf0);
+inline constexpr Color StandFoot = Color::Hex(0xd9cff5);
+inline constexpr Color StandTopShade = Color::Hex(0xece6fb);
+inline constexpr Color RibbonDark = Color::Hex(0xc92f6a);
+inline constexpr Color BadgeGoldDark = Color::Hex(0xe0932a);
+inline constexpr Color TickMint = Color::Hex(0x5fcdb3);
+inline constexpr Color DotOff = Color::Hex(0xf1ebf8);
+
+}  // namespace tone
+
 constexpr float Scale = 1.25f;  // texture pixels per canvas unit
 constexpr int BoxW = static_cast<int>(CakeArt::Width * Scale);
 constexpr int BoxH = static_cast<int>(CakeArt::Height * Scale);
@@ -31,14 +99,14 @@ struct Flavour {
 const Flavour& FlavourOf(int index) {
     static const Flavour flavours[CakeArt::CakeCount] = {
         // The cakes open the bonus packs b1..b8, and take after their candies.
-        {Color::Hex(0xc9bdf7), Color::Hex(0x9a88e0), Color::Hex(0xf4f0ff), Color::Hex(0x8fa8ff), Color::Hex(0x5f76d6), Flavour::Top::Stars},
-        {Color::Hex(0xa8704e), Color::Hex(0x7a4a31), Color::Hex(0xfff0dd), Color::Hex(0x6e3b26), Color::Hex(0x4a2519), Flavour::Top::Chocolate},
-        {Color::Hex(0xf6c680), Color::Hex(0xd9964a), Color::Hex(0xfff4e0), Color::Hex(0xf0a948), Color::Hex(0xc47a2a), Flavour::Top::Cane},
-        {Color::Hex(0xffe7a8), Color::Hex(0xe8b95a), Color::Hex(0xfffaf0), Color::Hex(0xffb930), Color::Hex(0xd8781a), Flavour::Top::Honey},
-        {Color::Hex(0xc8f2e2), Color::Hex(0x8fd8bd), Color::Hex(0xffffff), Color::Hex(0x6fd8bd), Color::Hex(0x3fb598), Flavour::Top::Leaves},
-        {Color::Hex(0xe3f5b8), Color::Hex(0xb5d97a), Color::Hex(0xfffdf0), Color::Hex(0x8fd36a), Color::Hex(0x5aa84a), Flavour::Top::Apple},
-        {Color::Hex(0xfff2dc), Color::Hex(0xf0d2a8), Color::Hex(0xffffff), Color::Hex(0xffd0e2), Color::Hex(0xf29ab9), Flavour::Top::Swirl},
-        {Color::Hex(0xffd0d6), Color::Hex(0xf59aaa), Color::Hex(0xfff7f8), Color::Hex(0xf0445e), Color::Hex(0xb81f3f), Flavour::Top::Cherry},
+        {tone::StarsSponge, tone::StarsSpongeDark, tone::StarsCream, tone::StarsIcing, tone::StarsIcingDark, Flavour::Top::Stars},
+        {tone::ChocolateSponge, tone::ChocolateSpongeDark, tone::ChocolateCream, tone::ChocolateIcing, tone::ChocolateIcingDark, Flavour::Top::Chocolate},
+        {tone::CaneSponge, tone::CaneSpongeDark, tone::CaneCream, tone::CaneIcing, tone::CaneIcingDark, Flavour::Top::Cane},
+        {tone::HoneySponge, tone::HoneySpongeDark, tone::HoneyCream, tone::HoneyIcing, tone::HoneyIcingDark, Flavour::Top::Honey},
+        {tone::LeavesSponge, tone::LeavesSpongeDark, palette::White, tone::LeavesIcing, tone::LeavesIcingDark, Flavour::Top::Leaves},
+        {tone::AppleSponge, tone::AppleSpongeDark, tone::AppleCream, tone::AppleIcing, tone::AppleIcingDark, Flavour::Top::Apple},
+        {tone::SwirlSponge, tone::SwirlSpongeDark, palette::White, tone::SwirlIcing, tone::SwirlIcingDark, Flavour::Top::Swirl},
+        {tone::CherrySponge, tone::CherrySpongeDark, tone::CherryCream, tone::CherryIcing, tone::CherryIcingDark, Flavour::Top::Cherry},
     };
     return flavours[std::clamp(index, 0, CakeArt::CakeCount - 1)];
 }
@@ -102,7 +170,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
         double a = Pi * (i + 0.5) / dots;
         double x = t.cx - t.half * std::cos(a), y = t.top + h * 0.27 + ry * std::sin(a);
         Circle(cr, x, y, std::max(3.0, h * 0.07));
-        c.SetColor((i + k) % 2 == 0 ? Color(1, 1, 1, 0.85f) : f.icing.WithAlpha(0.9f));
+        c.SetColor((i + k) % 2 == 0 ? palette::White.WithAlpha(0.85f) : f.icing.WithAlpha(0.9f));
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -147,19 +215,19 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                                  platform::Shadow{{0, 3}, 4, palette::Shadow});
                     SoftStarPath(cr, sx, sy, r * 0.6, r * 0.28);
                     c.SetRadialGradient({static_cast<float>(sx - r * 0.2), static_cast<float>(sy - r * 0.2)}, 1, static_cast<float>(r * 0.7),
-                                        {{0, Color::Hex(0xfff3b8)}, {0.6f, palette::Gold}, {1, Color::Hex(0xe8932a)}});
+                                        {{0, tone::GoldLight}, {0.6f, palette::Gold}, {1, tone::GoldDark}});
                     cairo_fill(cr);
                 }
                 break;
             case Flavour::Top::Cherry:
             case Flavour::Top::Apple: {
-                const Color light = f.top == Flavour::Top::Cherry ? Color::Hex(0xff8f9c) : Color::Hex(0xc8f7a8);
-                const Color base = f.top == Flavour::Top::Cherry ? Color::Hex(0xe0263f) : Color::Hex(0x7ad36a);
-                const Color dark = f.top == Flavour::Top::Cherry ? Color::Hex(0x9c1030) : Color::Hex(0x3f9a4e);
+                const Color light = f.top == Flavour::Top::Cherry ? tone::CherryLight : tone::LeafLight;
+                const Color base = f.top == Flavour::Top::Cherry ? tone::Cherry : tone::Leaf;
+                const Color dark = f.top == Flavour::Top::Cherry ? tone::CherryDark : tone::LeafDark;
                 const double fr = r * 0.7, fy = y - fr * 0.85;
                 cairo_move_to(cr, x, fy - fr * 0.6);
                 cairo_curve_to(cr, x + fr * 0.1, fy - fr * 1.2, x + fr * 0.5, fy - fr * 1.6, x + fr * 0.9, fy - fr * 1.7);
-                Stroke(cr, Color::Hex(0x6a8f3a), std::max(3.0, fr * 0.14));
+                Stroke(cr, tone::CherryStem, std::max(3.0, fr * 0.14));
                 c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, fy, fr); }, platform::Shadow{{0, 3}, 5, palette::Shadow});
                 Circle(cr, x, fy, fr);
                 c.SetRadialGradient({static_cast<float>(x - fr * 0.35), static_cast<float>(fy - fr * 0.4)}, 1, static_cast<float>(fr * 1.2),
@@ -177,7 +245,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                     platform::RoundedRectanglePath(cr, {static_cast<float>(-r * 0.22), static_cast<float>(-r * 0.5),
                                                         static_cast<float>(r * 0.44), static_cast<float>(r * 0.7)}, static_cast<float>(r * 0.1));
                     cairo_restore(cr);
-                    c.SetColor(i % 2 == 0 ? Color::Hex(0x5a3224) : Color::Hex(0xfff0dd));
+                    c.SetColor(i % 2 == 0 ? tone::ChocolateChip : tone::ChocolateCream);
                     cairo_fill(cr);
                 }
                 break;
@@ -186,7 +254,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                 cairo_line_to(cr, x - r * 0.2, y - r * 1.3);
                 cairo_arc(cr, x + r * 0.2, y - r * 1.3, r * 0.4, Pi, 2 * Pi);
                 cairo_line_to(cr, x + r * 0.6, y - r * 1.0);
-                Stroke(cr, Color::Hex(0xfff4e0), r * 0.28);
+                Stroke(cr, tone::CaneCream, r * 0.28);
                 cairo_move_to(cr, x - r * 0.2, y);
                 cairo_line_to(cr, x - r * 0.2, y - r * 1.3);
                 cairo_arc(cr, x + r * 0.2, y - r * 1.3, r * 0.4, Pi, 2 * Pi);
@@ -194,7 +262,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                 const double dash[] = {r * 0.18, r * 0.2};
                 cairo_set_dash(cr, dash, 2, 0);
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-                c.SetColor(Color::Hex(0xe98a3a));
+                c.SetColor(tone::CaneStripe);
                 cairo_set_line_width(cr, r * 0.28);
                 cairo_stroke(cr);
                 cairo_set_dash(cr, nullptr, 0, 0);
@@ -206,7 +274,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                 cairo_curve_to(cr, x + r * 0.7, y - r * 0.6, x + r * 0.6, y, x, y);
                 cairo_curve_to(cr, x - r * 0.6, y, x - r * 0.7, y - r * 0.6, x, y - r * 1.6);
                 c.SetLinearGradient({0, static_cast<float>(y - r * 1.6)}, {0, static_cast<float>(y)},
-                                    {{0, Color::Hex(0xffe27a)}, {1, Color::Hex(0xe98a1a)}});
+                                    {{0, tone::HoneyDropLight}, {1, tone::HoneyDrop}});
                 cairo_fill(cr);
                 Gloss(c, x - r * 0.18, y - r * 0.6, r * 0.14, r * 0.24, 0.8);
                 break;
@@ -220,7 +288,7 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                     cairo_curve_to(cr, r * 0.4, -r * 0.4, r * 0.9, -r * 0.3, r * 1.2, 0);
                     cairo_curve_to(cr, r * 0.9, r * 0.3, r * 0.4, r * 0.4, 0, 0);
                     c.SetLinearGradient({0, static_cast<float>(-r * 0.3)}, {0, static_cast<float>(r * 0.3)},
-                                        {{0, Color::Hex(0x9fe8a0)}, {1, Color::Hex(0x3fae6a)}});
+                                        {{0, tone::AppleLight}, {1, tone::AppleDark}});
                     cairo_fill(cr);
                     cairo_restore(cr);
                 }
@@ -231,12 +299,12 @@ void PaintTier(CairoCanvas& c, const Flavour& f, const Tier& t, int k, bool last
                     double w = r * (1.0 - i * 0.28), sy = y - i * r * 0.42;
                     Ellipse(cr, x, sy - r * 0.1, w, r * 0.3);
                     c.SetRadialGradient({static_cast<float>(x - w * 0.3), static_cast<float>(sy - r * 0.25)}, 1, static_cast<float>(w * 1.1),
-                                        {{0, Color::White()}, {1, Color::Hex(0xf7d6e4)}});
+                                        {{0, Color::White()}, {1, tone::SwirlShade}});
                     cairo_fill(cr);
                 }
                 cairo_move_to(cr, x - r * 0.15, y - r * 1.05);
                 cairo_curve_to(cr, x - r * 0.1, y - r * 1.45, x + r * 0.25, y - r * 1.4, x + r * 0.1, y - r * 1.7);
-                Stroke(cr, Color::Hex(0xf7d6e4), r * 0.18);
+                Stroke(cr, tone::SwirlShade, r * 0.18);
                 break;
             }
         }
@@ -256,19 +324,19 @@ void PaintStand(CairoCanvas& c) {
     cairo_line_to(cr, cx + half * 0.22, y + 20 * Scale);
     cairo_close_path(cr);
     c.SetLinearGradient({static_cast<float>(cx - half * 0.34), 0}, {static_cast<float>(cx + half * 0.34), 0},
-                        {{0, Color::Hex(0xf1ebff)}, {0.4f, Color::White()}, {1, Color::Hex(0xc9bdf0)}});
+                        {{0, tone::StandLight}, {0.4f, Color::White()}, {1, tone::StandDark}});
     cairo_fill(cr);
     Ellipse(cr, cx, BoxH * 0.97, half * 0.34, half * 0.05);
-    Fill(c, Color::Hex(0xd9cff5));
+    Fill(c, tone::StandFoot);
     // The plate.
     Ellipse(cr, cx, y + 8 * Scale, half, half * Flat + 6 * Scale);
-    Fill(c, Color::Hex(0xc9bdf0));
+    Fill(c, tone::StandDark);
     Ellipse(cr, cx, y, half, half * Flat);
     c.SetRadialGradient({static_cast<float>(cx - half * 0.3), static_cast<float>(y - half * 0.05)}, 4, static_cast<float>(half),
-                        {{0, Color::White()}, {1, Color::Hex(0xece6fb)}});
+                        {{0, Color::White()}, {1, tone::StandTopShade}});
     cairo_fill(cr);
     Ellipse(cr, cx, y, half * 0.9, half * Flat * 0.85);
-    c.SetColor(Color::Hex(0xd9cff5, 0.7f));
+    c.SetColor(tone::StandFoot.WithAlpha(0.7f));
     cairo_set_line_width(cr, 2.5 * Scale);
     cairo_stroke(cr);
 }
@@ -327,7 +395,7 @@ engine::SpritePtr CakeArt::CompleteBadge() {
             cairo_line_to(cr, 50 + side * 12, 97);
             cairo_line_to(cr, 50 - side * 6, 62);
             cairo_close_path(cr);
-            Fill(c, side < 0 ? palette::Raspberry : Color::Hex(0xc92f6a));
+            Fill(c, side < 0 ? palette::Raspberry : tone::RibbonDark);
         }
         auto rosette = [](cairo_t* ctx) {
             cairo_new_sub_path(ctx);
@@ -340,9 +408,9 @@ engine::SpritePtr CakeArt::CompleteBadge() {
         };
         c.DropShadow(rosette, g.shadow(4, 6));
         rosette(cr);
-        g.Radial(40, 32, 3, 46, {{0, Color::Hex(0xfff3b8)}, {0.6f, palette::Gold}, {1, Color::Hex(0xe0932a)}});
+        g.Radial(40, 32, 3, 46, {{0, tone::GoldLight}, {0.6f, palette::Gold}, {1, tone::BadgeGoldDark}});
         cairo_fill(cr);
-        platform::icons::TickBadge(c, {22, 16, 56, 56}, Color::Hex(0x5fcdb3));
+        platform::icons::TickBadge(c, {22, 16, 56, 56}, tone::TickMint);
     });
 }
 
@@ -353,7 +421,7 @@ engine::SpritePtr CakeArt::ProgressDot(bool lit) {
             CandyBall(c, 56, 54, 38, palette::Pink, palette::Raspberry, false);
         } else {
             Circle(cr, 56, 56, 34);
-            c.SetColor(Color::Hex(0xf1ebf8));
+            c.SetColor(tone::DotOff);
             cairo_fill(cr);
             Circle(cr, 56, 56, 34);
             c.SetColor(palette::Locked);

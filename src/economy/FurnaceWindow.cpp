@@ -36,7 +36,7 @@ GameObject* Screen(GameObject* stage, const std::string& name, FurnaceArt::State
     GameObject* screen = Node(stage, name);
     Rt(screen)->Stretch();
     LazyPicture(Placed(screen, "Glow", {0.5f, 0.5f}, {0, 10}, {560, 560}), [] { return RewardArt::Get().Rays(); })->color =
-        Color(1, 1, 1, state == FurnaceArt::State::Idle ? 0.35f : 0.7f);
+        palette::White.WithAlpha(state == FurnaceArt::State::Idle ? 0.35f : 0.7f);
     LazyPicture(Placed(screen, "Oven", {0.5f, 0.5f}, {0, 0}, {FurnaceArt::Units, FurnaceArt::Units}),
                 [state] { return FurnaceArt::Get().Furnace(state); });
     return screen;

@@ -16,6 +16,26 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color CrateShade = Color(0.3f, 0.05f, 0.2f);
+inline constexpr Color PinkPaper = Color::Hex(0xff9cc5);
+inline constexpr Color PinkPaperDark = Color::Hex(0xe0608f);
+inline constexpr Color MintRibbon = palette::Mint;
+inline constexpr Color MintRibbonDark = Color::Hex(0x3fb598);
+inline constexpr Color RarePaper = Color::Hex(0xb49cf0);
+inline constexpr Color RarePaperDark = Color::Hex(0x7c63c9);
+inline constexpr Color GoldRibbonDark = Color::Hex(0xe0982a);
+inline constexpr Color SparkleYellow = Color::Hex(0xffe27a);
+inline constexpr Color GlowLight = Color::Hex(0xfff0a8);
+inline constexpr Color Beam = Color::Hex(0xfff3b0);
+inline constexpr Color Inside = Color::Hex(0xa3305e);
+inline constexpr Color InsideGlow = Color::Hex(0xfff6c8);
+inline constexpr Color BadgeFaceBottom = Color::Hex(0xf0eaff);
+
+}  // namespace tone
+
 struct Wrapping {
     Color paper, paperDark, ribbon, ribbonDark, pattern;
     bool stars;
@@ -41,7 +61,7 @@ void Crate(Grid& g, const Wrapping& w) {
     Fill(g.c, w.pattern);
     // The lid's shade over the top of the box.
     cairo_rectangle(cr, 16, 46, 68, 7);
-    Fill(g.c, Color(0.3f, 0.05f, 0.2f, 0.16f));
+    Fill(g.c, tone::CrateShade.WithAlpha(0.16f));
     cairo_restore(cr);
     cairo_rectangle(cr, 43, 46, 14, 46);
     g.Linear(43, 0, 57, 0, {{0, Lighter(w.ribbon, 0.25f)}, {0.5f, w.ribbon}, {1, w.ribbonDark}});
@@ -60,7 +80,7 @@ void Lid(Grid& g, const Wrapping& w) {
     g.Linear(43, 0, 57, 0, {{0, Lighter(w.ribbon, 0.25f)}, {0.5f, w.ribbon}, {1, w.ribbonDark}});
     cairo_fill(cr);
     RoundRect(cr, 13, 34, 74, 5, 2.5);
-    Fill(g.c, Color(1, 1, 1, 0.35f));
+    Fill(g.c, palette::White.WithAlpha(0.35f));
     // The bow: two loops, two tails and the knot.
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, 50, 31);
@@ -80,7 +100,7 @@ void Lid(Grid& g, const Wrapping& w) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, 50 + side * 4, 28);
         cairo_curve_to(cr, 50 + side * 8, 18, 50 + side * 18, 16, 50 + side * 20, 24);
-        Stroke(cr, Color(1, 1, 1, 0.4f), 2);
+        Stroke(cr, palette::White.WithAlpha(0.4f), 2);
     }
     Circle(cr, 50, 30, 6.5);
     g.Radial(48, 28, 1, 8, {{0, Lighter(w.ribbon, 0.3f)}, {1, w.ribbonDark}});
@@ -97,23 +117,23 @@ void PaintBox(CairoCanvas& c, LootboxArt::Box box) {
     const float size = static_cast<float>(c.width());
     Grid g(c, {0, 0, size, size});
     cairo_t* cr = c.cr();
-    const Wrapping pink{Color::Hex(0xff9cc5), Color::Hex(0xe0608f), Color::Hex(0x8fe3cf), Color::Hex(0x3fb598),
-                        Color(1, 1, 1, 0.45f), false};
-    const Wrapping rare{Color::Hex(0xb49cf0), Color::Hex(0x7c63c9), palette::Gold, Color::Hex(0xe0982a),
-                        Color::Hex(0xffe27a, 0.85f), true};
+    const Wrapping pink{tone::PinkPaper, tone::PinkPaperDark, tone::MintRibbon, tone::MintRibbonDark,
+                        palette::White.WithAlpha(0.45f), false};
+    const Wrapping rare{tone::RarePaper, tone::RarePaperDark, palette::Gold, tone::GoldRibbonDark,
+                        tone::SparkleYellow.WithAlpha(0.85f), true};
     switch (box) {
         case LootboxArt::Box::Closed:
             Crate(g, pink);
             Lid(g, pink);
             break;
         case LootboxArt::Box::Rare:
-            Glow(g, 50, 56, 48, Color::Hex(0xfff0a8, 0.8f));
+            Glow(g, 50, 56, 48, tone::GlowLight.WithAlpha(0.8f));
             Crate(g, rare);
             Lid(g, rare);
             for (auto [x, y, r] : {std::tuple{86.0, 22.0, 7.0}, std::tuple{12.0, 40.0, 5.0}, std::tuple{80.0, 86.0, 4.5},
                                    std::tuple{18.0, 88.0, 3.5}}) {
                 Sparkle(cr, x, y, r);
-                Fill(c, x > 50 ? Color::White() : Color::Hex(0xffe27a));
+                Fill(c, x > 50 ? Color::White() : tone::SparkleYellow);
             }
             break;
         case LootboxArt::Box::Opened: {
@@ -124,7 +144,7 @@ void PaintBox(CairoCanvas& c, LootboxArt::Box box) {
             cairo_line_to(cr, 96, 0);
             cairo_line_to(cr, 78, 52);
             cairo_close_path(cr);
-            g.Linear(0, 52, 0, 0, {{0, Color::Hex(0xfff3b0, 0.85f)}, {1, Color::Hex(0xfff3b0, 0)}});
+            g.Linear(0, 52, 0, 0, {{0, tone::Beam.WithAlpha(0.85f)}, {1, tone::Beam.WithAlpha(0)}});
             cairo_fill(cr);
             cairo_restore(cr);
             Crate(g, pink);
@@ -134,9 +154,9 @@ void PaintBox(CairoCanvas& c, LootboxArt::Box box) {
             cairo_line_to(cr, 78, 54);
             cairo_line_to(cr, 22, 54);
             cairo_close_path(cr);
-            Fill(c, Color::Hex(0xa3305e));
+            Fill(c, tone::Inside);
             Ellipse(cr, 50, 50, 30, 4);
-            Fill(c, Color::Hex(0xfff6c8, 0.9f));
+            Fill(c, tone::InsideGlow.WithAlpha(0.9f));
             cairo_save(cr);
             cairo_translate(cr, 27, 27);
             cairo_rotate(cr, -0.45);
@@ -181,10 +201,10 @@ engine::SpritePtr LootboxArt::AdBadge() {
         auto screen = [](cairo_t* ctx) { RoundRect(ctx, 10, 20, 80, 60, 14); };
         c.DropShadow(screen, g.shadow(4, 5));
         screen(cr);
-        g.Linear(0, 20, 0, 80, {{0, Color::Hex(0xb9a7f2)}, {1, Color::Hex(0x7c63c9)}});
+        g.Linear(0, 20, 0, 80, {{0, palette::Lavender}, {1, tone::RarePaperDark}});
         cairo_fill(cr);
         RoundRect(cr, 18, 28, 64, 44, 9);
-        g.Linear(0, 28, 0, 72, {{0, Color::Hex(0xffffff)}, {1, Color::Hex(0xf0eaff)}});
+        g.Linear(0, 28, 0, 72, {{0, palette::White}, {1, tone::BadgeFaceBottom}});
         cairo_fill(cr);
         cairo_move_to(cr, 43, 38);
         cairo_line_to(cr, 61, 50);
@@ -197,6 +217,6 @@ engine::SpritePtr LootboxArt::AdBadge() {
         cairo_line_to(cr, 44, 20);
         cairo_move_to(cr, 64, 14);
         cairo_line_to(cr, 56, 20);
-        Stroke(cr, Color::Hex(0x7c63c9), 4);
+        Stroke(cr, tone::RarePaperDark, 4);
     });
 }

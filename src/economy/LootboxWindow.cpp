@@ -78,7 +78,7 @@ Lootbox* BuildBox(GameObject* grid, int index, IAdsProvider* ads) {
     // An opened box: its prize in a glow, the amount (or "new") under it.
     GameObject* won = Node(cell, "Won");
     Rt(won)->Stretch();
-    LazyPicture(Placed(won, "Rays", {0.5f, 0.5f}, {0, 22}, {kCell, kCell}), [] { return RewardArt::Get().Rays(); })->color = Color(1, 1, 1, 0.8f);
+    LazyPicture(Placed(won, "Rays", {0.5f, 0.5f}, {0, 22}, {kCell, kCell}), [] { return RewardArt::Get().Rays(); })->color = palette::White.WithAlpha(0.8f);
     GameObject* amount = Chip(won, "Amount", &WindowArt::Chip, 150, nullptr, "", "", palette::Cocoa);
     won->SetActive(false);
     GameObject* prize = Placed(cell, "Prize", {0.5f, 0.5f}, {0, 26}, {170, 170});

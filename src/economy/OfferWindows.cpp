@@ -117,7 +117,7 @@ PrizeShow Prize(GameObject* card, Reward::Prize prize, const std::string& amount
     GameObject* count = ui::Placed(show, "Amount", Centre, {150, -120}, {240, 110});
     auto* text = ui::Label(count, 88, true, palette::Raspberry);
     text->outline = true;
-    text->outlineColor = Color(1, 1, 1, 0.95f);
+    text->outlineColor = palette::White.WithAlpha(0.95f);
     text->outlineWidth = 4;
     text->text = amount;
     auto* animator = show->AddComponent<engine::Animator>();
@@ -185,13 +185,13 @@ WShop* BuildShop(const WindowLayer& layer, IAdsProvider* ads, AdShopButton*& but
     GameObject* plus = ui::Placed(tile, "Plus", {0, 1}, {366, -150}, {80, 110});
     auto* plusText = ui::Label(plus, 96, true, palette::Raspberry);
     plusText->outline = true;
-    plusText->outlineColor = Color(1, 1, 1, 0.95f);
+    plusText->outlineColor = palette::White.WithAlpha(0.95f);
     plusText->outlineWidth = 4;
     plusText->text = "+";
     GameObject* amount = ui::Placed(tile, "Amount", {0, 1}, {436, -150}, {300, 110});
     auto* amountText = ui::Label(amount, 96, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
     amountText->outline = true;
-    amountText->outlineColor = Color(1, 1, 1, 0.95f);
+    amountText->outlineColor = palette::White.WithAlpha(0.95f);
     amountText->outlineWidth = 4;
     GameObject* note = ui::Placed(tile, "Note", {0, 0}, {40, 40}, {RowWidth - 80, 100});
     auto* noteText = ui::Label(note, 40, false, palette::Cocoa);

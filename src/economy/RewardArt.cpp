@@ -18,6 +18,22 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color MysteryLight = Color::Hex(0xf3eeff);
+inline constexpr Color Mystery = Color::Hex(0xcfc2f7);
+inline constexpr Color MysteryDark = Color::Hex(0x9d88dc);
+inline constexpr Color MysteryMark = Color::Hex(0x7d68bf);
+inline constexpr Color BadgeLight = Color::Hex(0xff8db5);
+inline constexpr Color BadgeDark = Color::Hex(0xc02d66);
+inline constexpr Color SparkleYellow = Color::Hex(0xffe27a);
+inline constexpr Color RaysCentre = Color::Hex(0xfff6c8);
+inline constexpr Color Rays = Color::Hex(0xffe7a0);
+inline constexpr Color RaysGlow = Color::Hex(0xfff3c4);
+
+}  // namespace tone
+
 // An empty slot: a pale lilac bubble with a question mark.
 void Mystery(CairoCanvas& c, engine::Rect box) {
     cairo_t* cr = c.cr();
@@ -25,7 +41,7 @@ void Mystery(CairoCanvas& c, engine::Rect box) {
     c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, y + 2 * s, r); }, platform::Shadow{{0, static_cast<float>(4 * s)}, static_cast<float>(6 * s), palette::Shadow});
     Circle(cr, x, y, r);
     c.SetRadialGradient({static_cast<float>(x - 10 * s), static_cast<float>(y - 12 * s)}, static_cast<float>(3 * s), static_cast<float>(44 * s),
-                        {{0, Color::Hex(0xf3eeff)}, {0.6f, Color::Hex(0xcfc2f7)}, {1, Color::Hex(0x9d88dc)}});
+                        {{0, tone::MysteryLight}, {0.6f, tone::Mystery}, {1, tone::MysteryDark}});
     cairo_fill(cr);
     cairo_set_font_face(cr, platform::CairoFont::Bold());
     cairo_set_font_size(cr, 52 * s);
@@ -33,7 +49,7 @@ void Mystery(CairoCanvas& c, engine::Rect box) {
     cairo_text_extents(cr, "?", &e);
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing + 2 * s);
     cairo_text_path(cr, "?");
-    c.SetColor(Color::Hex(0x7d68bf, 0.45f));
+    c.SetColor(tone::MysteryMark.WithAlpha(0.45f));
     cairo_save(cr);
     cairo_translate(cr, 0, 2.5 * s);
     cairo_fill_preserve(cr);
@@ -91,10 +107,10 @@ engine::SpritePtr RewardArt::NewBadge() {
         };
         c.DropShadow(sticker, SoftShadow(1.2f));
         sticker(cr);
-        c.SetRadialGradient({80, 70}, 6, 96, {{0, Color::Hex(0xff8db5)}, {0.6f, palette::Raspberry}, {1, Color::Hex(0xc02d66)}});
+        c.SetRadialGradient({80, 70}, 6, 96, {{0, tone::BadgeLight}, {0.6f, palette::Raspberry}, {1, tone::BadgeDark}});
         cairo_fill(cr);
         Circle(cr, 96, 92, 62);
-        c.SetColor(Color(1, 1, 1, 0.5f));
+        c.SetColor(palette::White.WithAlpha(0.5f));
         cairo_set_line_width(cr, 4);
         const double dash[] = {10, 8};
         cairo_set_dash(cr, dash, 2, 0);
@@ -114,7 +130,7 @@ engine::SpritePtr RewardArt::NewBadge() {
         c.SetColor(Color::White());
         cairo_fill(cr);
         sparkle(136, 58, 14);
-        c.SetColor(Color::Hex(0xffe27a));
+        c.SetColor(tone::SparkleYellow);
         cairo_fill(cr);
         Gloss(c, 70, 54, 22, 11, 0.55);
     });
@@ -132,11 +148,11 @@ engine::SpritePtr RewardArt::Rays() {
             cairo_close_path(cr);
         }
         cairo_clip(cr);
-        c.SetRadialGradient({240, 240}, 20, 240, {{0, Color::Hex(0xfff6c8, 0.9f)}, {0.5f, Color::Hex(0xffe7a0, 0.45f)}, {1, Color::Hex(0xffe7a0, 0)}});
+        c.SetRadialGradient({240, 240}, 20, 240, {{0, tone::RaysCentre.WithAlpha(0.9f)}, {0.5f, tone::Rays.WithAlpha(0.45f)}, {1, tone::Rays.WithAlpha(0)}});
         cairo_paint(cr);
         cairo_restore(cr);
         Circle(cr, 240, 240, 150);
-        c.SetRadialGradient({240, 240}, 0, 150, {{0, Color(1, 1, 1, 0.85f)}, {0.45f, Color::Hex(0xfff3c4, 0.5f)}, {1, Color::Hex(0xfff3c4, 0)}});
+        c.SetRadialGradient({240, 240}, 0, 150, {{0, palette::White.WithAlpha(0.85f)}, {0.45f, tone::RaysGlow.WithAlpha(0.5f)}, {1, tone::RaysGlow.WithAlpha(0)}});
         cairo_fill(cr);
     });
 }

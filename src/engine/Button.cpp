@@ -50,8 +50,8 @@ void Button::LateUpdate() {
     }
     bool usable = interactable && GroupsInteractable(gameObject());
     if (g) {
-        if (!usable) g->stateTint = tintWhenNotInteractable ? Color(0.75f, 0.75f, 0.75f, 0.6f) : Color::White();
-        else g->stateTint = _pressed ? Color(0.85f, 0.85f, 0.85f, 1) : Color::White();
+        if (!usable) g->stateTint = tintWhenNotInteractable ? DisabledTint : Color::White();
+        else g->stateTint = _pressed ? PressedTint : Color::White();
     }
     // Shrink a little while pressed.
     bool wantScaled = _pressed && usable;

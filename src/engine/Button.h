@@ -15,6 +15,9 @@ public:
     bool interactable = true;
     Handle<Graphic> targetGraphic;  // the image that shows the state; found on the object if unset
     float pressedScale = 0.94f;
+    // The tints over a pressed button's graphic and a disabled one's.
+    static constexpr Color PressedTint{0.85f, 0.85f, 0.85f};
+    static constexpr Color DisabledTint{0.75f, 0.75f, 0.75f, 0.6f};
     // Off: the graphic keeps its colour when not interactable (screens that
     // draw their own disabled look).
     bool tintWhenNotInteractable = true;

@@ -11,7 +11,9 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f;  // half of the visible height in world units
-    Color backgroundColor = Color::Hex(0x1e1e28);
+    // What a camera clears to unless its scene sets its own.
+    static constexpr Color DefaultBackground = Color::Hex(0x1e1e28);
+    Color backgroundColor = DefaultBackground;
 
     // The enabled camera tagged "MainCamera" (else the first enabled one), or null.
     static Camera* main();

@@ -101,7 +101,7 @@ public:
     // The look the interface is drawn in (engine/UiLook.h; null: as its components say).
     void SetUiLook(UiLook* look) { _uiLook = look; }
     UiLook* uiLook() const { return _uiLook; }
-    Color clearColor = Color::Hex(0x000000);
+    Color clearColor = Color::Black();
     const RenderFrame& lastFrame() const;
 
     // ---- asking for frames -------------------------------------------------

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/CairoCanvas.h"
+#include "platform/Palette.h"
 #include "platform/CandyBrush.h"
 
 namespace platform {
@@ -16,14 +17,6 @@ using engine::Color;
 
 constexpr double kPi = 3.14159265358979323846;
 
-const Color kPink = Color::Hex(0xff8fb8);
-const Color kRaspberry = Color::Hex(0xe84a83);
-const Color kCream = Color::Hex(0xfff6ea);
-const Color kMint = Color::Hex(0x8fe3cf);
-const Color kLavender = Color::Hex(0xb9a7f2);
-const Color kCocoa = Color::Hex(0x6b4a5a);
-const Color kWarmShadow(0.45f, 0.2f, 0.35f, 0.22f);
-
 std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name, float border = 0) {
     return engine::Sprite::Sliced(name, c.ToTexture(name), 200, border);
 }
@@ -33,9 +26,9 @@ using platform::brush::Circle;
 engine::SpritePtr Card() {
     CairoCanvas c(256, 256);
     engine::Rect r{24, 16, 208, 212};
-    c.FillRoundedRectangleWithShadow(r, 88, kCream, Shadow{{0, 12}, 20, kWarmShadow});
+    c.FillRoundedRectangleWithShadow(r, 88, palette::Cream, Shadow{{0, 12}, 20, palette::Shadow});
     RoundedRectanglePath(c.cr(), {r.x + 3, r.y + 3, r.width - 6, r.height - 6}, 85);
-    c.SetColor(Color(1, 1, 1, 0.7f));
+    c.SetColor(palette::White.WithAlpha(0.7f));
     cairo_set_line_width(c.cr(), 4);
     cairo_stroke(c.cr());
     return ToSprite(c, "adCard", 120);
@@ -43,9 +36,9 @@ engine::SpritePtr Card() {
 
 engine::SpritePtr Chip() {
     CairoCanvas c(96, 96);
-    c.FillRoundedRectangle({8, 8, 80, 80}, 32, Color::Hex(0xe9e1fd));
+    c.FillRoundedRectangle({8, 8, 80, 80}, 32, stand_in_tone::Chip);
     RoundedRectanglePath(c.cr(), {10, 10, 76, 76}, 30);
-    c.SetColor(kLavender);
+    c.SetColor(palette::Lavender);
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
     return ToSprite(c, "adChip", 40);
@@ -59,10 +52,10 @@ void Cloud(CairoCanvas& c, double x, double y, double s, float alpha) {
         Circle(ctx, x + 0.6 * s, y + 0.08 * s, 0.45 * s);
         RoundedRectanglePath(ctx, {float(x - 0.95 * s), float(y), float(1.95 * s), float(0.5 * s)}, float(0.25 * s));
     };
-    c.DropShadow(outline, Shadow{{0, 6}, 10, Color(0.55f, 0.3f, 0.5f, 0.18f * alpha)});
+    c.DropShadow(outline, Shadow{{0, 6}, 10, stand_in_tone::CloudShadow.WithAlpha(0.18f * alpha)});
     outline(cr);
     c.SetLinearGradient({float(x), float(y - 0.7 * s)}, {float(x), float(y + 0.5 * s)},
-                        {{0, Color(1, 1, 1, alpha)}, {1, Color::Hex(0xffe6f1, alpha)}});
+                        {{0, palette::White.WithAlpha(alpha)}, {1, stand_in_tone::CloudBottom.WithAlpha(alpha)}});
     cairo_fill(cr);
 }
 
@@ -110,7 +103,7 @@ void WrappedCandy(CairoCanvas& c, double x, double y, double r, double angle, Co
     cairo_scale(cr, 1.5, 0.7);
     Circle(cr, 0, 0, r * 0.22);
     cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -120,11 +113,11 @@ void Lollipop(CairoCanvas& c, double x, double y, double r) {
     // Stick.
     RoundedRectanglePath(cr, {float(x - r * 0.09), float(y), float(r * 0.18), float(r * 1.9)}, float(r * 0.09));
     c.SetLinearGradient({float(x - r * 0.09), 0}, {float(x + r * 0.09), 0},
-                        {{0, Color::Hex(0xffffff)}, {1, Color::Hex(0xeedde4)}});
+                        {{0, palette::White}, {1, stand_in_tone::LollipopStickShade}});
     cairo_fill(cr);
-    c.DropShadow([x, y, r](cairo_t* ctx) { Circle(ctx, x, y, r); }, Shadow{{0, 8}, 12, Color(0.45f, 0.1f, 0.3f, 0.3f)});
+    c.DropShadow([x, y, r](cairo_t* ctx) { Circle(ctx, x, y, r); }, Shadow{{0, 8}, 12, stand_in_tone::LollipopShadow.WithAlpha(0.3f)});
     Circle(cr, x, y, r);
-    c.SetColor(kCream);
+    c.SetColor(palette::Cream);
     cairo_fill(cr);
     // The swirl: a thick raspberry spiral on cream.
     cairo_save(cr);
@@ -132,7 +125,7 @@ void Lollipop(CairoCanvas& c, double x, double y, double r) {
     cairo_clip(cr);
     cairo_set_line_width(cr, r * 0.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    c.SetColor(kRaspberry);
+    c.SetColor(palette::Raspberry);
     cairo_new_path(cr);
     for (int i = 0; i <= 240; ++i) {
         double t = i / 240.0;
@@ -146,7 +139,7 @@ void Lollipop(CairoCanvas& c, double x, double y, double r) {
     // Round shading and the gloss.
     Circle(cr, x, y, r);
     c.SetRadialGradient({float(x - r * 0.3), float(y - r * 0.35)}, float(r * 0.1), float(r * 1.1),
-                        {{0, Color(1, 1, 1, 0.25f)}, {0.7f, Color(1, 1, 1, 0)}, {1, Color(0.4f, 0.05f, 0.2f, 0.25f)}});
+                        {{0, palette::White.WithAlpha(0.25f)}, {0.7f, palette::White.WithAlpha(0)}, {1, stand_in_tone::LollipopRim.WithAlpha(0.25f)}});
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_save(cr);
@@ -155,7 +148,7 @@ void Lollipop(CairoCanvas& c, double x, double y, double r) {
     cairo_scale(cr, 1.6, 0.75);
     Circle(cr, 0, 0, r * 0.16);
     cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_fill(cr);
 }
 
@@ -165,21 +158,21 @@ engine::SpritePtr Picture() {
     cairo_t* cr = c.cr();
     RoundedRectanglePath(cr, {0, 0, float(w), float(h)}, 64);
     cairo_clip(cr);
-    c.SetLinearGradient({0, 0}, {0, float(h)}, {{0, Color::Hex(0xd9d0ff)}, {0.6f, Color::Hex(0xffd9ea)}, {1, Color::Hex(0xffeef5)}});
+    c.SetLinearGradient({0, 0}, {0, float(h)}, {{0, stand_in_tone::PictureTop}, {0.6f, stand_in_tone::PictureMiddle}, {1, stand_in_tone::PictureBottom}});
     cairo_paint(cr);
     // Soft sun glow behind the lollipop.
     Circle(cr, 560, 210, 230);
-    c.SetRadialGradient({560, 210}, 0, 230, {{0, Color::Hex(0xfff3c4, 0.9f)}, {1, Color::Hex(0xfff3c4, 0)}});
+    c.SetRadialGradient({560, 210}, 0, 230, {{0, stand_in_tone::Sun.WithAlpha(0.9f)}, {1, stand_in_tone::Sun.WithAlpha(0)}});
     cairo_fill(cr);
     Cloud(c, 170, 150, 110, 0.85f);
     Cloud(c, 690, 420, 130, 0.95f);
     Lollipop(c, 560, 200, 140);
     Cloud(c, 250, 450, 150, 1.0f);
-    WrappedCandy(c, 150, 330, 46, -0.4, kMint, Color(1, 1, 1, 0.55f));
-    WrappedCandy(c, 380, 120, 36, 0.5, kLavender, Color(1, 1, 1, 0.5f));
-    WrappedCandy(c, 740, 110, 30, -0.2, kPink, Color(1, 1, 1, 0.55f));
+    WrappedCandy(c, 150, 330, 46, -0.4, palette::Mint, palette::White.WithAlpha(0.55f));
+    WrappedCandy(c, 380, 120, 36, 0.5, palette::Lavender, palette::White.WithAlpha(0.5f));
+    WrappedCandy(c, 740, 110, 30, -0.2, palette::Pink, palette::White.WithAlpha(0.55f));
     // Sprinkles and sparkles.
-    const Color sprinkles[] = {kPink, kMint, kLavender, Color::Hex(0xffd27f)};
+    const Color sprinkles[] = {palette::Pink, palette::Mint, palette::Lavender, palette::Lemon};
     unsigned seed = 11;
     for (int i = 0; i < 34; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -194,7 +187,7 @@ engine::SpritePtr Picture() {
     }
     for (auto [x, y, r] : {std::tuple{88.0, 70.0, 22.0}, {430.0, 300.0, 16.0}, {760.0, 260.0, 24.0}, {330.0, 40.0, 14.0}}) {
         brush::Sparkle(cr, x, y, r, 0.15);
-        c.SetColor(Color(1, 1, 1, 0.9f));
+        c.SetColor(palette::White.WithAlpha(0.9f));
         cairo_fill(cr);
     }
     auto s = engine::Sprite::Create("adPicture", c.ToTexture("adPicture"), 100);
@@ -215,15 +208,15 @@ engine::SpritePtr Ring(const char* name, Color color, float width) {
 engine::SpritePtr CloseButton() {
     CairoCanvas c(264, 264);
     cairo_t* cr = c.cr();
-    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 132, 132, 92); }, Shadow{{0, 10}, 14, Color(0.45f, 0.2f, 0.35f, 0.3f)});
+    c.DropShadow([](cairo_t* ctx) { Circle(ctx, 132, 132, 92); }, Shadow{{0, 10}, 14, palette::Shadow.WithAlpha(0.3f)});
     Circle(cr, 132, 128, 92);
-    c.SetLinearGradient({0, 36}, {0, 220}, {{0, Color::White()}, {1, Color::Hex(0xffe4ee)}});
+    c.SetLinearGradient({0, 36}, {0, 220}, {{0, Color::White()}, {1, stand_in_tone::CloseButtonBottom}});
     cairo_fill(cr);
     Circle(cr, 132, 128, 89);
-    c.SetColor(Color(1, 1, 1, 0.8f));
+    c.SetColor(palette::White.WithAlpha(0.8f));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    c.SetColor(kCocoa);
+    c.SetColor(palette::Cocoa);
     cairo_set_line_width(cr, 20);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 102, 98);
@@ -237,16 +230,16 @@ engine::SpritePtr CloseButton() {
 engine::SpritePtr Primary() {
     CairoCanvas c(192, 192);
     engine::Rect r{16, 12, 160, 160};
-    c.DropShadow([&](cairo_t* ctx) { RoundedRectanglePath(ctx, r, 64); }, Shadow{{0, 10}, 12, Color(0.5f, 0.1f, 0.3f, 0.3f)});
+    c.DropShadow([&](cairo_t* ctx) { RoundedRectanglePath(ctx, r, 64); }, Shadow{{0, 10}, 12, stand_in_tone::PrimaryShadow.WithAlpha(0.3f)});
     RoundedRectanglePath(c.cr(), r, 64);
-    c.SetLinearGradient({0, 12}, {0, 172}, {{0, Color::Hex(0xff7fab)}, {1, kRaspberry}});
+    c.SetLinearGradient({0, 12}, {0, 172}, {{0, stand_in_tone::PrimaryTop}, {1, palette::Raspberry}});
     cairo_fill(c.cr());
     // A soft gloss over the top half, and a lighter rim on the top edge.
     RoundedRectanglePath(c.cr(), r, 64);
-    c.SetLinearGradient({0, r.y}, {0, r.y + r.height * 0.55f}, {{0, Color(1, 1, 1, 0.3f)}, {1, Color(1, 1, 1, 0)}});
+    c.SetLinearGradient({0, r.y}, {0, r.y + r.height * 0.55f}, {{0, palette::White.WithAlpha(0.3f)}, {1, palette::White.WithAlpha(0)}});
     cairo_fill(c.cr());
     RoundedRectanglePath(c.cr(), {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 62);
-    c.SetColor(Color(1, 1, 1, 0.35f));
+    c.SetColor(palette::White.WithAlpha(0.35f));
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
     return ToSprite(c, "adPrimary", 84);
@@ -266,7 +259,7 @@ const AdStandInArt& AdStandInArt::Get() {
         a.card = Card();
         a.chip = Chip();
         a.picture = Picture();
-        a.ringTrack = Ring("adRingTrack", Color::Hex(0xffe0ec), 26);
+        a.ringTrack = Ring("adRingTrack", stand_in_tone::RingTrack, 26);
         a.ring = Ring("adRing", Color::White(), 26);  // tinted by its image
         a.closeButton = CloseButton();
         a.primary = Primary();

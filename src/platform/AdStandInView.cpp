@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/TweenShortcuts.h"
 #include "platform/AdStandInArt.h"
+#include "platform/Palette.h"
 
 namespace platform {
 
@@ -21,11 +22,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
-
-const Color kCocoa = Color::Hex(0x6b4a5a);
-const Color kRaspberry = Color::Hex(0xe84a83);
-const Color kDeepMint = Color::Hex(0x1f7a66);
-const Color kMint = Color::Hex(0x8fe3cf);
 
 GameObject* Element(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
@@ -74,7 +70,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     // A dim layer that also takes every tap meant for the game below.
     GameObject* dim = GameObject::Create("Dim", &root->transform());
     dim->AddComponent<RectTransform>()->Stretch();
-    AddImage(dim, art.white, false, true)->color = Color(0, 0, 0, 0.5f);
+    AddImage(dim, art.white, false, true)->color = palette::Dim;
 
     GameObject* card = Element("Card", &root->transform(), {0.5f, 0.5f}, {0, 0}, {940, 1640});
     AddImage(card, art.card, true, true);
@@ -84,7 +80,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     AddImage(chip, art.chip, true);
     GameObject* chipText = GameObject::Create("label", &chip->transform());
     chipText->AddComponent<RectTransform>()->Stretch(12, 4, 12, 4);
-    AddText(chipText, "Advert", 32, true, kCocoa);
+    AddText(chipText, "Advert", 32, true, palette::Cocoa);
 
     GameObject* close = Element("Close", c, {1, 1}, {-28, -28}, {140, 140});
     AddImage(close, art.closeButton, false, true);
@@ -97,9 +93,9 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     AddImage(picture, art.picture, false);
 
     GameObject* headline = Element("Headline", c, {0.5f, 1}, {0, -756}, {820, 84});
-    AddText(headline, "Candy Cloud Soda", 64, true, kCocoa);
+    AddText(headline, "Candy Cloud Soda", 64, true, palette::Cocoa);
     GameObject* tagline = Element("Tagline", c, {0.5f, 1}, {0, -852}, {780, 120});
-    AddText(tagline, "Fizzy, fluffy and ever so sweet. Float away on a pink cloud today!", 42, false, kCocoa);
+    AddText(tagline, "Fizzy, fluffy and ever so sweet. Float away on a pink cloud today!", 42, false, palette::Cocoa);
 
     GameObject* ring = Element("Countdown", c, {0.5f, 1}, {0, -1012}, {220, 220});
     AddImage(ring, art.ringTrack, false);
@@ -110,17 +106,17 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     fillImage->fillMethod = engine::Image::FillMethod::Radial360;
     fillImage->fillOrigin = 0;
     fillImage->fillClockwise = false;
-    fillImage->color = kRaspberry;
+    fillImage->color = palette::Raspberry;
     view->_ring = fillImage;
     GameObject* seconds = GameObject::Create("Seconds", &ring->transform());
     seconds->AddComponent<RectTransform>()->Stretch(28, 28, 28, 28);
-    view->_seconds = AddText(seconds, "", 96, true, kRaspberry);
+    view->_seconds = AddText(seconds, "", 96, true, palette::Raspberry);
 
     GameObject* status = Element("Status", c, {0.5f, 1}, {0, -1252}, {820, 64});
-    view->_status = AddText(status, "", 44, true, kCocoa);
+    view->_status = AddText(status, "", 44, true, palette::Cocoa);
 
     GameObject* hint = Element("Hint", c, {0.5f, 0}, {0, 64}, {820, 148});
-    view->_hint = AddText(hint, "Close it early and there is no reward.", 32, false, kCocoa.WithAlpha(0.8f));
+    view->_hint = AddText(hint, "Close it early and there is no reward.", 32, false, palette::Cocoa.WithAlpha(0.8f));
 
     GameObject* next = Element("Continue", c, {0.5f, 0}, {0, 64}, {844, 148});
     AddImage(next, art.primary, true, true);
@@ -134,7 +130,7 @@ AdStandInView* AdStandInView::Show(const std::string& placement, float lengthSec
     view->_continue = next;
 
     GameObject* small = Element("Placement", c, {0.5f, 1}, {0, -1328}, {820, 44});
-    AddText(small, "Test advert \xC2\xB7 " + placement, 32, false, kCocoa.WithAlpha(0.7f));
+    AddText(small, "Test advert \xC2\xB7 " + placement, 32, false, palette::Cocoa.WithAlpha(0.7f));
 
     // It comes in as the game's windows do: a fade, and the card growing into place.
     auto* group = root->AddComponent<engine::CanvasGroup>();
@@ -166,11 +162,11 @@ void AdStandInView::Refresh() {
     if (_rewarded) {
         if (_ring) {
             _ring->fillAmount = 1;
-            _ring->color = kMint;
+            _ring->color = palette::Mint;
         }
         if (_seconds) {
             _seconds->text = "\xE2\x9C\x93";  // a check mark
-            _seconds->color = kDeepMint;
+            _seconds->color = stand_in_tone::Seconds;
         }
         if (_status) _status->text = "Reward earned!";
         if (_hint) _hint->gameObject()->SetActive(false);

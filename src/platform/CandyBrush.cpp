@@ -9,6 +9,15 @@ namespace platform::brush {
 
 using engine::Color;
 
+// The brushes' own shades (the light and shadow they lay over a picture's colours).
+namespace tone {
+
+inline constexpr Color GridShadow = Color(0.42f, 0.16f, 0.3f);
+inline constexpr Color BallShadow = Color(0.4f, 0.1f, 0.25f);
+inline constexpr Color CentreLift = Color(1.1f, 1.1f, 1.1f);
+
+}  // namespace tone
+
 void Circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * Pi);
@@ -73,7 +82,7 @@ void PalettePath(cairo_t* cr) {
 
 void RaisedRims(CairoCanvas& c, engine::Rect box, float radius, engine::Color rim, float width) {
     RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, radius - 3);
-    c.SetColor(Color(1, 1, 1, 0.6f));
+    c.SetColor(palette::White.WithAlpha(0.6f));
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
     if (width <= 0) return;
@@ -118,7 +127,7 @@ Grid::Grid(CairoCanvas& canvas, engine::Rect box) : c(canvas), s(box.width / 100
 Grid::~Grid() { cairo_restore(c.cr()); }
 
 Shadow Grid::shadow(double dy, double blur, float alpha) const {
-    return Shadow{{0, static_cast<float>(dy * s)}, static_cast<float>(blur * s), Color(0.42f, 0.16f, 0.3f, alpha)};
+    return Shadow{{0, static_cast<float>(dy * s)}, static_cast<float>(blur * s), tone::GridShadow.WithAlpha(alpha)};
 }
 
 void Grid::Linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) {
@@ -152,8 +161,8 @@ void Gloss(CairoCanvas& c, double x, double y, double rx, double ry, double alph
     Ellipse(cr, 0, 0, rx, ry);
     cairo_restore(cr);
     c.SetRadialGradient({static_cast<float>(x), static_cast<float>(y)}, 0, static_cast<float>(std::max(rx, ry)),
-                        {{0, Color(1, 1, 1, static_cast<float>(alpha))}, {0.7f, Color(1, 1, 1, static_cast<float>(alpha * 0.85))},
-                         {1, Color(1, 1, 1, 0)}});
+                        {{0, palette::White.WithAlpha(static_cast<float>(alpha))}, {0.7f, palette::White.WithAlpha(static_cast<float>(alpha * 0.85))},
+                         {1, palette::White.WithAlpha(0)}});
     cairo_fill(cr);
 }
 
@@ -161,16 +170,16 @@ void CandyBall(CairoCanvas& c, double x, double y, double r, Color base, Color d
     cairo_t* cr = c.cr();
     const double k = r / 30;  // the board's peg is drawn at r = 30
     c.DropShadow([&](cairo_t* ctx) { Circle(ctx, x, y + 2 * k, r); },
-                 Shadow{{0, static_cast<float>(4 * k)}, static_cast<float>(6 * k), Color(0.4f, 0.1f, 0.25f, 0.35f)});
+                 Shadow{{0, static_cast<float>(4 * k)}, static_cast<float>(6 * k), tone::BallShadow.WithAlpha(0.35f)});
     Circle(cr, x, y, r);
     c.SetRadialGradient({static_cast<float>(x - 8 * k), static_cast<float>(y - 10 * k)}, static_cast<float>(3 * k),
-                        static_cast<float>(34 * k), {{0, base * Color(1.1f, 1.1f, 1.1f)}, {0.6f, base}, {1, dark}});
+                        static_cast<float>(34 * k), {{0, base * tone::CentreLift}, {0.6f, base}, {1, dark}});
     cairo_fill(cr);
     if (swirl) {
         cairo_save(cr);
         Circle(cr, x, y, r);
         cairo_clip(cr);
-        c.SetColor(Color(1, 1, 1, 0.28f));
+        c.SetColor(palette::White.WithAlpha(0.28f));
         cairo_set_line_width(cr, 6 * k);
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
@@ -184,7 +193,7 @@ void CandyBall(CairoCanvas& c, double x, double y, double r, Color base, Color d
     cairo_scale(cr, 1.4, 0.8);
     Circle(cr, 0, 0, 8 * k);
     cairo_restore(cr);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_fill(cr);
 }
 
@@ -196,7 +205,7 @@ Color Lighter(Color c, float t) {
 
 void RopeShade(CairoCanvas& c) {
     c.SetLinearGradient({0, 0}, {0, static_cast<float>(c.height())},
-                        {{0, Color(0, 0, 0, 0.28f)}, {0.3f, Color(1, 1, 1, 0.25f)}, {0.55f, Color(1, 1, 1, 0)}, {1, Color(0, 0, 0, 0.32f)}});
+                        {{0, palette::Black.WithAlpha(0.28f)}, {0.3f, palette::White.WithAlpha(0.25f)}, {0.55f, palette::White.WithAlpha(0)}, {1, palette::Black.WithAlpha(0.32f)}});
     cairo_paint(c.cr());
 }
 

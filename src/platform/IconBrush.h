@@ -6,10 +6,17 @@
 #include "engine/Math.h"
 #include "platform/CairoCanvas.h"
 
+namespace platform::brush {
+class Grid;
+}
+
 namespace platform::icons {
 
 void WrappedCandy(CairoCanvas& c, engine::Rect box);
 void CakeSlice(CairoCanvas& c, engine::Rect box);
+// The strawberry of a cake slice and a macaron, on a 100-unit grid: the fruit from
+// (32, 16) to (68, 48); the caller places it.
+void Strawberry(brush::Grid& g);
 void HintBulb(CairoCanvas& c, engine::Rect box);
 void GiftBox(CairoCanvas& c, engine::Rect box, engine::Color paper, engine::Color ribbon);
 // `inked`: ringed in the high-contrast look's ink, so it stands off whatever it lies on.

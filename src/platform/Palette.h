@@ -10,6 +10,16 @@ inline constexpr engine::Color Cream = engine::Color::Hex(0xfff6ea);
 inline constexpr engine::Color Mint = engine::Color::Hex(0x8fe3cf);
 inline constexpr engine::Color Lavender = engine::Color::Hex(0xb9a7f2);
 inline constexpr engine::Color Cocoa = engine::Color::Hex(0x6b4a5a);
+// The background of every full screen: a gradient from the top through the
+// middle (at 55 %) to the bottom, with sprinkles at 28 %.
+inline constexpr engine::Color BackgroundTop = engine::Color::Hex(0xffe3ef);
+inline constexpr engine::Color BackgroundMiddle = engine::Color::Hex(0xfbe9f4);
+inline constexpr engine::Color BackgroundBottom = engine::Color::Hex(0xdfe6ff);
+// What a scene's camera clears to, under the background.
+inline constexpr engine::Color CameraClear = engine::Color::Hex(0xfbe6ef);
+// Plain white and black, for gloss, light and shade over the colours.
+inline constexpr engine::Color White = engine::Color::White();
+inline constexpr engine::Color Black = engine::Color::Black();
 inline constexpr engine::Color Lemon = engine::Color::Hex(0xffd27f);
 // The pastel panels of the pack lists.
 inline constexpr engine::Color Sky = engine::Color::Hex(0x9fd0ff);

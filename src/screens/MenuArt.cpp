@@ -23,138 +23,230 @@ using platform::CairoCanvas;
 using namespace platform::brush;
 namespace palette = platform::palette;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color PlayLight = Color::Hex(0xff8db5);
+inline constexpr Color RaspberryDeep = Color::Hex(0xc02d66);
+inline constexpr Color ShopLight = Color::Hex(0xa9f0dc);
+inline constexpr Color Shop = Color::Hex(0x4fc7a6);
+inline constexpr Color ShopDark = Color::Hex(0x2f9e82);
+inline constexpr Color SettingsLight = Color::Hex(0xd6cbfa);
+inline constexpr Color Settings = Color::Hex(0x9a86e6);
+inline constexpr Color SettingsDark = Color::Hex(0x7260c2);
+inline constexpr Color SkinsLight = Color::Hex(0xffc2dc);
+inline constexpr Color Skins = Color::Hex(0xff7fb0);
+inline constexpr Color SkinsDark = Color::Hex(0xd9558c);
+inline constexpr Color LootboxLight = Color::Hex(0xffe6a3);
+inline constexpr Color Lootbox = Color::Hex(0xffbf3f);
+inline constexpr Color LootboxDark = Color::Hex(0xd9922a);
+inline constexpr Color FurnaceLight = Color::Hex(0xffc6b8);
+inline constexpr Color Furnace = Color::Hex(0xff8a6e);
+inline constexpr Color FurnaceDark = Color::Hex(0xd9634c);
+inline constexpr Color CakesLight = Color::Hex(0xc4e2ff);
+inline constexpr Color Cakes = Color::Hex(0x6fb0f5);
+inline constexpr Color CakesDark = Color::Hex(0x4a86cf);
+inline constexpr Color BonusLight = Color::Hex(0xf1c9ff);
+inline constexpr Color Bonus = Color::Hex(0xc98bf0);
+inline constexpr Color BonusDark = Color::Hex(0x9c62cc);
+inline constexpr Color SparkleYellow = Color::Hex(0xffe27a);
+inline constexpr Color ButtonShadow = Color(0.45f, 0.15f, 0.3f);
+inline constexpr Color ChipBottom = Color::Hex(0xf3d9e4);
+inline constexpr Color RopeCream = Color::Hex(0xfff0e0);
+inline constexpr Color RopePink = Color::Hex(0xf47aa5);
+inline constexpr Color RopeShade = Color(0.45f, 0.1f, 0.25f);
+inline constexpr Color MintPegDark = Color::Hex(0x3fb598);
+inline constexpr Color WordLight = Color::Hex(0xffb3cf);
+inline constexpr Color WordPink = Color::Hex(0xff6fa0);
+inline constexpr Color WordRaspberry = palette::Raspberry;
+inline constexpr Color FurEdge = Color::Hex(0xd9bccb);
+inline constexpr Color Fur = Color::Hex(0xfffaf7);
+inline constexpr Color FurShade = Color::Hex(0xefdbe6);
+inline constexpr Color InnerEar = Color::Hex(0xffb3cd);
+inline constexpr Color RabbitShadow = Color(0.42f, 0.2f, 0.32f);
+inline constexpr Color BellyLight = Color::Hex(0xfff3e4);
+inline constexpr Color Belly = Color::Hex(0xffe8d2);
+inline constexpr Color BowLight = Color::Hex(0xff7aa8);
+inline constexpr Color BowKnot = Color::Hex(0xc92f6a);
+inline constexpr Color Cheek = palette::Pink;
+inline constexpr Color EyeLight = Color::Hex(0x5a3447);
+inline constexpr Color Eye = Color::Hex(0x3a2230);
+inline constexpr Color Nose = Color::Hex(0xff7fa8);
+inline constexpr Color Mouth = Color::Hex(0x8a5a6e);
+inline constexpr Color PlateBottom = Color::Hex(0xfff1f6);
+
+}  // namespace tone
+
 struct ButtonLook {
     Color top, bottom, base;
 };
 
 ButtonLook LookOf(MenuArt::BarButton b) {
     switch (b) {
-        case MenuArt::BarButton::Play: return {Color::Hex(0xff8db5), palette::Raspberry, Color::Hex(0xc02d66)};
-        case MenuArt::BarButton::Shop: return {Color::Hex(0xa9f0dc), Color::Hex(0x4fc7a6), Color::Hex(0x2f9e82)};
-        case MenuArt::BarButton::Settings: return {Color::Hex(0xd6cbfa), Color::Hex(0x9a86e6), Color::Hex(0x7260c2)};
-        case MenuArt::BarButton::Skins: return {Color::Hex(0xffc2dc), Color::Hex(0xff7fb0), Color::Hex(0xd9558c)};
-        case MenuArt::BarButton::Lootbox: return {Color::Hex(0xffe6a3), Color::Hex(0xffbf3f), Color::Hex(0xd9922a)};
-        case MenuArt::BarButton::Furnace: return {Color::Hex(0xffc6b8), Color::Hex(0xff8a6e), Color::Hex(0xd9634c)};
-        case MenuArt::BarButton::Cakes: return {Color::Hex(0xc4e2ff), Color::Hex(0x6fb0f5), Color::Hex(0x4a86cf)};
-        case MenuArt::BarButton::Bonus: return {Color::Hex(0xf1c9ff), Color::Hex(0xc98bf0), Color::Hex(0x9c62cc)};
+        case MenuArt::BarButton::Play: return {tone::PlayLight, palette::Raspberry, tone::RaspberryDeep};
+        case MenuArt::BarButton::Shop: return {tone::ShopLight, tone::Shop, tone::ShopDark};
+        case MenuArt::BarButton::Settings: return {tone::SettingsLight, tone::Settings, tone::SettingsDark};
+        case MenuArt::BarButton::Skins: return {tone::SkinsLight, tone::Skins, tone::SkinsDark};
+        case MenuArt::BarButton::Lootbox: return {tone::LootboxLight, tone::Lootbox, tone::LootboxDark};
+        case MenuArt::BarButton::Furnace: return {tone::FurnaceLight, tone::Furnace, tone::FurnaceDark};
+        case MenuArt::BarButton::Cakes: return {tone::CakesLight, tone::Cakes, tone::CakesDark};
+        case MenuArt::BarButton::Bonus: return {tone::BonusLight, tone::Bonus, tone::BonusDark};
     }
     return {palette::Cream, palette::Cream, palette::Cocoa};
 }
 
+namespace bar_glyphs {
+
+void Play(CairoCanvas& c, Color) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 40, 28);
+    cairo_line_to(cr, 72, 48);
+    cairo_line_to(cr, 40, 68);
+    cairo_close_path(cr);
+    c.SetColor(white);
+    cairo_fill_preserve(cr);
+    Stroke(cr, white, 9);
+}
+
+void Shop(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 36, 11, Pi, 2 * Pi);
+    Stroke(cr, white, 6);
+    RoundRect(cr, 26, 34, 48, 40, 9);
+    Fill(c, white);
+    HeartPath(cr, 50, 54, 9);
+    Fill(c, cut);
+}
+
+void Settings(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * Pi / 4;
+        cairo_arc(cr, 50, 48, 30, a - 0.2, a + 0.2);
+        cairo_arc(cr, 50, 48, 22, a + 0.36, a + Pi / 4 - 0.36);
+    }
+    cairo_close_path(cr);
+    c.SetColor(white);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_fill_preserve(cr);
+    Stroke(cr, white, 4);
+    Circle(cr, 50, 48, 9);
+    Fill(c, cut);
+}
+
+void Skins(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    // A painter's palette with dabs of candy colours.
+    platform::brush::PalettePath(cr);
+    Fill(c, white);
+    Circle(cr, 40, 66, 6.5);
+    Fill(c, cut);
+    const Color dabs[] = {palette::Raspberry, palette::Mint, palette::Lemon, palette::Lavender};
+    const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
+    for (int i = 0; i < 4; ++i) {
+        Circle(cr, at[i][0], at[i][1], 6);
+        Fill(c, dabs[i]);
+    }
+}
+
+void Lootbox(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 28, 46, 44, 28, 5);
+    RoundRect(cr, 24, 34, 52, 14, 5);
+    Fill(c, white);
+    cairo_rectangle(cr, 46, 34, 8, 40);
+    Fill(c, cut);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50, 33);
+        cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 20, 18, 50 + side * 16, 30);
+        cairo_close_path(cr);
+        Fill(c, white);
+    }
+}
+
+void Furnace(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 24, 26, 52, 50, 9);
+    Fill(c, white);
+    RoundRect(cr, 31, 41, 38, 27, 6);
+    Fill(c, cut);
+    for (double x : {36.0, 50.0, 64.0}) {
+        Circle(cr, x, 33, 3);
+        Fill(c, cut);
+    }
+    // A little flame inside.
+    cairo_move_to(cr, 50, 64);
+    cairo_curve_to(cr, 40, 62, 42, 52, 50, 46);
+    cairo_curve_to(cr, 50, 52, 58, 54, 56, 60);
+    cairo_curve_to(cr, 55, 63, 52, 64, 50, 64);
+    Fill(c, tone::SparkleYellow);
+}
+
+void Cakes(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    RoundRect(cr, 24, 52, 52, 22, 6);
+    RoundRect(cr, 32, 36, 36, 18, 6);
+    Fill(c, white);
+    cairo_move_to(cr, 24, 60);
+    for (int k = 0; k < 6; ++k) cairo_curve_to(cr, 28 + k * 8.7, 66, 30 + k * 8.7, 66, 32.7 + k * 8.7, 60);
+    Stroke(cr, cut, 3);
+    cairo_rectangle(cr, 48, 24, 4, 12);
+    Fill(c, white);
+    cairo_move_to(cr, 50, 14);
+    cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
+    cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
+    Fill(c, tone::SparkleYellow);
+}
+
+// A star candy with two sparkles: the packs that come as a treat.
+void Bonus(CairoCanvas& c, Color cut) {
+    const Color white = Color::White();
+    cairo_t* cr = c.cr();
+    SoftStarPath(cr, 48, 52, 28, 14, 5, 0);
+    Fill(c, white);
+    Circle(cr, 48, 52, 7);
+    Fill(c, cut);
+    for (auto [x, y, r] : {std::tuple{76.0, 26.0, 7.0}, std::tuple{22.0, 24.0, 4.5}}) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y - r);
+        cairo_curve_to(cr, x + r * 0.2, y - r * 0.2, x + r * 0.2, y - r * 0.2, x + r, y);
+        cairo_curve_to(cr, x + r * 0.2, y + r * 0.2, x + r * 0.2, y + r * 0.2, x, y + r);
+        cairo_curve_to(cr, x - r * 0.2, y + r * 0.2, x - r * 0.2, y + r * 0.2, x - r, y);
+        cairo_curve_to(cr, x - r * 0.2, y - r * 0.2, x - r * 0.2, y - r * 0.2, x, y - r);
+        cairo_close_path(cr);
+        Fill(c, white);
+    }
+}
+
+using Painter = void (*)(CairoCanvas&, Color);
+
+// In MenuArt::BarButton's order.
+constexpr Painter Painters[] = {
+    Play,
+    Shop,
+    Settings,
+    Skins,
+    Lootbox,
+    Furnace,
+    Cakes,
+    Bonus,
+};
+static_assert(std::size(Painters) == MenuArt::BarButtonCount);
+
+}  // namespace bar_glyphs
+
 // The white sign on a bar button, on the 100-unit grid; `cut` colours its holes.
 void Glyph(CairoCanvas& c, MenuArt::BarButton b, Color cut) {
-    cairo_t* cr = c.cr();
-    const Color white = Color::White();
-    switch (b) {
-        case MenuArt::BarButton::Play:
-            cairo_move_to(cr, 40, 28);
-            cairo_line_to(cr, 72, 48);
-            cairo_line_to(cr, 40, 68);
-            cairo_close_path(cr);
-            c.SetColor(white);
-            cairo_fill_preserve(cr);
-            Stroke(cr, white, 9);
-            break;
-        case MenuArt::BarButton::Shop:
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 50, 36, 11, Pi, 2 * Pi);
-            Stroke(cr, white, 6);
-            RoundRect(cr, 26, 34, 48, 40, 9);
-            Fill(c, white);
-            HeartPath(cr, 50, 54, 9);
-            Fill(c, cut);
-            break;
-        case MenuArt::BarButton::Settings: {
-            cairo_new_sub_path(cr);
-            for (int k = 0; k < 8; ++k) {
-                double a = k * Pi / 4;
-                cairo_arc(cr, 50, 48, 30, a - 0.2, a + 0.2);
-                cairo_arc(cr, 50, 48, 22, a + 0.36, a + Pi / 4 - 0.36);
-            }
-            cairo_close_path(cr);
-            c.SetColor(white);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_fill_preserve(cr);
-            Stroke(cr, white, 4);
-            Circle(cr, 50, 48, 9);
-            Fill(c, cut);
-            break;
-        }
-        case MenuArt::BarButton::Skins: {
-            // A painter's palette with dabs of candy colours.
-            platform::brush::PalettePath(cr);
-            Fill(c, white);
-            Circle(cr, 40, 66, 6.5);
-            Fill(c, cut);
-            const Color dabs[] = {palette::Raspberry, palette::Mint, palette::Lemon, palette::Lavender};
-            const double at[][2] = {{34, 44}, {46, 34}, {60, 36}, {68, 48}};
-            for (int i = 0; i < 4; ++i) {
-                Circle(cr, at[i][0], at[i][1], 6);
-                Fill(c, dabs[i]);
-            }
-            break;
-        }
-        case MenuArt::BarButton::Lootbox:
-            RoundRect(cr, 28, 46, 44, 28, 5);
-            RoundRect(cr, 24, 34, 52, 14, 5);
-            Fill(c, white);
-            cairo_rectangle(cr, 46, 34, 8, 40);
-            Fill(c, cut);
-            for (double side : {-1.0, 1.0}) {
-                cairo_move_to(cr, 50, 33);
-                cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 20, 18, 50 + side * 16, 30);
-                cairo_close_path(cr);
-                Fill(c, white);
-            }
-            break;
-        case MenuArt::BarButton::Furnace:
-            RoundRect(cr, 24, 26, 52, 50, 9);
-            Fill(c, white);
-            RoundRect(cr, 31, 41, 38, 27, 6);
-            Fill(c, cut);
-            for (double x : {36.0, 50.0, 64.0}) {
-                Circle(cr, x, 33, 3);
-                Fill(c, cut);
-            }
-            // A little flame inside.
-            cairo_move_to(cr, 50, 64);
-            cairo_curve_to(cr, 40, 62, 42, 52, 50, 46);
-            cairo_curve_to(cr, 50, 52, 58, 54, 56, 60);
-            cairo_curve_to(cr, 55, 63, 52, 64, 50, 64);
-            Fill(c, Color::Hex(0xffe27a));
-            break;
-        case MenuArt::BarButton::Cakes:
-            RoundRect(cr, 24, 52, 52, 22, 6);
-            RoundRect(cr, 32, 36, 36, 18, 6);
-            Fill(c, white);
-            cairo_move_to(cr, 24, 60);
-            for (int k = 0; k < 6; ++k) cairo_curve_to(cr, 28 + k * 8.7, 66, 30 + k * 8.7, 66, 32.7 + k * 8.7, 60);
-            Stroke(cr, cut, 3);
-            cairo_rectangle(cr, 48, 24, 4, 12);
-            Fill(c, white);
-            cairo_move_to(cr, 50, 14);
-            cairo_curve_to(cr, 46, 19, 47, 23, 50, 23);
-            cairo_curve_to(cr, 53, 23, 54, 19, 50, 14);
-            Fill(c, Color::Hex(0xffe27a));
-            break;
-        case MenuArt::BarButton::Bonus:
-            // A star candy with two sparkles: the packs that come as a treat.
-            SoftStarPath(cr, 48, 52, 28, 14, 5, 0);
-            Fill(c, white);
-            Circle(cr, 48, 52, 7);
-            Fill(c, cut);
-            for (auto [x, y, r] : {std::tuple{76.0, 26.0, 7.0}, std::tuple{22.0, 24.0, 4.5}}) {
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, x, y - r);
-                cairo_curve_to(cr, x + r * 0.2, y - r * 0.2, x + r * 0.2, y - r * 0.2, x + r, y);
-                cairo_curve_to(cr, x + r * 0.2, y + r * 0.2, x + r * 0.2, y + r * 0.2, x, y + r);
-                cairo_curve_to(cr, x - r * 0.2, y + r * 0.2, x - r * 0.2, y + r * 0.2, x - r, y);
-                cairo_curve_to(cr, x - r * 0.2, y - r * 0.2, x - r * 0.2, y - r * 0.2, x, y - r);
-                cairo_close_path(cr);
-                Fill(c, white);
-            }
-            break;
-    }
+    bar_glyphs::Painters[static_cast<int>(b)](c, cut);
 }
 
 void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {
@@ -164,7 +256,7 @@ void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {
     const engine::Rect box{static_cast<float>(8 * s), static_cast<float>(6 * s), static_cast<float>(w - 16 * s), static_cast<float>(h - 20 * s)};
     const float r = static_cast<float>(26 * s);
     c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
-                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), Color(0.45f, 0.15f, 0.3f, 0.3f)});
+                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), tone::ButtonShadow.WithAlpha(0.3f)});
     platform::RoundedRectanglePath(cr, box, r);
     c.SetColor(look.base);
     cairo_fill(cr);
@@ -174,7 +266,7 @@ void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {
     cairo_fill(cr);
     platform::RoundedRectanglePath(cr, {face.x + static_cast<float>(6 * s), face.y + static_cast<float>(5 * s),
                                         face.width - static_cast<float>(12 * s), face.height * 0.44f}, r - static_cast<float>(6 * s));
-    c.SetColor(Color(1, 1, 1, 0.26f));
+    c.SetColor(palette::White.WithAlpha(0.26f));
     cairo_fill(cr);
     // The sign, centred, with a soft shade of the button's own colour under it.
     cairo_save(cr);
@@ -207,7 +299,7 @@ void PaintChip(CairoCanvas& c, Bank::Currency currency, int w, int h) {
     platform::RoundedRectanglePath(cr, {pill.x + static_cast<float>(3 * s), pill.y + static_cast<float>(3 * s),
                                         pill.width - static_cast<float>(6 * s), pill.height - static_cast<float>(6 * s)},
                                    pill.height / 2 - static_cast<float>(3 * s));
-    c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, Color(1, 1, 1, 0.9f)}, {1, Color::Hex(0xf3d9e4, 0.9f)}});
+    c.SetLinearGradient({0, pill.y}, {0, pill.yMax()}, {{0, palette::White.WithAlpha(0.9f)}, {1, tone::ChipBottom.WithAlpha(0.9f)}});
     cairo_set_line_width(cr, 3 * s);
     cairo_stroke(cr);
     // A round pastel seat for the prize at the pill's left end, then the prize,
@@ -222,7 +314,7 @@ void PaintChip(CairoCanvas& c, Bank::Currency currency, int w, int h) {
                         static_cast<float>(sr * 1.1), {{0, Lighter(seat, 0.55f)}, {1, Lighter(seat, 0.05f)}});
     cairo_fill(cr);
     Circle(cr, sx, sy, sr - 2 * s);
-    c.SetColor(Color(1, 1, 1, 0.75f));
+    c.SetColor(palette::White.WithAlpha(0.75f));
     cairo_set_line_width(cr, 3 * s);
     cairo_stroke(cr);
     const float icon = static_cast<float>(92 * s);
@@ -254,9 +346,17 @@ void LogoText(cairo_t* cr, const std::vector<Letter>& letters, double size) {
     }
 }
 
-void PaintLogo(CairoCanvas& c) {
+// Where the logo's parts stand: the canvas, its scale, and the word laid out
+// to fit.
+struct LogoLayout {
+    double W, H, k, size;
+    std::vector<Letter> letters;
+};
+
+LogoLayout LayOutLogo(CairoCanvas& c) {
     cairo_t* cr = c.cr();
-    const double W = c.width(), H = c.height(), k = W / 880.0;
+    LogoLayout l{double(c.width()), double(c.height()), c.width() / 880.0, 0, {}};
+    const double W = l.W, H = l.H, k = l.k;
     const char* word = "Quenby";
     double size = 200 * k;
     cairo_set_font_face(cr, platform::CairoFont::Bold());
@@ -272,7 +372,6 @@ void PaintLogo(CairoCanvas& c) {
         }
     }
     // Lay the letters out with a little overlap and a bounce.
-    std::vector<Letter> letters;
     double total = 0;
     std::vector<double> advance;
     for (const char* p = word; *p; ++p) {
@@ -285,10 +384,17 @@ void PaintLogo(CairoCanvas& c) {
     double x = (W - total) / 2;
     const double bounce[] = {0, -14, 6, -10, 8, -6}, turn[] = {-0.08, 0.05, -0.04, 0.06, -0.05, 0.07};
     for (int i = 0; word[i]; ++i) {
-        letters.push_back({{word[i], 0}, x, H * 0.5 + bounce[i] * k, turn[i]});
+        l.letters.push_back({{word[i], 0}, x, H * 0.5 + bounce[i] * k, turn[i]});
         x += advance[static_cast<std::size_t>(i)];
     }
-    // A candy-cane rope smiling under the word, held by two pegs.
+    l.size = size;
+    return l;
+}
+
+// A candy-cane rope smiling under the word.
+void LogoRope(CairoCanvas& c, const LogoLayout& l) {
+    cairo_t* cr = c.cr();
+    const double W = l.W, H = l.H, k = l.k;
     auto rope = [&](cairo_t* ctx) {
         cairo_new_path(ctx);
         cairo_move_to(ctx, W * 0.1, H * 0.72);
@@ -327,7 +433,7 @@ void PaintLogo(CairoCanvas& c) {
             return std::pair{it->x + it->nx * half * side, it->y + it->ny * half * side};
         };
         rope(cr);
-        Stroke(cr, Color::Hex(0xfff0e0), 2 * half);
+        Stroke(cr, tone::RopeCream, 2 * half);
         const double period = 5 * half, lean = 1.2 * half;
         for (double s = -period; s < run + period; s += period) {
             auto a = at(std::max(0.0, s - lean), -1), b = at(std::max(0.0, s + period / 2 - lean), -1);
@@ -338,37 +444,48 @@ void PaintLogo(CairoCanvas& c) {
             cairo_line_to(cr, d.first, d.second);
             cairo_close_path(cr);
         }
-        c.SetColor(Color::Hex(0xf47aa5));
+        c.SetColor(tone::RopePink);
         cairo_fill(cr);
         // Light along the upper side, shade along the lower.
-        for (auto [side, color, width] : {std::tuple{-0.45, Color(1, 1, 1, 0.4f), 0.45}, std::tuple{0.75, Color(0.45f, 0.1f, 0.25f, 0.22f), 0.5}}) {
+        for (auto [side, color, width] : {std::tuple{-0.45, palette::White.WithAlpha(0.4f), 0.45}, std::tuple{0.75, tone::RopeShade.WithAlpha(0.22f), 0.5}}) {
             cairo_new_path(cr);
             for (const Station& st : line) cairo_line_to(cr, st.x + st.nx * half * side, st.y + st.ny * half * side);
             Stroke(cr, color, width * half);
         }
     }
-    CandyBall(c, W * 0.1, H * 0.72, 30 * k, palette::Pink, palette::Raspberry);
-    CandyBall(c, W * 0.9, H * 0.72, 30 * k, palette::Mint, Color::Hex(0x3fb598));
+}
 
-    // The word: a soft shadow, a wide white rim, a raspberry edge, a pink
-    // candy fill with stripes, and gloss on the upper half of every letter.
+// The two pegs holding the rope.
+void LogoPegs(CairoCanvas& c, const LogoLayout& l) {
+    const double W = l.W, H = l.H, k = l.k;
+    CandyBall(c, W * 0.1, H * 0.72, 30 * k, palette::Pink, palette::Raspberry);
+    CandyBall(c, W * 0.9, H * 0.72, 30 * k, palette::Mint, tone::MintPegDark);
+}
+
+// The word: a soft shadow, a wide white rim, a raspberry edge, a pink
+// candy fill with stripes, and gloss on the upper half of every letter.
+void LogoWord(CairoCanvas& c, const LogoLayout& l) {
+    cairo_t* cr = c.cr();
+    const double W = l.W, H = l.H, k = l.k;
+    const auto& letters = l.letters;
+    const double size = l.size;
     c.DropShadow([&](cairo_t* ctx) {
         LogoText(ctx, letters, size);
         cairo_set_line_width(ctx, 34 * k);
         cairo_set_line_join(ctx, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(ctx);
         cairo_fill(ctx);
-    }, platform::Shadow{{0, static_cast<float>(10 * k)}, static_cast<float>(12 * k), Color(0.45f, 0.15f, 0.3f, 0.3f)});
+    }, platform::Shadow{{0, static_cast<float>(10 * k)}, static_cast<float>(12 * k), tone::ButtonShadow.WithAlpha(0.3f)});
     LogoText(cr, letters, size);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     c.SetColor(Color::White());
     cairo_set_line_width(cr, 34 * k);
     cairo_stroke_preserve(cr);
-    c.SetColor(Color::Hex(0xc02d66));
+    c.SetColor(tone::RaspberryDeep);
     cairo_set_line_width(cr, 12 * k);
     cairo_stroke_preserve(cr);
     c.SetLinearGradient({0, static_cast<float>(H * 0.2)}, {0, static_cast<float>(H * 0.62)},
-                        {{0, Color::Hex(0xffb3cf)}, {0.55f, Color::Hex(0xff6fa0)}, {1, Color::Hex(0xe84a83)}});
+                        {{0, tone::WordLight}, {0.55f, tone::WordPink}, {1, tone::WordRaspberry}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -379,14 +496,19 @@ void PaintLogo(CairoCanvas& c) {
         cairo_line_to(cr, sx + H * 0.6, 0);
         cairo_close_path(cr);
     }
-    c.SetColor(Color(1, 1, 1, 0.16f));
+    c.SetColor(palette::White.WithAlpha(0.16f));
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 0, W, H * 0.4);
     c.SetLinearGradient({0, static_cast<float>(H * 0.18)}, {0, static_cast<float>(H * 0.4)},
-                        {{0, Color(1, 1, 1, 0.55f)}, {1, Color(1, 1, 1, 0.08f)}});
+                        {{0, palette::White.WithAlpha(0.55f)}, {1, palette::White.WithAlpha(0.08f)}});
     cairo_fill(cr);
     cairo_restore(cr);
-    // Sparkles.
+}
+
+// Sparkles about the word.
+void LogoSparkles(CairoCanvas& c, const LogoLayout& l) {
+    cairo_t* cr = c.cr();
+    const double W = l.W, H = l.H, k = l.k;
     for (auto [sx, sy, r] : {std::tuple{0.9, 0.22, 22.0}, std::tuple{0.08, 0.3, 15.0}, std::tuple{0.8, 0.1, 10.0}}) {
         double px = W * sx, py = H * sy, rr = r * k;
         cairo_new_sub_path(cr);
@@ -396,25 +518,26 @@ void PaintLogo(CairoCanvas& c) {
         cairo_curve_to(cr, px - rr * 0.18, py + rr * 0.18, px - rr * 0.18, py + rr * 0.18, px - rr, py);
         cairo_curve_to(cr, px - rr * 0.18, py - rr * 0.18, px - rr * 0.18, py - rr * 0.18, px, py - rr);
         cairo_close_path(cr);
-        Fill(c, sx > 0.5 ? Color::Hex(0xffe27a) : Color::White());
+        Fill(c, sx > 0.5 ? tone::SparkleYellow : Color::White());
     }
 }
 
+// The logo's parts, back to front.
+constexpr void (*LogoParts[])(CairoCanvas&, const LogoLayout&) = {LogoRope, LogoPegs, LogoWord, LogoSparkles};
+
+void PaintLogo(CairoCanvas& c) {
+    const LogoLayout layout = LayOutLogo(c);
+    for (auto part : LogoParts) part(c, layout);
+}
 
 // ---- the rabbit --------------------------------------------------------------
-
-const Color Fur = Color::Hex(0xfffaf7);
-const Color FurShade = Color::Hex(0xefdbe6);
-const Color FurEdge = Color::Hex(0xd9bccb);
-const Color InnerEar = Color::Hex(0xffb3cd);
-const Color Eye = Color::Hex(0x3a2230);
 
 // A furry blob: the soft shadow, a rim of the edge tone, the fur lit from the top left.
 void FurShape(Grid& g, const std::function<void(cairo_t*)>& path, double cx, double cy, double r) {
     cairo_t* cr = g.c.cr();
     g.c.DropShadow([&](cairo_t* ctx) { path(ctx); }, g.shadow(2.5, 4, 0.22f));
     path(cr);
-    g.c.SetColor(FurEdge);
+    g.c.SetColor(tone::FurEdge);
     cairo_fill(cr);
     cairo_save(cr);
     path(cr);
@@ -425,7 +548,7 @@ void FurShape(Grid& g, const std::function<void(cairo_t*)>& path, double cx, dou
     cairo_scale(cr, k, k);
     cairo_translate(cr, -cx, -cy);
     path(cr);
-    g.Radial(cx - r * 0.35, cy - r * 0.45, r * 0.15, r * 1.25, {{0, Color::White()}, {0.55f, Fur}, {1, FurShade}});
+    g.Radial(cx - r * 0.35, cy - r * 0.45, r * 0.15, r * 1.25, {{0, Color::White()}, {0.55f, tone::Fur}, {1, tone::FurShade}});
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -448,7 +571,7 @@ void PaintEar(CairoCanvas& c, bool left) {
     cairo_curve_to(cr, 38, 68, 38 + lean, 30, 50 + lean, 17);
     cairo_curve_to(cr, 62 + lean, 30, 62, 68, 56, 90);
     cairo_close_path(cr);
-    g.Linear(0, 17, 0, 90, {{0, Lighter(InnerEar, 0.25f)}, {1, InnerEar}});
+    g.Linear(0, 17, 0, 90, {{0, Lighter(tone::InnerEar, 0.25f)}, {1, tone::InnerEar}});
     cairo_fill(cr);
     Gloss(c, 46 + lean, 36, 3, 10, 0.45);
 }
@@ -468,10 +591,10 @@ void PaintPaw(CairoCanvas& c) {
     FurShape(g, arm, 50, 56, 36);
     // The pads: a heart and three beans.
     HeartPath(cr, 50, 48, 6.5);
-    Fill(c, InnerEar);
+    Fill(c, tone::InnerEar);
     for (auto [x, y] : {std::pair{40.0, 37.0}, std::pair{50.0, 33.0}, std::pair{60.0, 37.0}}) {
         Ellipse(cr, x, y, 3.4, 4);
-        Fill(c, InnerEar);
+        Fill(c, tone::InnerEar);
     }
 }
 
@@ -480,19 +603,19 @@ void PaintRabbit(CairoCanvas& c) {
     cairo_t* cr = c.cr();
     // Where it sits.
     Ellipse(cr, 50, 95, 30, 3.6);
-    c.SetColor(Color(0.42f, 0.2f, 0.32f, 0.16f));
+    c.SetColor(tone::RabbitShadow.WithAlpha(0.16f));
     cairo_fill(cr);
     // Feet, body and the cream belly.
     for (double x : {36.0, 64.0}) {
         FurShape(g, [x](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, x, 91, 11, 6); }, x, 91, 11);
         for (double dx : {-4.5, 0.0, 4.5}) {
             Circle(cr, x + dx, dx == 0 ? 89.4 : 90.4, 1.7);
-            Fill(c, InnerEar);
+            Fill(c, tone::InnerEar);
         }
     }
     FurShape(g, [](cairo_t* ctx) { cairo_new_path(ctx); Ellipse(ctx, 50, 72, 24, 20.5); }, 50, 72, 24);
     Ellipse(cr, 50, 76, 14.5, 14);
-    g.Linear(0, 62, 0, 90, {{0, Color::Hex(0xfff3e4)}, {1, Color::Hex(0xffe8d2)}});
+    g.Linear(0, 62, 0, 90, {{0, tone::BellyLight}, {1, tone::Belly}});
     cairo_fill(cr);
     // The lollipop in its left paw: a pink swirl on a striped stick.
     cairo_new_path(cr);
@@ -516,37 +639,37 @@ void PaintRabbit(CairoCanvas& c) {
         cairo_curve_to(cr, 50 + side * 6, 54, 50 + side * 13, 55, 50 + side * 12, 61);
         cairo_curve_to(cr, 50 + side * 13, 67, 50 + side * 6, 68, 50, 61);
         cairo_close_path(cr);
-        g.Linear(0, 55, 0, 67, {{0, Color::Hex(0xff7aa8)}, {1, palette::Raspberry}});
+        g.Linear(0, 55, 0, 67, {{0, tone::BowLight}, {1, palette::Raspberry}});
         cairo_fill(cr);
     }
     Circle(cr, 50, 61, 2.8);
-    Fill(c, Color::Hex(0xc92f6a));
+    Fill(c, tone::BowKnot);
     // Cheeks, eyes with two lights each, a pink nose and a small smile.
     for (double x : {31.5, 68.5}) {
         Ellipse(cr, x, 46, 5.5, 3.4);
-        c.SetColor(Color::Hex(0xff8fb8, 0.45f));
+        c.SetColor(tone::Cheek.WithAlpha(0.45f));
         cairo_fill(cr);
     }
     for (double x : {40.0, 60.0}) {
         Ellipse(cr, x, 38, 4.4, 5.6);
-        g.Linear(0, 32, 0, 44, {{0, Color::Hex(0x5a3447)}, {1, Eye}});
+        g.Linear(0, 32, 0, 44, {{0, tone::EyeLight}, {1, tone::Eye}});
         cairo_fill(cr);
         Circle(cr, x + 1.4, 35.8, 1.8);
         Fill(c, Color::White());
         Circle(cr, x - 1.5, 40.6, 0.9);
-        Fill(c, Color(1, 1, 1, 0.8f));
+        Fill(c, palette::White.WithAlpha(0.8f));
     }
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 47.6);
     cairo_curve_to(cr, 46.6, 44.6, 46.8, 42.6, 50, 43.4);
     cairo_curve_to(cr, 53.2, 42.6, 53.4, 44.6, 50, 47.6);
     cairo_close_path(cr);
-    Fill(c, Color::Hex(0xff7fa8));
+    Fill(c, tone::Nose);
     cairo_new_path(cr);
     cairo_move_to(cr, 46.4, 49.2);
     cairo_curve_to(cr, 47.6, 51, 49.4, 50.8, 50, 48.4);
     cairo_curve_to(cr, 50.6, 50.8, 52.4, 51, 53.6, 49.2);
-    Stroke(cr, Color::Hex(0x8a5a6e), 0.9);
+    Stroke(cr, tone::Mouth, 0.9);
 }
 
 // The eyes shut: fur over them and two happy arcs.
@@ -555,12 +678,12 @@ void PaintBlink(CairoCanvas& c) {
     cairo_t* cr = c.cr();
     for (double x : {40.0, 60.0}) {
         Ellipse(cr, x, 38, 5.6, 6.6);
-        g.Radial(34, 24, 4, 40, {{0, Color::White()}, {0.55f, Fur}, {1, Lighter(Fur, -0.02f)}});
+        g.Radial(34, 24, 4, 40, {{0, Color::White()}, {0.55f, tone::Fur}, {1, Lighter(tone::Fur, -0.02f)}});
         cairo_fill(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, x - 4.2, 38);
         cairo_curve_to(cr, x - 2, 41.6, x + 2, 41.6, x + 4.2, 38);
-        Stroke(cr, Eye, 1.5);
+        Stroke(cr, tone::Eye, 1.5);
     }
 }
 
@@ -597,10 +720,10 @@ engine::SpritePtr MenuArt::BarPlate() {
         engine::Rect box{32, 28, Size - 64.0f, Size - 64.0f};
         c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, 96); }, SoftShadow(2));
         platform::RoundedRectanglePath(c.cr(), box, 96);
-        c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color(1, 1, 1, 0.95f)}, {1, Color::Hex(0xfff1f6, 0.92f)}});
+        c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, palette::White.WithAlpha(0.95f)}, {1, tone::PlateBottom.WithAlpha(0.92f)}});
         cairo_fill(c.cr());
         platform::RoundedRectanglePath(c.cr(), {box.x + 3, box.y + 3, box.width - 6, box.height - 6}, 93);
-        c.SetColor(Color(1, 1, 1, 0.8f));
+        c.SetColor(palette::White.WithAlpha(0.8f));
         cairo_set_line_width(c.cr(), 3);
         cairo_stroke(c.cr());
     }, 32 + 96 + 4);
@@ -680,7 +803,7 @@ engine::SpritePtr MenuArt::PlusBadge() {
         cairo_t* cr = c.cr();
         c.DropShadow([](cairo_t* ctx) { Circle(ctx, 72, 68, 60); }, SoftShadow(2));
         Circle(cr, 72, 68, 60);
-        c.SetRadialGradient({56, 48}, 6, 72, {{0, Color::Hex(0xff8db5)}, {1, palette::Raspberry}});
+        c.SetRadialGradient({56, 48}, 6, 72, {{0, tone::PlayLight}, {1, palette::Raspberry}});
         cairo_fill(cr);
         Gloss(c, 60, 44, 24, 12, 0.5);
         cairo_move_to(cr, 72, 44);

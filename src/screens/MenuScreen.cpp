@@ -81,7 +81,7 @@ void Caption(GameObject* button, const std::string& key, float width) {
     GameObject* label = Anchored(button, "Label", {0.5f, 0}, {0.5f, 1}, {0, -2}, {width, 46});
     engine::Text* t = Words(label, key, 32, true, palette::Cocoa);
     t->outline = true;
-    t->outlineColor = Color(1, 1, 1, 0.85f);
+    t->outlineColor = palette::White.WithAlpha(0.85f);
     t->outlineWidth = 3;
 }
 

@@ -70,7 +70,7 @@ void FillLooks(PackPanelConfigurator& looks) {
     looks.Running = art.Status(PackStatus::Running);
     looks.Closed = art.Status(PackStatus::Closed);
     looks.completedPackTextMaterial = {palette::Cocoa, false, Color::White(), 3};
-    looks.currentPackTextMaterial = {palette::Raspberry, true, Color(1, 1, 1, 0.9f), 3};
+    looks.currentPackTextMaterial = {palette::Raspberry, true, palette::White.WithAlpha(0.9f), 3};
     looks.closedPackTextMaterial = {palette::Cocoa.WithAlpha(0.6f), false, Color::White(), 3};
 }
 

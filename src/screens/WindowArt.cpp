@@ -16,6 +16,24 @@ namespace {
 using engine::Color;
 using platform::CairoCanvas;
 
+// The family's colours, the look's tokens at their root.
+namespace tone {
+
+inline constexpr Color LineTop = Color::Hex(0xffeef4);
+inline constexpr Color LineBottom = Color::Hex(0xffe4ee);
+inline constexpr Color PrimaryTop = Color::Hex(0xf36b9c);
+inline constexpr Color PrimaryShadow = Color(0.55f, 0.1f, 0.3f);
+inline constexpr Color WaitingTop = Color::Hex(0xe6e0ee);
+inline constexpr Color BadgeLight = Color::Hex(0xff9cc2);
+inline constexpr Color BadgeDark = Color::Hex(0xb8305f);
+inline constexpr Color InfoLight = Color::Hex(0xe3dafc);
+inline constexpr Color InfoDark = Color::Hex(0x8c77d9);
+inline constexpr Color QuestionLight = Color::Hex(0xffc0d6);
+inline constexpr Color MintChipLight = Color::Hex(0xb5f0e1);
+inline constexpr Color MintChipDark = Color::Hex(0x5cc7ad);
+
+}  // namespace tone
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kScale = 2;  // texture pixels per canvas unit
 constexpr float kMargin = WindowArt::CardMargin * kScale;
@@ -54,7 +72,7 @@ engine::SpritePtr Raised(const char* name, float radius, Color top, Color bottom
     const float inset = rimWidth > 0 ? rimWidth * kScale + 2 : 3;
     platform::RoundedRectanglePath(c.cr(), {box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset},
                                    r - inset);
-    c.SetColor(Color(1, 1, 1, 0.7f));
+    c.SetColor(palette::White.WithAlpha(0.7f));
     cairo_set_line_width(c.cr(), 3);
     cairo_stroke(c.cr());
     cairo_restore(c.cr());
@@ -71,7 +89,7 @@ engine::SpritePtr Line() {
     CairoCanvas c(size, size);
     engine::Rect box{kMargin, kMargin, size - 2 * kMargin, size - 2 * kMargin};
     platform::RoundedRectanglePath(c.cr(), box, r);
-    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::Hex(0xffeef4)}, {1, Color::Hex(0xffe4ee)}});
+    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, tone::LineTop}, {1, tone::LineBottom}});
     cairo_fill(c.cr());
     // Pressed in a little: a soft inner edge at the top.
     platform::RoundedRectanglePath(c.cr(), {box.x + 1.5f, box.y + 1.5f, box.width - 3, box.height - 3}, r - 1.5f);
@@ -82,8 +100,8 @@ engine::SpritePtr Line() {
 }
 
 engine::SpritePtr Primary() {
-    return Raised("windowPrimary", 32, Color::Hex(0xf36b9c), palette::Raspberry, {}, 0,
-                  platform::Shadow{{0, 5 * kScale}, 8 * kScale, Color(0.55f, 0.1f, 0.3f, 0.3f)});
+    return Raised("windowPrimary", 32, tone::PrimaryTop, palette::Raspberry, {}, 0,
+                  platform::Shadow{{0, 5 * kScale}, 8 * kScale, tone::PrimaryShadow.WithAlpha(0.3f)});
 }
 
 engine::SpritePtr Secondary() {
@@ -102,7 +120,7 @@ engine::SpritePtr PaintWaiting() {
     CairoCanvas c(size, size);
     engine::Rect box{kMargin, kMargin - 6, size - 2 * kMargin, size - 2 * kMargin};
     platform::RoundedRectanglePath(c.cr(), box, r);
-    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::Hex(0xe6e0ee)}, {1, palette::Locked}});
+    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, tone::WaitingTop}, {1, palette::Locked}});
     cairo_fill(c.cr());
     platform::RoundedRectanglePath(c.cr(), {box.x + 1.5f, box.y + 1.5f, box.width - 3, box.height - 3}, r - 1.5f);
     c.SetColor(palette::Cocoa.WithAlpha(0.18f));
@@ -166,7 +184,7 @@ engine::SpritePtr PaintClock() {
     const double cx = 72, cy = 70, r = 54;
     c.DropShadow([&](cairo_t* ctx) { Circle(ctx, cx, cy + 2, r); }, platform::Shadow{{0, 6}, 10, palette::Shadow});
     Circle(cr, cx, cy, r);
-    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::Hex(0xff9cc2)}, {1, palette::Raspberry}});
+    c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, tone::BadgeLight}, {1, palette::Raspberry}});
     cairo_fill(cr);
     Circle(cr, cx, cy, r - 9);
     c.SetLinearGradient({0, float(cy - r)}, {0, float(cy + r)}, {{0, Color::White()}, {1, palette::Cream}});
@@ -258,9 +276,9 @@ const WindowArt& WindowArt::Get() {
         a.close = Close();
         a.white = White();
         a.dot = Dot();
-        a.badge = Badge("badge", Color::Hex(0xff9cc2), palette::Raspberry, Color::Hex(0xb8305f), 96, &Exclamation);
-        a.info = Badge("info", Color::Hex(0xe3dafc), palette::Lavender, Color::Hex(0x8c77d9), 200, &InfoSign);
-        a.question = Badge("question", Color::Hex(0xffc0d6), palette::Pink, palette::Raspberry, 200, &QuestionSign);
+        a.badge = Badge("badge", tone::BadgeLight, palette::Raspberry, tone::BadgeDark, 96, &Exclamation);
+        a.info = Badge("info", tone::InfoLight, palette::Lavender, tone::InfoDark, 200, &InfoSign);
+        a.question = Badge("question", tone::QuestionLight, palette::Pink, palette::Raspberry, 200, &QuestionSign);
         return a;
     }();
     return art;
@@ -272,7 +290,7 @@ engine::SpritePtr WindowArt::Chip() {
 }
 
 engine::SpritePtr WindowArt::ChipMint() {
-    static const engine::SpritePtr sprite = PaintChip("windowChipMint", Color::Hex(0xb5f0e1), palette::Mint, Color::Hex(0x5cc7ad));
+    static const engine::SpritePtr sprite = PaintChip("windowChipMint", tone::MintChipLight, palette::Mint, tone::MintChipDark);
     return sprite;
 }
 

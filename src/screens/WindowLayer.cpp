@@ -156,7 +156,7 @@ UIBlocker* BuildBlocker() {
 
     GameObject* fade = Dim(layer, "Fade");
     fade->GetComponent<engine::CanvasGroup>()->alpha = 0;
-    fade->GetComponent<engine::Image>()->color = Color(0, 0, 0, 0.55f);
+    fade->GetComponent<engine::Image>()->color = palette::Black.WithAlpha(0.55f);
     view->fade.container = fade;
     view->fade.config.AppearTime = 0.2f;
     view->fade.config.HideTime = 0.2f;

@@ -428,7 +428,7 @@ Status ArtSheet::Write(const std::string& pngPath, float scale, const std::strin
     platform::CairoCanvas c(W, H);
     cairo_t* cr = c.cr();
     c.SetLinearGradient({0, 0}, {0, static_cast<float>(H)},
-                        {{0.0f, Color::Hex(0xffe3ef)}, {0.55f, Color::Hex(0xfbe9f4)}, {1.0f, Color::Hex(0xdfe6ff)}});
+                        {{0.0f, platform::palette::BackgroundTop}, {0.55f, platform::palette::BackgroundMiddle}, {1.0f, platform::palette::BackgroundBottom}});
     cairo_paint(cr);
     for (const auto& [title, ty] : titles) Label(cr, title, margin, ty, 30 * scale, platform::palette::Cocoa, false);
     for (const Placed& p : placed) {

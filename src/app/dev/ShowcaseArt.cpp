@@ -26,6 +26,9 @@ std::shared_ptr<engine::Sprite> ToSprite(const CairoCanvas& c, const char* name,
 
 using platform::brush::Circle;
 
+// A colour as Cairo's source at `alpha`.
+void Source(cairo_t* cr, Color color, double alpha) { cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha); }
+
 platform::Shadow CardShadow() { return {{0, 6 * kScale}, 10 * kScale, palette::Shadow}; }
 
 // A rounded card with its shadow; nine-sliced at the corners.
@@ -48,12 +51,12 @@ engine::SpritePtr PrimaryButton() {
     CairoCanvas c(size, size);
     engine::Rect box{kMargin, kMargin - 4, size - 2 * kMargin, size - 2 * kMargin};
     c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
-                 platform::Shadow{{0, 5 * kScale}, 8 * kScale, Color(0.55f, 0.1f, 0.3f, 0.3f)});
+                 platform::Shadow{{0, 5 * kScale}, 8 * kScale, showcase_tone::PrimaryShadow.WithAlpha(0.3f)});
     platform::RoundedRectanglePath(c.cr(), box, r);
-    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, Color::Hex(0xf36b9c)}, {1, palette::Raspberry}});
+    c.SetLinearGradient({0, box.y}, {0, box.yMax()}, {{0, showcase_tone::PrimaryTop}, {1, palette::Raspberry}});
     cairo_fill(c.cr());
     platform::RoundedRectanglePath(c.cr(), {box.x + 4, box.y + 4, box.width - 8, box.height * 0.45f}, r - 4);
-    c.SetColor(Color(1, 1, 1, 0.22f));
+    c.SetColor(palette::White.WithAlpha(0.22f));
     cairo_fill(c.cr());
     return ToSprite(c, "primary", kMargin + r + 6);
 }
@@ -98,7 +101,7 @@ engine::SpritePtr CheckBadge() {
     cairo_t* cr = c.cr();
     c.DropShadow([](cairo_t* ctx) { Circle(ctx, 56, 58, 40); }, platform::Shadow{{0, 4}, 8, palette::Shadow});
     Circle(cr, 56, 56, 40);
-    c.SetRadialGradient({48, 44}, 4, 44, {{0, Color::Hex(0xb5f1e2)}, {1, Color::Hex(0x5fcdb3)}});
+    c.SetRadialGradient({48, 44}, 4, 44, {{0, showcase_tone::CheckLight}, {1, showcase_tone::Check}});
     cairo_fill(cr);
     c.SetColor(Color::White());
     cairo_set_line_width(cr, 11);
@@ -113,10 +116,10 @@ engine::SpritePtr CheckBadge() {
 
 engine::SpritePtr FrostRim() {
     CairoCanvas c(4, 48);
-    c.SetLinearGradient({0, 0}, {0, 40}, {{0, Color(0.45f, 0.2f, 0.35f, 0)}, {1, Color(0.45f, 0.2f, 0.35f, 0.16f)}});
+    c.SetLinearGradient({0, 0}, {0, 40}, {{0, palette::Shadow.WithAlpha(0)}, {1, palette::Shadow.WithAlpha(0.16f)}});
     cairo_rectangle(c.cr(), 0, 0, 4, 40);
     cairo_fill(c.cr());
-    c.SetColor(Color(1, 1, 1, 0.9f));
+    c.SetColor(palette::White.WithAlpha(0.9f));
     cairo_rectangle(c.cr(), 0, 40, 4, 4);
     cairo_fill(c.cr());
     return ToSprite(c, "frostRim");
@@ -129,7 +132,7 @@ void Gloss(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_scale(cr, rx, ry);
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+    Source(cr, palette::White, 0.75);
     cairo_fill(cr);
 }
 
@@ -147,14 +150,14 @@ engine::SpritePtr Lollipop() {
     c.DropShadow([](cairo_t* ctx) { Circle(ctx, 200, 170, 120); }, platform::Shadow{{0, 14}, 22, palette::Shadow});
     // The stick.
     platform::RoundedRectanglePath(cr, {188, 250, 24, 130}, 12);
-    c.SetLinearGradient({188, 0}, {212, 0}, {{0, Color::Hex(0xf4e6da)}, {1, Color::Hex(0xd8c2b2)}});
+    c.SetLinearGradient({188, 0}, {212, 0}, {{0, showcase_tone::StickLight}, {1, showcase_tone::StickDark}});
     cairo_fill(cr);
     CandyBall(c, 200, 165, 120, palette::Pink, palette::Raspberry);
     // The swirl at 28 %.
     cairo_save(cr);
     Circle(cr, 200, 165, 120);
     cairo_clip(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    Source(cr, palette::White, 0.45);
     cairo_set_line_width(cr, 20);
     cairo_new_path(cr);
     for (double t = 0; t < 5.2 * kPi; t += 0.05) {
@@ -184,13 +187,13 @@ engine::SpritePtr Wrapped() {
     };
     c.DropShadow([&](cairo_t* ctx) { wings(ctx); Circle(ctx, 200, 200, 100); }, platform::Shadow{{0, 14}, 22, palette::Shadow});
     wings(cr);
-    c.SetLinearGradient({0, 130}, {0, 270}, {{0, Color::Hex(0xd6ccfb)}, {1, Color::Hex(0x9d88e6)}});
+    c.SetLinearGradient({0, 130}, {0, 270}, {{0, showcase_tone::WrapperLight}, {1, showcase_tone::WrapperDark}});
     cairo_fill(cr);
-    CandyBall(c, 200, 200, 100, palette::Lavender, Color::Hex(0x7d66cf));
+    CandyBall(c, 200, 200, 100, palette::Lavender, showcase_tone::LavenderCandyRim);
     cairo_save(cr);
     Circle(cr, 200, 200, 100);
     cairo_clip(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+    Source(cr, palette::White, 0.4);
     cairo_set_line_width(cr, 18);
     for (int k = -3; k <= 3; ++k) {
         cairo_move_to(cr, 140 + k * 50, 90);
@@ -212,7 +215,7 @@ engine::SpritePtr Donut() {
     };
     c.DropShadow(ring, platform::Shadow{{0, 14}, 22, palette::Shadow});
     ring(cr);
-    c.SetRadialGradient({180, 170}, 40, 150, {{0, Color::Hex(0xf6d4a4)}, {1, Color::Hex(0xd79a5f)}});
+    c.SetRadialGradient({180, 170}, 40, 150, {{0, showcase_tone::DoughLight}, {1, showcase_tone::Dough}});
     cairo_fill(cr);
     // Icing with a wavy edge.
     cairo_new_path(cr);
@@ -227,7 +230,7 @@ engine::SpritePtr Donut() {
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 200, 196, 60, 2 * kPi, 0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    c.SetRadialGradient({170, 160}, 20, 140, {{0, Color::Hex(0xffc6dc)}, {1, palette::Pink}});
+    c.SetRadialGradient({170, 160}, 20, 140, {{0, showcase_tone::IcingLight}, {1, palette::Pink}});
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // Sprinkles.
@@ -239,7 +242,7 @@ engine::SpritePtr Donut() {
         cairo_rotate(cr, a * 1.7);
         platform::RoundedRectanglePath(cr, {-11, -3.5f, 22, 7}, 3.5f);
         Color col = sprinkles[i % 4];
-        cairo_set_source_rgba(cr, col.r, col.g, col.b, 0.95);
+        Source(cr, col, 0.95);
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -259,13 +262,13 @@ engine::SpritePtr Macaroon() {
     };
     c.DropShadow([&](cairo_t* ctx) { shell(ctx, 250); shell(ctx, 160); }, platform::Shadow{{0, 14}, 22, palette::Shadow});
     shell(cr, 250);
-    c.SetLinearGradient({0, 190}, {0, 312}, {{0, Color::Hex(0xa8eedd)}, {1, Color::Hex(0x55c2a8)}});
+    c.SetLinearGradient({0, 190}, {0, 312}, {{0, showcase_tone::MacaroonShellLight}, {1, showcase_tone::MacaroonShellDark}});
     cairo_fill(cr);
     platform::RoundedRectanglePath(cr, {78, 188, 244, 44}, 22);
     c.SetColor(palette::Cream);
     cairo_fill(cr);
     shell(cr, 160);
-    c.SetLinearGradient({0, 98}, {0, 222}, {{0, Color::Hex(0xc4f5e9)}, {1, palette::Mint}});
+    c.SetLinearGradient({0, 98}, {0, 222}, {{0, showcase_tone::MacaroonTopLight}, {1, palette::Mint}});
     cairo_fill(cr);
     Gloss(cr, 160, 128, 40, 14);
     return ToSprite(c, "macaroon");
@@ -288,7 +291,7 @@ engine::SpritePtr Star() {
     c.DropShadow(star, platform::Shadow{{0, 14}, 22, palette::Shadow});
     star(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    c.SetRadialGradient({180, 170}, 10, 170, {{0, Color::Hex(0xfff0c2)}, {0.6f, palette::Lemon}, {1, Color::Hex(0xf2a93b)}});
+    c.SetRadialGradient({180, 170}, 10, 170, {{0, showcase_tone::StarLight}, {0.6f, palette::Lemon}, {1, showcase_tone::StarDark}});
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 22);
     cairo_stroke(cr);
@@ -304,7 +307,7 @@ engine::SpritePtr Coin() {
     cairo_save(cr);
     Circle(cr, 80, 78, 56);
     cairo_clip(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    Source(cr, palette::White, 0.3);
     cairo_set_line_width(cr, 10);
     for (int k = 0; k < 3; ++k) {
         cairo_new_path(cr);
@@ -322,7 +325,7 @@ const ShowcaseArt& ShowcaseArt::Get() {
     static const ShowcaseArt art = [] {
         ShowcaseArt a;
         a.card = Card("card", 44, Color::White(), palette::Cream, {}, 0);
-        a.page = Card("page", 40, Color::White(), Color::Hex(0xe9e9e9), {}, 0);
+        a.page = Card("page", 40, Color::White(), showcase_tone::PageBottom, {}, 0);
         a.tile = Card("tile", 28, Color::White(), palette::Cream, {}, 0);
         a.tileSelected = Card("tileSelected", 28, Color::White(), palette::Cream, palette::Raspberry, 4);
         a.field = Card("field", 28, Color::White(), Color::White(), palette::Lavender, 3);

@@ -73,11 +73,11 @@ struct Pack {
     Color outline;
 };
 const std::array<Pack, 5> Packs = {{
-    {"Licorice Valley", Color::Hex(0xffc2d8), Color::Hex(0xc23a6e)},
-    {"Marshmallow Highlands", Color::Hex(0xd9cffb), Color::Hex(0x6f56c9)},
-    {"Cupcake City", Color::Hex(0xffdcc2), Color::Hex(0xc0673a)},
-    {"Mint Gardens", Color::Hex(0xbff0e3), Color::Hex(0x2f9c83)},
-    {"Sugar Mountains", Color::Hex(0xffe8a8), Color::Hex(0xc08a1c)},
+    {"Licorice Valley", showcase_tone::LicoriceCard, showcase_tone::LicoriceInk},
+    {"Marshmallow Highlands", showcase_tone::MarshmallowCard, showcase_tone::MarshmallowInk},
+    {"Cupcake City", showcase_tone::CupcakeCard, showcase_tone::CupcakeInk},
+    {"Mint Gardens", showcase_tone::MintCard, showcase_tone::MintInk},
+    {"Sugar Mountains", showcase_tone::SugarCard, showcase_tone::SugarInk},
 }};
 
 engine::ScrollSnap* BuildCarousel(GameObject* canvas) {
@@ -201,7 +201,7 @@ void BuildFigurePreview(GameObject* parent) {
     const ShowcaseArt& art = ShowcaseArt::Get();
     const BoardArt& board = BoardArt::Get();
     GameObject* panel = Fixed(parent, "FigurePreview", {340, 290});
-    CardBackground(panel, art.tile, Color::Hex(0xfff0f5));
+    CardBackground(panel, art.tile, showcase_tone::PreviewPanel);
     GameObject* holes = Node(panel, "Holes");
     Rt(holes)->Stretch();
     const float step = 52;
@@ -265,7 +265,7 @@ engine::Animator* BuildRewardPanel(GameObject* parent) {
     panel->AddComponent<engine::CanvasGroup>();
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->SetController(RewardPanelController());
-    CardBackground(panel, art.tile, Color::Hex(0xfff0f5));
+    CardBackground(panel, art.tile, showcase_tone::PreviewPanel);
     GameObject* coin = Node(panel, "Candy");
     Rt(coin)->Place({0.5f, 0.5f}, {-120, 16}, {150, 150});
     ui::Picture(coin, art.coin);
@@ -323,7 +323,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     auto* blur = blurGo->AddComponent<engine::BlurredImage>();
     blur->leaveOut = root;
     blur->blurRadius = 4;
-    blur->color = Color(0.97f, 0.95f, 0.99f, 1);
+    blur->color = showcase_tone::FrostTint;
     GameObject* frost = Node(blurGo, "Frost");
     Rt(frost)->Stretch();
     ui::Picture(frost, nullptr, false, Color::White().WithAlpha(0.28f));
@@ -403,7 +403,7 @@ GameObject* BuildWindow(GameObject* canvas, ShowcaseWindow* controller) {
     burst->spin = {-420, 420};
     burst->alphaOverLifetime = {{0, 1}, {0.75f, 1}, {1, 0}};
     burst->sprites = {art.ribbon, art.dot};
-    burst->colors = {palette::Pink, palette::Raspberry, palette::Mint, palette::Lavender, Color::Hex(0xffd66b)};
+    burst->colors = {palette::Pink, palette::Raspberry, palette::Mint, palette::Lavender, showcase_tone::ConfettiGold};
     burst->seed = 7;
 
     controller->window = root;
@@ -424,7 +424,7 @@ void BuildShowcaseScene(engine::Scene&) {
     cam->transform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
-    camera->backgroundColor = Color::Hex(0xfbe6ef);
+    camera->backgroundColor = palette::CameraClear;
     GameObject* bg = GameObject::Create("Background");
     bg->transform().SetPosition({0, 0, 5});
     bg->AddComponent<engine::SpriteRenderer>()->sprite = board.background;

@@ -77,7 +77,7 @@ void BuildWindowsScene(engine::Scene& scene) {
     cam->transform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
-    camera->backgroundColor = Color::Hex(0xfbe6ef);
+    camera->backgroundColor = palette::CameraClear;
     GameObject* bg = GameObject::Create("Background");
     bg->transform().SetPosition({0, 0, 5});
     bg->AddComponent<engine::SpriteRenderer>()->sprite = BoardArt::Get().background;

@@ -42,7 +42,7 @@ engine::SpritePtr Rounded(const char* name, float radius, Color top, Color botto
     cairo_fill(c.cr());
     if (gloss) {
         platform::RoundedRectanglePath(c.cr(), {box.x + 4, box.y + 4, box.width - 8, box.height * 0.45f}, r - 4);
-        c.SetColor(Color(1, 1, 1, 0.22f));
+        c.SetColor(palette::White.WithAlpha(0.22f));
         cairo_fill(c.cr());
     }
     if (raised) {
@@ -86,7 +86,7 @@ engine::SpritePtr StartRing() {
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
     Circle(cr, 64, 64, 40);
-    c.SetColor(Color(1, 1, 1, 0.6f));
+    c.SetColor(palette::White.WithAlpha(0.6f));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // 128 pixels over 1.3 board units: it sits just outside a peg.
@@ -101,23 +101,23 @@ const ToolArt& ToolArt::Get() {
         a.card = Rounded("toolCard", 44, Color::White(), palette::Cream, {}, 0);
         a.field = Rounded("toolField", 28, Color::White(), Color::White(), palette::Lavender, 3, false);
         a.fieldFocus = Rounded("toolFieldFocus", 28, Color::White(), Color::White(), palette::Raspberry, 4, false);
-        a.primary = Rounded("toolPrimary", 32, Color::Hex(0xf36b9c), palette::Raspberry, {}, 0, true, true);
-        a.secondary = Rounded("toolSecondary", 32, Color::White(), palette::Cream, Color::Hex(0xf3d9e3), 2, true, true);
-        a.disabled = Rounded("toolDisabled", 32, Color::Hex(0xf4eef0), Color::Hex(0xebe3e7), {}, 0, false);
-        a.saved = Badge("saved", Color::Hex(0xb5f1e2), Color::Hex(0x3fae94), [](cairo_t* cr) {
+        a.primary = Rounded("toolPrimary", 32, tool_tone::PrimaryTop, palette::Raspberry, {}, 0, true, true);
+        a.secondary = Rounded("toolSecondary", 32, Color::White(), palette::Cream, tool_tone::SecondaryRim, 2, true, true);
+        a.disabled = Rounded("toolDisabled", 32, tool_tone::DisabledTop, tool_tone::DisabledBottom, {}, 0, false);
+        a.saved = Badge("saved", tool_tone::SavedLight, tool_tone::SavedDark, [](cairo_t* cr) {
             cairo_move_to(cr, 36, 58);
             cairo_line_to(cr, 51, 72);
             cairo_line_to(cr, 77, 42);
             cairo_stroke(cr);
         });
-        a.refused = Badge("refused", Color::Hex(0xef6a7f), Color::Hex(0xb3243d), [](cairo_t* cr) {
+        a.refused = Badge("refused", tool_tone::RefusedLight, tool_tone::RefusedDark, [](cairo_t* cr) {
             cairo_move_to(cr, 40, 40);
             cairo_line_to(cr, 72, 72);
             cairo_move_to(cr, 72, 40);
             cairo_line_to(cr, 40, 72);
             cairo_stroke(cr);
         });
-        a.question = Badge("question", Color::Hex(0xd6ccfb), Color::Hex(0x7d66cf), [](cairo_t* cr) {
+        a.question = Badge("question", tool_tone::QuestionLight, tool_tone::QuestionDark, [](cairo_t* cr) {
             cairo_new_path(cr);
             cairo_arc(cr, 56, 46, 13, kPi * 1.05, kPi * 2.35);
             cairo_line_to(cr, 56, 64);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* PackKey = "Generator.pack";
 constexpr const char* LevelKey = "Generator.level";
-// The dark raspberry of the board's own title.
-const Color TitleColor = Color::Hex(0xb2406b);
 
 using ui::Node;
 using ui::Rt;
@@ -101,7 +99,7 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
 
     GameObject* titleGo = Node(canvas, "Title");
     Rt(titleGo)->Place({0.5f, 1}, {0, -48}, {960, 100});
-    screen.title = Label(titleGo, title, 76, true, TitleColor);
+    screen.title = Label(titleGo, title, 76, true, tool_tone::Title);
 
     GameObject* hintGo = Node(canvas, "Hint");
     Rt(hintGo)->Place({0.5f, 1}, {0, -152}, {960, 64});
@@ -159,7 +157,7 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
         button->tintWhenNotInteractable = false;
         GameObject* labelGo = Node(go, "Label");
         Rt(labelGo)->Stretch(16, 8, 16, 8);
-        auto* label = Label(labelGo, spec.label, 50, true, spec.primary ? Color::White() : TitleColor);
+        auto* label = Label(labelGo, spec.label, 50, true, spec.primary ? Color::White() : tool_tone::Title);
         auto* look = go->AddComponent<ToolButtonLook>();
         look->button = button;
         look->face = face;
@@ -169,7 +167,7 @@ ToolScreen BuildToolScreen(const std::string& title, const std::vector<ToolButto
         look->secondaryFace = art.secondary;
         look->unusable = art.disabled;
         look->primaryLabel = Color::White();
-        look->secondaryLabel = TitleColor;
+        look->secondaryLabel = tool_tone::Title;
         look->unusableLabel = palette::Cocoa.WithAlpha(0.4f);
         screen.buttons.emplace_back(button);
         screen.looks.emplace_back(look);
