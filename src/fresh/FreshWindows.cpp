@@ -349,7 +349,7 @@ engine::Button* Shortcut(GameObject* menu, const std::string& name, engine::Spri
     rt->anchoredPosition = {0, -25};
     engine::Text* t = ui::Words(label, key, 32, true, palette::Cocoa);
     t->outline = true;
-    t->outlineColor = engine::Color::White().WithAlpha(0.85f);
+    t->outlineColor = palette::White.WithAlpha(0.85f);
     t->outlineWidth = 3;
     button->AddListener([type] {
         if (UIWindow* windows = UIWindow::Instance(); windows && windows->HasWindow(type)) windows->OpenWindow(type);
@@ -368,7 +368,7 @@ void BuildMenuShortcuts(GameObject* menu, FreshPlay& fresh) {
     GameObject* badge = ui::Centred(daily->gameObject(), "Streak", {56, 60}, {84, 64});
     ui::Picture(badge, app::WindowArt::Get().primary, true);
     GameObject* number = ui::Fill(badge, "Count");
-    auto* count = ui::Label(number, 36, true, engine::Color::White());
+    auto* count = ui::Label(number, 36, true, palette::White);
     badge->SetActive(false);
     auto* entry = daily->gameObject()->AddComponent<DailyEntry>();
     entry->fresh = &fresh;
