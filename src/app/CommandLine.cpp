@@ -23,6 +23,8 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       keep the player's files in DIR\n"
            "  --window WxH         window size in pixels (default 540x960)\n"
            "  --level PACK:N       start level N (from 1) of pack PACK, e.g. 1:1 or b3:2\n"
+           "  --level-code CODE    start the level of a code, as \"Play a code\" opens it (a pack's level\n"
+           "                       so opened is a replay: it books and pays nothing)\n"
            "  --autoplay           let a built-in player solve the levels from their solutions and\n"
            "                       press Next, printing a LevelCompleted line for each; with\n"
            "                       --headless the program ends after the pack's last level\n"
@@ -132,13 +134,18 @@ Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
             }
             c.levelPack = v->substr(0, colon);
             c.levelNumber = n;
+        } else if (a == "--level-code") {
+            const std::string* v = value();
+            if (!v || v->empty()) return Error(a + " needs a level's code, like K7M");
+            c.levelCode = *v;
         } else {
             return Error("unknown option '" + a + "'");
         }
     }
-    if ((c.autoplay || !c.levelPack.empty()) && !sceneGiven) c.scene = "index";
-    if (c.scene != "index" && (c.autoplay || !c.levelPack.empty()))
-        return Error("--level and --autoplay are for the board (scene index)");
+    const bool board = c.autoplay || !c.levelPack.empty() || !c.levelCode.empty();
+    if (board && !sceneGiven) c.scene = "index";
+    if (c.scene != "index" && board) return Error("--level, --level-code and --autoplay are for the board (scene index)");
+    if (!c.levelCode.empty() && (c.autoplay || !c.levelPack.empty())) return Error("--level-code starts a level of its own: not with --level or --autoplay");
     if (!c.script.empty() && c.autoplay) return Error("--script and --autoplay both drive the game: choose one");
     return c;
 }

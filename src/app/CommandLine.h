@@ -18,6 +18,7 @@ struct CommandLine {
     int windowHeight = 960;
     std::string levelPack;  // with --level
     int levelNumber = 0;    // counted from 1
+    std::string levelCode;  // --level-code CODE
     bool autoplay = false;
     bool log = false;
     std::string scene = "preloader";  // --scene NAME; the board's levels start in index

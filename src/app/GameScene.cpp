@@ -269,7 +269,7 @@ void BuildBoardCamera() {
     BuildCamera(art);
 }
 
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
+GameScreenParts BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
                            IAdsProvider* ads) {
     const BoardArt& art = BoardArt::Get();
     BoardParts board = BuildField(gameRoot, art);
@@ -280,7 +280,7 @@ engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& 
     if (options.autoplay) BuildAutoPlayer(board);
     if (platform::Settings::Current().GetBool(platform::Settings::AutomationNames, false))
         GameObject::Create("TRenamer")->AddComponent<TRenamer>()->field = board.field;
-    return screen.toMenu;
+    return screen;
 }
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {

@@ -14,6 +14,7 @@ class IAdsProvider;
 
 namespace app {
 
+struct GameScreenParts;
 struct WindowLayer;
 
 struct GameSceneOptions {
@@ -28,8 +29,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
 // game screen under `gameRoot` (null: at the top) with the level flow and its
 // windows in `layer`.
 void BuildBoardCamera();
-// Gives the game screen's to-menu button. `ads`: the adverts its windows show (null: none).
-engine::Button* BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
+// Gives the game screen's parts (its to-menu button, the level flow). `ads`: the adverts its windows show (null: none).
+GameScreenParts BuildBoard(engine::Transform* gameRoot, const GameSceneOptions& options, const WindowLayer& layer,
                            IAdsProvider* ads);
 
 }  // namespace app

@@ -11,6 +11,12 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "fresh/FreshPlay.h"
+#include "fresh/FreshWindows.h"
+#include "board/GameScreen.h"
+#include "board/RopeField.h"
+#include "board/UIGame.h"
+#include "board/WCompleted.h"
 #include "frame/Config.h"
 #include "screens/EscSupport.h"
 #include "screens/MenuScreen.h"
@@ -44,8 +50,20 @@ void BuildIndexScene(engine::Scene& scene, const IndexOptions& options, StartupS
     // The menu shows and hides its own parts, the level flow the game screen.
     GameObject* menu = BuildMenuScreen();
     GameObject* game = GameObject::Create("Game");
-    engine::Button* toMenu = BuildBoard(&game->transform(), options.game, layer, services.Ads());
+    GameScreenParts screen = BuildBoard(&game->transform(), options.game, layer, services.Ads());
+    engine::Button* toMenu = screen.toMenu;
     game->SetActive(false);
+    // The levels beyond the packs: their windows, the menu's entries, and the board playing them.
+    if (fresh::FreshPlay* fresh = services.fresh.get()) {
+        fresh::BuildFreshWindows(layer, *fresh);
+        fresh::BuildMenuShortcuts(menu, *fresh);
+        if (screen.game) screen.game->given = fresh;
+        if (screen.field) screen.field->given = fresh;
+        if (screen.completed) {
+            screen.completed->given = fresh;
+            screen.completed->clipboard = &fresh->Clipboard();
+        }
+    }
 
     if (EscSupport* esc = layer.esc.get()) {
         esc->Game.root = game;

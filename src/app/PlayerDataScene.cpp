@@ -16,7 +16,7 @@
 
 namespace app {
 
-void AddPlayerData() {
+Scripts::Database::LocalDatabase* AddPlayerData() {
     using engine::GameObject;
     // They outlive the loading screen: the services registered under them stay good.
     GameObject* local = GameObject::Create("LocalDatabase");
@@ -34,6 +34,7 @@ void AddPlayerData() {
     auto* android = cloud->AddComponent<AndroidServiceSave>();
     android->SetClient(platform::device::MakeGamesPlatform(platform::Application::persistentDataPath()));
     cloudSave->AndroidService = android;
+    return database;
 }
 
 }  // namespace app

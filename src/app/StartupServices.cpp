@@ -5,6 +5,7 @@
 #include "app/AdServices.h"
 #include "app/DataNotices.h"
 #include "app/PlayerDataScene.h"
+#include "database/LocalDatabase.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -12,9 +13,12 @@
 #include "frame/Bootstrapper.h"
 #include "frame/DontDestroy.h"
 #include "frame/EventManager.h"
+#include "fresh/FreshPlay.h"
 #include "platform/Application.h"
 #include "platform/ContrastLook.h"
 #include "platform/Device.h"
+#include "platform/IClipboard.h"
+#include "platform/JobRunner.h"
 #include "platform/DesktopStatsSdk.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/ProbeConnectivityChecker.h"
@@ -72,7 +76,14 @@ void AddStartupServices(const StartupOptions& options, StartupServices& services
     Kept("EventManager")->AddComponent<EventManager>();
     Kept("ContrastLook")->AddComponent<platform::ContrastLook>();
     InstallDataNotices();
-    AddPlayerData();
+    Scripts::Database::LocalDatabase* local = AddPlayerData();
+    // Beside the containers (its wallet pays the daily puzzle); its file is read once their
+    // database has woken and finished a change the last run was stopped in.
+    services.fresh = std::make_shared<fresh::FreshPlay>(
+        Scripts::Database::FreshLevelsFile::Path(), local->UserDataContainer(),
+        options.makeClipboard ? options.makeClipboard() : std::shared_ptr<platform::IClipboard>(platform::device::MakeClipboard()),
+        platform::device::MakeJobRunner());
+    Kept("FreshLevels")->AddComponent<fresh::FreshPlayLoader>()->fresh = services.fresh;
     // Made (or loaded) while the loading screen shows.
     if (options.makeSounds) Kept("SoundBank")->AddComponent<SoundBank>();
 

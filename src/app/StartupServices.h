@@ -15,8 +15,12 @@
 namespace engine {
 class Component;
 }
+namespace fresh {
+class FreshPlay;
+}
 namespace platform {
 class IAnalyticsBackend;
+class IClipboard;
 class IConnectivityChecker;
 }
 class IAdsProvider;
@@ -40,11 +44,15 @@ struct StartupOptions {
     std::function<std::shared_ptr<platform::IAnalyticsBackend>()> makeAnalyticsBackend;
     std::function<std::shared_ptr<platform::IConnectivityChecker>()> makeConnectivityChecker;
     MainInstaller::AdsFactory makeAdsProvider;
+    // The clipboard a level's code is copied to; empty: the device's.
+    std::function<std::shared_ptr<platform::IClipboard>()> makeClipboard;
 };
 
 // The services once built, for the scene builders that hand them to what they build.
 struct StartupServices {
     engine::Handle<MainInstaller> installer;  // empty until built
+    // The daily puzzle's and the endless levels' file and rules, and the level of them being played.
+    std::shared_ptr<fresh::FreshPlay> fresh;
 
     // The adverts the windows show (null: none), and the connectivity checker that owns the reachability.
     IAdsProvider* Ads() const;

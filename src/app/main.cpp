@@ -10,6 +10,8 @@
 
 #include "app/script/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/StartupServices.h"
+#include "fresh/FreshPlay.h"
 #include "app/IndexScene.h"
 #include "app/LoopTimer.h"
 #include "app/script/PointerDriver.h"
@@ -164,9 +166,9 @@ int main(int argc, char** argv) {
     // A check shows nothing on the desktop either.
     indexOptions.startup.showNotifications = !options->headless;
     // A level named on the command line is what this run plays.
-    indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay;
+    indexOptions.startup.firstLaunchSettings = options->levelPack.empty() && !options->autoplay && options->levelCode.empty();
     indexOptions.game.autoplay = options->autoplay;
-    app::RegisterGameScenes(engine.scenes(), indexOptions);
+    std::shared_ptr<app::StartupServices> services = app::RegisterGameScenes(engine.scenes(), indexOptions);
     engine.scenes().RegisterScene("showcase", [](engine::Scene& s) { app::BuildShowcaseScene(s); });
     engine.scenes().RegisterScene("windows", [](engine::Scene& s) { app::BuildWindowsScene(s); });
     app::RegisterToolScenes(engine.scenes());
@@ -202,6 +204,16 @@ int main(int argc, char** argv) {
         }
         Variables::selectedPackId = pack;
         events::Publish(events::StartGame{pack, number - 1, true});
+        engine.RequestFrame();
+        session = engine::FindObjectOfType<UIGame>();
+        if (session && session->lastStartFailed()) return Fail(3, session->lastError());
+    }
+    if (options->scene == "index" && !options->levelCode.empty()) {
+        // As "Play a code" opens it; a code refused ends the run with its reason.
+        fresh::FreshPlay* fresh = services ? services->fresh.get() : nullptr;
+        if (!fresh) return Fail(3, "no levels beyond the packs in this scene");
+        if (Status started = fresh->PlayCode(options->levelCode); !started)
+            return Fail(3, "the code " + options->levelCode + " is refused: " + started.Error().reason);
         engine.RequestFrame();
         session = engine::FindObjectOfType<UIGame>();
         if (session && session->lastStartFailed()) return Fail(3, session->lastError());

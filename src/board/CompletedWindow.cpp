@@ -305,6 +305,26 @@ void RegisterFireworksSound(const std::string& clip) {
     player.RegisterClip(clip, samples, Rate, 1);
 }
 
+// The level's code in a cream chip, and Copy beside it.
+void BuildCodeRow(GameObject* card, WCompleted* window) {
+    constexpr float RowWidth = 860, CopyWidth = 256, Gap = 12;
+    GameObject* row = ui::Placed(card, "Code", Centre, WCompleted::codeDefaultPosition, {RowWidth, 132});
+    GameObject* chip = ui::Placed(row, "Chip", {0, 0.5f}, {0, 0}, {RowWidth - CopyWidth - Gap, 112});
+    ui::Picture(chip, WindowArt::Chip(), true);
+    GameObject* caption = ui::Placed(chip, "Caption", {0, 0.5f}, {44, 0}, {124, 80});
+    ui::Words(caption, "wcompleted_code", 32, false, palette::Cocoa, engine::TextAlign::MiddleLeft);
+    GameObject* value = ui::Placed(chip, "Value", {0, 0.5f}, {176, 0}, {RowWidth - CopyWidth - Gap - 176 - 36, 90});
+    window->codeText = ui::Label(value, 44, true, palette::Raspberry, engine::TextAlign::MiddleLeft);
+    engine::Button* copy = BuildButton(row, "Copy", "wcompleted_copy", false, {CopyWidth, 132});
+    auto* copyRt = ui::Rt(copy->gameObject());
+    copyRt->anchorMin = copyRt->anchorMax = {1, 0.5f};
+    copyRt->anchoredPosition = {-CopyWidth / 2, 0};
+    if (engine::Transform* label = copy->transform().Find("Label"))
+        window->copyLabel = label->gameObject()->GetComponent<platform::LocalizedText>();
+    window->copyCode = copy;
+    window->CodeBlock = row;
+}
+
 }  // namespace
 
 WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& board, IAdsProvider* ads) {
@@ -375,9 +395,26 @@ WCompleted* BuildCompletedWindow(const WindowLayer& layer, const BoardParts& boa
     ui::Rt(noneText)->Stretch(40, band + 12, 40, band + 12);
     auto* noneLabel = ui::Label(noneText, 44, false, palette::Cocoa);
     noneLabel->wrap = true;
-    ui::Localized(noneText, "wcompleted_noReward");
+    ui::Localized(noneText, WCompleted::NoRewardKey);
     none->SetActive(false);
     window->NoRewardBlock = none;
+    window->noRewardText = noneLabel;
+
+    // Under a reward a level of no pack paid: what it booked (the streak).
+    GameObject* note = ui::Placed(card, "Note", Centre, WCompleted::notePosition, {820, 110});
+    auto* noteLabel = ui::Label(note, 42, true, palette::Cocoa);
+    noteLabel->wrap = true;
+    note->SetActive(false);
+    window->NoteBlock = note;
+    window->noteText = noteLabel;
+
+    BuildCodeRow(card, window);
+
+    // After a pack's last level: on to endless levels.
+    engine::Button* more = BuildButton(card, "MoreLevels", "fresh_moreLevels", false, {600, 112});
+    ui::Rt(more->gameObject())->anchoredPosition = WCompleted::moreLevelsPosition;
+    more->gameObject()->SetActive(false);
+    window->moreLevels = more;
 
     GameObject* buttons = ui::Placed(card, "Buttons", Centre, {0, -585}, {860, 170});
     window->back = SquareButton(buttons, "Back", GameScreenArt::Glyph::Levels, {-346, 0});

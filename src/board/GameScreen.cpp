@@ -147,11 +147,11 @@ GameScreenParts BuildGameScreen(engine::Transform* gameRoot, GameObject* gameWin
     game->levelLocalization = levelLocalization;
     game->levelTmp = levelText;
 
-    BuildCompletedWindow(layer, board, ads);
+    WCompleted* completed = BuildCompletedWindow(layer, board, ads);
     BuildRewardWindow(layer);
     BuildOfferWindows(layer, ads, GameScreenArt::Get().ConfettiStar());
     BuildHintRewardListeners();
-    return {game, toMenu};
+    return {game, toMenu, completed, board.field};
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ class TemplateHolder;
 class TemplateView;
 class TraceSystem;
 class UIGame;
+class WCompleted;
 
 namespace app {
 
@@ -33,6 +34,8 @@ struct BoardParts {
 struct GameScreenParts {
     UIGame* game = nullptr;
     engine::Button* toMenu = nullptr;
+    WCompleted* completed = nullptr;
+    RopeField* field = nullptr;
 };
 
 // Under `gameRoot` (null: at the top); `gameWindow` is what the level flow

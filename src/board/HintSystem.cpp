@@ -72,6 +72,17 @@ bool HintSystem::Init() {
     } else {
         engine::Debug::LogError("Solution map " + path + " not found");
     }
+    Use(loaded);
+    return loaded;
+}
+
+void HintSystem::InitGiven(const SolvedMap& solution) {
+    BoardFlags::isHintActive = false;
+    data = solution;
+    Use(true);
+}
+
+void HintSystem::Use(bool loaded) {
     starts = data.starts;
     ends = data.ends;
     points = data.points;
@@ -80,7 +91,6 @@ bool HintSystem::Init() {
     HideAll();
     _isHintActive = false;
     SetButtonUsable(loaded);
-    return loaded;
 }
 
 bool HintSystem::GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const {

@@ -53,6 +53,8 @@ public:
     TraceSystem* BackStep() const { return backStep.get(); }
     // Loads the solution of the level on the field; false when it cannot be read.
     bool Init();
+    // A level of no pack: its solution is given with it.
+    void InitGiven(const SolvedMap& solution);
     void StartHint(const std::function<void()>& action);
     bool GetStep(int index, Vec2& start, Vec2& end, Vec2& point) const;
     void HideHintBtn();
@@ -71,6 +73,8 @@ protected:
     void Update() override;
 
 private:
+    // The solution in `data` is the level's now.
+    void Use(bool loaded);
     // How many of the player's moves, from the first, are the solution's.
     int MatchingMoves() const;
     void TrimSteps();

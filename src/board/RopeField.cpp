@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/AddCollider.h"
+#include "board/GivenLevels.h"
 #include "board/LevelActionListener.h"
 #include "board/Line.h"
 #include "board/LineViews.h"
@@ -44,6 +45,10 @@ Scripts::Telemetry::IAnalytics* AnalyticsLogger() {
 Scripts::Database::LevelData RopeField::AnalyticsLevel() const {
     if (!templateView) return {};
     return {templateView->mapNumbers.packID, templateView->mapNumbers.level};
+}
+
+bool RopeField::PlaysGiven() const {
+    return given && templateView && IGivenLevels::IsGiven(templateView->mapNumbers.packID);
 }
 
 RopeField::RopeField() : _listener(std::make_unique<LevelActionListener>()) {}
@@ -141,7 +146,10 @@ engine::Routine RopeField::MoveEnd(engine::Handle<engine::LineRenderer> line, Ve
     DestroyStartDot(line.get());
     if (isLast) {
         lastRopeSpawned();
-        if (auto* logger = AnalyticsLogger()) logger->LogLevelStart(AnalyticsLevel());
+        if (auto* logger = AnalyticsLogger()) {
+            if (PlaysGiven()) logger->LogFreshStart(given->AnalyticsData());
+            else logger->LogLevelStart(AnalyticsLevel());
+        }
     }
 }
 
@@ -502,8 +510,12 @@ void RopeField::ToMenu(const events::ToMenuFromGame&) {
     if (auto* logger = AnalyticsLogger()) {
         auto [hints, restarts] = _listener->LogData();
         // Leaving earns nothing: no candies change.
-        logger->LogLevelEnd(AnalyticsLevel(), AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
-                            _listener->GetTimeSpendSeconds());
+        if (PlaysGiven())
+            logger->LogFreshEnd(given->AnalyticsData(), AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
+                                _listener->GetTimeSpendSeconds());
+        else
+            logger->LogLevelEnd(AnalyticsLevel(), AnalyticsAccessor::NavigationType::leave, hints, restarts, 0,
+                                _listener->GetTimeSpendSeconds());
     }
     events::Publish<events::BoardReset>();
     events::Publish(events::MenuUiSetActive{true});

@@ -39,6 +39,7 @@ class LevelActionListener;
 class Point;
 class TemplateView;
 struct MapNumbers;
+class IGivenLevels;
 
 class RopeField : public engine::Component {
 public:
@@ -57,6 +58,8 @@ public:
     MovementData movementData;
     engine::Prefab ropePrefab;
     engine::Handle<TemplateHolder> template_;  // the level's target figure ("template" is a keyword)
+    // Where a level of no pack comes from, to name it in analytics (null: packs only).
+    IGivenLevels* given = nullptr;
     engine::Handle<engine::GameObject> pointContainer;
     engine::Handle<engine::GameObject> ropesContainer;
     Vec2 closestPointCoor = Vec2::NegativeInfinity();
@@ -157,6 +160,8 @@ private:
     void ResetData();
     // The level on the field as analytics names it (the template view's map numbers).
     Scripts::Database::LevelData AnalyticsLevel() const;
+    // The level on the field is a given one (its events are not the packs').
+    bool PlaysGiven() const;
     void ShowSplits(const std::string& operationId);
     // The replacement's parent in `shown` gives way to its children, object and rope alike.
     void ShowReplacement(std::vector<Rope>& shown, const BoardRules::RopeReplacement& replacement);

@@ -44,6 +44,13 @@ bool TemplateView::StartGame(const events::StartGame& e) {
     return true;
 }
 
+void TemplateView::StartGiven(const std::string& pack, const MapDataRopes& level) {
+    _selectedLevel = 0;
+    mapNumbers = MapNumbers(pack, 0);
+    LoadMapTemplate(level);
+    SpawnHoles();
+}
+
 bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
     std::string path = engine::Format("Maps/{0}/map{1}", packID, level + 1);
     engine::Debug::Log("LOAD" + path);
@@ -62,6 +69,7 @@ bool TemplateView::LoadMapTemplate(const std::string& packID, int level) {
 }
 
 void TemplateView::LoadMapTemplate(const MapDataRopes& data) {
+    playing = data;
     if (template_)
         for (std::size_t i = 0; i < data.starts.size() && i < data.ends.size(); ++i)
             template_->ropes.emplace_back(data.starts[i], data.ends[i]);

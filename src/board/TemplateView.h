@@ -53,6 +53,8 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> points;  // the holes
     MapNumbers mapNumbers;
+    // The board being played, as its map was loaded (its code is shown when it is solved).
+    MapDataRopes playing;
     std::vector<engine::Handle<engine::GameObject>> dotsWithSkin;
     std::vector<engine::Handle<engine::LineRenderer>> ropesWithSkin;
     std::vector<Vec2> templatePointsPositions;  // distinct, in the order first seen
@@ -64,6 +66,8 @@ public:
     // Handles the "StartGame" payload; false when the level's map cannot be loaded
     // (logged; the level is not set up).
     bool StartGame(const events::StartGame& e);
+    // A level of no pack, from its own map (see GivenLevels.h).
+    void StartGiven(const std::string& pack, const MapDataRopes& level);
     bool LoadMapTemplate(const std::string& packID, int level);
     void LoadMapTemplate(const MapDataRopes& data);
     void SpawnHoles(const std::function<void()>& onComplete = nullptr);

@@ -1,6 +1,7 @@
 #include "board/UIGame.h"
 
 #include "board/BottomBarGame.h"
+#include "board/GivenLevels.h"
 #include "board/HintSystem.h"
 #include "board/LevelActionListener.h"
 #include "board/RopeField.h"
@@ -9,6 +10,7 @@
 #include "database/ProgressContainer.h"
 #include "database/SaveCommit.h"
 #include "economy/LevelReward.h"
+#include "puzzle/FreshLevels.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/TweenShortcuts.h"
@@ -76,15 +78,23 @@ void UIGame::StartGame(const events::StartGame& e) {
     const std::string pack = e.pack;
     Variables::selectedPackId = pack;
 
-    if (!GameController->StartGame(e)) {
-        Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", GameController->SelectedLevel() + 1, pack));
-        return;
-    }
-    Board->Init();
-    // A level is started only with its solution (the hints need it).
-    if (!HintSystem->Init()) {
-        Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", GameController->SelectedLevel() + 1, pack));
-        return;
+    const bool isGiven = IGivenLevels::IsGiven(pack);
+    if (isGiven) {
+        if (!StartGiven(pack)) {
+            Fail("No level is given to play");
+            return;
+        }
+    } else {
+        if (!GameController->StartGame(e)) {
+            Fail(engine::Format("Level {0} of pack \"{1}\" cannot be loaded", GameController->SelectedLevel() + 1, pack));
+            return;
+        }
+        Board->Init();
+        // A level is started only with its solution (the hints need it).
+        if (!HintSystem->Init()) {
+            Fail(engine::Format("Level {0} of pack \"{1}\" has no usable solution map", GameController->SelectedLevel() + 1, pack));
+            return;
+        }
     }
 
     if (isUseAnimation && topPanel) {
@@ -100,14 +110,31 @@ void UIGame::StartGame(const events::StartGame& e) {
 
     if (packLocalization) {
         // No caption rather than a wrong one when the pack's title is not known.
-        const std::string key = packTitle ? packTitle(pack) : std::string();
+        const std::string key = isGiven ? given->TitleKey() : packTitle ? packTitle(pack) : std::string();
         packLocalization->gameObject()->SetActive(!key.empty());
         if (!key.empty()) packLocalization->SetKey(key);
         packLocalization->Localize();
     }
     if (levelLocalization) levelLocalization->Localize();
-    if (levelTmp) _levelNumber = StartRoutine(AppendLevelNumber(GameController->SelectedLevel() + 1));
+    if (levelTmp && isGiven) _levelNumber = StartRoutine(ShowLevelLine(given->LevelLine()));
+    else if (levelTmp) _levelNumber = StartRoutine(AppendLevelNumber(GameController->SelectedLevel() + 1));
     if (navBar) navBar->RefreshHintAmount();
+}
+
+bool UIGame::StartGiven(const std::string& pack) {
+    const LevelGen::BoardLevel* level = given ? given->Current() : nullptr;
+    if (!level) return false;
+    GameController->StartGiven(pack, level->map);
+    Board->given = given;
+    Board->Init();
+    HintSystem->InitGiven(level->solution);
+    return true;
+}
+
+// After the caption's own localization, as the level number is.
+engine::Routine UIGame::ShowLevelLine(std::string line) {
+    co_await engine::Wait(LevelNumberDelay);
+    if (levelTmp) levelTmp->text = line;
 }
 
 engine::Routine UIGame::AppendLevelNumber(int number) {
@@ -153,6 +180,11 @@ void UIGame::OnLevelCompleted(const events::LevelCompleted& e) {
     engine::Debug::Log("pack id " + packId);
     // From here until the next start nothing on the board moves.
     if (navBar) navBar->levelFinished = true;
+    // A level of no pack books and pays by its own rules, never the catalog's.
+    if (IGivenLevels::IsGiven(packId)) {
+        if (given) given->Won(hints, restarts, seconds);
+        return;
+    }
 
     auto* global = _database.GlobalDatabase();
     auto* local = _database.LocalDatabase();

@@ -22,6 +22,7 @@
 #include "base/Vectors.h"
 
 class BottomBarGame;
+class IGivenLevels;
 class HintSystem;
 class RopeField;
 
@@ -45,6 +46,8 @@ public:
     engine::Handle<engine::GameObject> topPanel;
     // The pack's title key for its id (the pack panels' look knows it).
     std::function<std::string(const std::string&)> packTitle;
+    // The levels of no pack this board plays (null: the packs' only).
+    IGivenLevels* given = nullptr;
 
     // A level completed for the first time, with its index.
     static engine::Signal<int> OnFirstlyComplete;
@@ -77,6 +80,9 @@ private:
     void GrantExitWhenDrawn();
     void Fail(std::string why);
     engine::Routine AppendLevelNumber(int number);
+    engine::Routine ShowLevelLine(std::string line);
+    // Sets up a given level on the board; false when there is none.
+    bool StartGiven(const std::string& pack);
     static void OpenRateUs();
 
     SubscriptionList _subscriptions;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "board/CakeProgress.h"
+#include "board/GivenLevels.h"
 #include "board/ParticlesSpawner.h"
 #include "board/RopeField.h"
 #include "board/TemplateHolder.h"
+#include "board/TemplateView.h"
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
 #include "database/ProgressContainer.h"
@@ -16,7 +18,9 @@
 #include "engine/UiLineRenderer.h"
 #include "frame/EventManager.h"
 #include "frame/Events.h"
+#include "platform/IClipboard.h"
 #include "platform/LocalizedText.h"
+#include "puzzle/LevelCode.h"
 #include "screens/UIBlocker.h"
 #include "screens/UIModal.h"
 #include "screens/UIWindow.h"
@@ -46,6 +50,7 @@ void WCompleted::Open(const LevelReward& reward, bool isLast) {
     isLastLevel = isLast;
     _isHintDisplayShowed = reward.hints <= 0;
     ShowBlocks(reward, isLast);
+    ShowCode(isLast);
     int cakeStep = -1;
     if (cakeProgress) {
         cakeProgress->Relocate(CakeProgress::PositionPresetType::Bottom);
@@ -92,6 +97,60 @@ void WCompleted::ShowBlocks(const LevelReward& reward, bool isLast) {
         if (NoRewardBlock) NoRewardBlock->SetActive(true);
         if (AdSectorBlock) AdSectorBlock->SetActive(false);
     }
+    if (moreLevels) moreLevels->gameObject()->SetActive(isLast && !PlaysGiven());
+    // A level of no pack says what it booked: in the band when it paid nothing, under the reward when it did.
+    const bool given = PlaysGiven();
+    const std::string note = given ? this->given->CompletedNote() : std::string();
+    if (auto* words = noRewardText.get()) {
+        auto* localized = words->gameObject()->GetComponent<platform::LocalizedText>();
+        if (localized && given) localized->SetLiteral(note);
+        else if (localized) localized->SetKey(NoRewardKey);
+        if (localized) localized->Localize();
+    }
+    const bool paid = !(reward == LevelReward::CompletedReward);
+    if (NoteBlock) NoteBlock->SetActive(given && paid && !note.empty());
+    if (noteText && given) noteText->text = note;
+    Place(NoteBlock, notePosition);
+}
+
+bool WCompleted::PlaysGiven() const {
+    return given && board && board->templateView && IGivenLevels::IsGiven(board->templateView->mapNumbers.packID);
+}
+
+void WCompleted::ShowCode(bool isLast) {
+    _code.clear();
+    if (PlaysGiven()) {
+        _code = given->Code();
+    } else if (board && board->templateView) {
+        // The board as played: a shipped level's short code, or the board's own (a level from the level maker).
+        if (auto code = LevelGen::LevelCode::Of(board->templateView->playing)) _code = *code;
+    }
+    if (codeText) codeText->text = _code;
+    if (CodeBlock) CodeBlock->SetActive(!_code.empty());
+    Place(CodeBlock, isLast ? codeLastLevelPosition : codeDefaultPosition);
+    StopRoutine(_copied);
+    if (copyLabel) {
+        copyLabel->SetKey("wcompleted_copy");
+        copyLabel->Localize();
+    }
+}
+
+void WCompleted::OnCopy() {
+    if (_code.empty() || !clipboard) return;
+    clipboard->Copy(_code);
+    if (copyLabel) {
+        copyLabel->SetKey("wcompleted_copied");
+        copyLabel->Localize();
+    }
+    StopRoutine(_copied);
+    _copied = StartRoutine(CopiedLater());
+}
+
+engine::Routine WCompleted::CopiedLater() {
+    co_await engine::Wait(CopiedSeconds);
+    if (!copyLabel) co_return;
+    copyLabel->SetKey("wcompleted_copy");
+    copyLabel->Localize();
 }
 
 void WCompleted::ShowPack(const std::string& packId) {
@@ -145,6 +204,10 @@ void WCompleted::OnEnable() {
 engine::Routine WCompleted::LocalizeLevel() {
     co_await engine::Wait(TextDelay);
     if (!levelTmp) co_return;
+    if (PlaysGiven()) {
+        levelTmp->text = given->CompletedTitle();
+        co_return;
+    }
     const int number = (board ? board->SelectedLevel() : 0) + 1;
     std::string& text = levelTmp->text;
     if (auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
@@ -180,16 +243,22 @@ void WCompleted::ConnectButtons() {
     connect(nextLevel, &WCompleted::OnNext);
     connect(replay, &WCompleted::OnRestart);
     connect(back, &WCompleted::OnBack);
+    connect(moreLevels, &WCompleted::OnMoreLevels);
+    // Copying leaves the window open, and may be pressed again.
+    if (copyCode) copyCode->AddListener([self] {
+        if (self) self->OnCopy();
+    });
 }
 
 void WCompleted::DisconnectButtons() {
-    for (auto* b : {nextLevel.get(), replay.get(), back.get()})
+    for (auto* b : {nextLevel.get(), replay.get(), back.get(), moreLevels.get(), copyCode.get()})
         if (b) b->RemoveAllListeners();
 }
 
 void WCompleted::OnNext() { Leave(&WCompleted::GoNext); }
 void WCompleted::OnRestart() { Leave(&WCompleted::GoRestart); }
 void WCompleted::OnBack() { Leave(&WCompleted::GoBack); }
+void WCompleted::OnMoreLevels() { Leave(&WCompleted::GoMoreLevels); }
 
 void WCompleted::Leave(void (WCompleted::*then)()) {
     if (!_isHintDisplayShowed || _leaving) return;
@@ -208,6 +277,11 @@ void WCompleted::Leave(void (WCompleted::*then)()) {
 
 void WCompleted::GoNext() {
     events::Publish<events::BoardReset>();
+    if (PlaysGiven()) {
+        if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
+        given->Next();
+        return;
+    }
     if (ForceToMenu) {
         events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::RabbitShop});
     } else if (isLastLevel) {
@@ -226,8 +300,21 @@ void WCompleted::GoRestart() {
     if (UIWindow* windows = UIWindow::Instance()) windows->CloseWindow(UIWindow::WindowType::Rewarded, true);
 }
 
+void WCompleted::GoMoreLevels() {
+    events::Publish<events::BoardReset>();
+    events::Publish(events::MenuUiSetActive{true});
+    CloseWindow();
+    if (UIWindow* windows = UIWindow::Instance(); windows && windows->HasWindow(UIWindow::WindowType::MoreLevels))
+        windows->OpenWindow(UIWindow::WindowType::MoreLevels);
+}
+
 void WCompleted::GoBack() {
     events::Publish<events::BoardReset>();
+    if (PlaysGiven()) {
+        CloseWindow();
+        given->Back();
+        return;
+    }
     events::Publish(events::MenuUiSetActive{true, events::MenuUiSetActive::LevelSelector});
     CloseWindow();
 }

@@ -22,7 +22,9 @@
 #include "base/Vectors.h"
 
 class CakeProgress;
+class IGivenLevels;
 namespace platform {
+class IClipboard;
 class LocalizedText;
 }
 class ParticlesSpawner;
@@ -67,6 +69,20 @@ public:
     std::vector<engine::Handle<engine::GameObject>> points;
     std::vector<engine::Handle<engine::GameObject>> ropes;
     Vec2 previewDotOffset{0, 220};
+    // The level's code, shown for every level, and its Copy button (to the device's clipboard).
+    engine::Handle<engine::GameObject> CodeBlock;
+    engine::Handle<engine::Text> codeText;
+    engine::Handle<engine::Button> copyCode;
+    engine::Handle<platform::LocalizedText> copyLabel;
+    platform::IClipboard* clipboard = nullptr;
+    // The words of a level of no pack: in the no-reward band, or under a reward it paid.
+    engine::Handle<engine::Text> noRewardText;
+    engine::Handle<engine::GameObject> NoteBlock;
+    engine::Handle<engine::Text> noteText;
+    // After a pack's last level: endless levels.
+    engine::Handle<engine::Button> moreLevels;
+    // The levels of no pack (null: the packs' only).
+    IGivenLevels* given = nullptr;
 
     static engine::Signal<> LastPackLevelEnd;
     static engine::Signal<> LevelEnd;
@@ -74,12 +90,19 @@ public:
     static engine::Signal<int> Opened;
 
     static constexpr Vec2 templateDefaultPosition{0, 290};
-    static constexpr Vec2 templateLastLevelPosition{0, 70};
+    static constexpr Vec2 templateLastLevelPosition{0, 60};
     static constexpr Vec2 rewardDefaultPosition{0, 0};
-    static constexpr Vec2 rewardLastLevelPosition{0, -330};
+    static constexpr Vec2 rewardLastLevelPosition{0, -250};
+    static constexpr Vec2 codeDefaultPosition{0, 540};
+    static constexpr Vec2 codeLastLevelPosition{0, 318};
+    static constexpr Vec2 notePosition{0, -370};
+    // After a pack's last level, above the window's buttons.
+    static constexpr Vec2 moreLevelsPosition{0, -432};
+    static constexpr float CopiedSeconds = 2.0f;
+    static constexpr const char* NoRewardKey = "wcompleted_noReward";
     // The words of a level solved before stand under the figure, wherever it is.
     static constexpr Vec2 noRewardDefaultPosition{0, -110};
-    static constexpr Vec2 noRewardLastLevelPosition{0, -330};
+    static constexpr Vec2 noRewardLastLevelPosition{0, -250};
     static constexpr float LevelEndDelay = 0.7f;
     static constexpr float HintRewardDelay = 1.0f;
     static constexpr float ConfettiDelay = 0.5f;
@@ -92,6 +115,12 @@ public:
     void OnNext();
     void OnRestart();
     void OnBack();
+    void OnMoreLevels();
+    void OnCopy();
+    // The code shown: a shipped level's by its pack and place, else the given level's.
+    const std::string& shownCode() const { return _code; }
+    // A level of no pack is on the board.
+    bool PlaysGiven() const;
 
     bool isHintDisplayShowed() const { return _isHintDisplayShowed; }
     const std::optional<LevelReward>& rewardCache() const { return _rewardCache; }
@@ -115,6 +144,9 @@ private:
     void GoNext();
     void GoRestart();
     void GoBack();
+    void GoMoreLevels();
+    void ShowCode(bool isLast);
+    engine::Routine CopiedLater();
     static void Place(const engine::Handle<engine::GameObject>& block, Vec2 at);
     engine::Routine SpawnConfetti();
     engine::Routine ShowHintReward(int hints);
@@ -125,4 +157,6 @@ private:
     bool _leaving = false;
     engine::Handle<engine::GameObject> _spawnedParticles;
     engine::RoutineRef _particlesSpawner;
+    engine::RoutineRef _copied;
+    std::string _code;
 };

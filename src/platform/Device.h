@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class IClipboard;
 class IHttpClient;
 class IJobRunner;
 class ILocalNotifications;
@@ -61,6 +62,9 @@ std::shared_ptr<ILocalNotifications> MakeNotifications(const std::filesystem::pa
 
 // The games platform that keeps the cloud copy; null where there is none.
 std::unique_ptr<IGamesPlatform> MakeGamesPlatform(const std::filesystem::path& dataFolder);
+
+// The clipboard a copied level code goes to: the desktop's (SDL's), the page's in a browser.
+std::unique_ptr<IClipboard> MakeClipboard();
 
 // The vibrator of a game with a window.
 std::unique_ptr<Vibrator::Device> MakeVibrator();

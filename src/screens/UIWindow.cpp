@@ -31,6 +31,9 @@ std::string UIWindow::ToString(WindowType type) {
         case WindowType::ShopBundle: return "ShopBundle";
         case WindowType::HintReward: return "HintReward";
         case WindowType::HintRewardSimple: return "HintRewardSimple";
+        case WindowType::Daily: return "Daily";
+        case WindowType::MoreLevels: return "MoreLevels";
+        case WindowType::PlayCode: return "PlayCode";
     }
     return std::to_string(static_cast<int>(type));
 }

@@ -43,6 +43,9 @@ public:
         ShopBundle = 13,
         HintReward = 14,
         HintRewardSimple = 15,
+        Daily = 16,
+        MoreLevels = 17,
+        PlayCode = 18,
     };
     static std::string ToString(WindowType type);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "database/GlobalDatabase.h"
 #include "database/LocalDatabase.h"
@@ -91,6 +92,36 @@ void Analytics::LogFurnaceEnd(const std::string& time) {
 void Analytics::LogBonusUnlock(const std::string& packId) {
     _backend->LogEvent(NameOf(Events::QUENBY_BONUS_PACK),
                        {Text(Params::QUENBY_pack, packId), Text(Params::QUENBY_max_lvl, MaxLevel()), Text(Params::QUENBY_days, PlayDays())});
+}
+
+namespace {
+std::vector<AnalyticsParameter> FreshParameters(const FreshLevelData& data) {
+    std::vector<AnalyticsParameter> p{Text(Params::QUENBY_fresh_kind, data.kind), Text(Params::QUENBY_fresh_lvl, data.level)};
+    if (data.streak) p.push_back(Number(Params::QUENBY_streak, *data.streak));
+    if (data.late) p.push_back(Number(Params::QUENBY_late, *data.late ? 1 : 0));
+    return p;
+}
+}  // namespace
+
+void Analytics::LogFreshStart(const FreshLevelData& data) {
+    std::vector<AnalyticsParameter> p = FreshParameters(data);
+    p.push_back(Text(Params::QUENBY_days, PlayDays()));
+    _backend->LogEvent(NameOf(Events::QUENBY_FRESH_START), p);
+}
+
+// As a pack level's end, without the catalog's furthest level: these levels are not in it.
+void Analytics::LogFreshEnd(const FreshLevelData& data, NavigationType type, int usedHints, int restartBtnClick, int candyChange,
+                            int spedSeconds) {
+    const int hints = _database.LocalDatabase()->UserDataContainer().GetCurrencyValue(Bank::Currency::Hint);
+    std::vector<AnalyticsParameter> p = FreshParameters(data);
+    p.push_back(Text(Params::QUENBY_end_lvl, AnalyticsAccessor::NameOf(type)));
+    p.push_back(Text(Params::QUENBY_hint, std::to_string(usedHints)));
+    p.push_back(Text(Params::QUENBY_drop, std::to_string(restartBtnClick)));
+    p.push_back(Number(Params::QUENBY_candy_change, candyChange));
+    p.push_back(Text(Params::QUENBY_days, PlayDays()));
+    p.push_back(Text(Params::QUENBY_hint_balance, std::to_string(hints)));
+    p.push_back(Text(Params::QUENBY_time, std::to_string(spedSeconds)));
+    _backend->LogEvent(NameOf(Events::QUENBY_FRESH_FINISH), p);
 }
 
 }  // namespace Scripts::Telemetry

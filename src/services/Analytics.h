@@ -28,6 +28,9 @@ public:
     void LogFurnaceStart() override;
     void LogFurnaceEnd(const std::string& time) override;
     void LogBonusUnlock(const std::string& packId) override;
+    void LogFreshStart(const FreshLevelData& data) override;
+    void LogFreshEnd(const FreshLevelData& data, NavigationType type, int usedHints, int restartBtnClick, int candyChange,
+                     int spedSeconds) override;
 
     // Whole days since the install moment, as decimal text.
     std::string PlayDays();

@@ -14,5 +14,7 @@ void AnalyticsMock::LogLevelEnd(const LevelData&, NavigationType, int, int, int,
 void AnalyticsMock::LogFurnaceStart() { Used(); }
 void AnalyticsMock::LogFurnaceEnd(const std::string&) { Used(); }
 void AnalyticsMock::LogBonusUnlock(const std::string&) { Used(); }
+void AnalyticsMock::LogFreshStart(const FreshLevelData&) { Used(); }
+void AnalyticsMock::LogFreshEnd(const FreshLevelData&, NavigationType, int, int, int, int) { Used(); }
 
 }  // namespace Scripts::Telemetry

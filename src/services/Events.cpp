@@ -6,6 +6,8 @@ const char* NameOf(Events event) {
     switch (event) {
         case Events::QUENBY_START: return "QUENBY_START";
         case Events::QUENBY_FINISH: return "QUENBY_FINISH";
+        case Events::QUENBY_FRESH_START: return "QUENBY_FRESH_START";
+        case Events::QUENBY_FRESH_FINISH: return "QUENBY_FRESH_FINISH";
         case Events::QUENBY_BAKE_START: return "QUENBY_BAKE_START";
         case Events::QUENBY_BAKE_FINISH: return "QUENBY_BAKE_FINISH";
         case Events::QUENBY_BONUS_PACK: return "QUENBY_BONUS_PACK";
@@ -27,6 +29,10 @@ const char* NameOf(Params param) {
         case Params::QUENBY_candy_change: return "QUENBY_candy_change";
         case Params::QUENBY_time: return "QUENBY_time";
         case Params::QUENBY_hint_balance: return "QUENBY_hint_balance";
+        case Params::QUENBY_fresh_kind: return "QUENBY_fresh_kind";
+        case Params::QUENBY_fresh_lvl: return "QUENBY_fresh_lvl";
+        case Params::QUENBY_streak: return "QUENBY_streak";
+        case Params::QUENBY_late: return "QUENBY_late";
     }
     return "?";
 }

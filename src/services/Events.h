@@ -2,7 +2,7 @@
 // The analytics events and their parameters; the names are what the back-end receives.
 namespace Scripts::Telemetry {
 
-enum class Events { QUENBY_START, QUENBY_FINISH, QUENBY_BAKE_START, QUENBY_BAKE_FINISH, QUENBY_BONUS_PACK };
+enum class Events { QUENBY_START, QUENBY_FINISH, QUENBY_BAKE_START, QUENBY_BAKE_FINISH, QUENBY_BONUS_PACK, QUENBY_FRESH_START, QUENBY_FRESH_FINISH };
 
 enum class Params {
     QUENBY_days,
@@ -17,6 +17,10 @@ enum class Params {
     QUENBY_candy_change,
     QUENBY_time,
     QUENBY_hint_balance,
+    QUENBY_fresh_kind,
+    QUENBY_fresh_lvl,
+    QUENBY_streak,
+    QUENBY_late,
 };
 
 const char* NameOf(Events event);

@@ -13,6 +13,7 @@
 #include "database/SaveCommit.h"
 #include "frame/Config.h"
 #include "platform/Application.h"
+#include "platform/IClipboard.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/LanguageSetting.h"
 #include "platform/Localization.h"
@@ -64,6 +65,7 @@ MainScene::MainScene(const std::filesystem::path& dataFolder, Options options) {
         return std::make_shared<platform::JsonLinesAnalytics>(dataFolder / "analytics.jsonl");
     };
     index.startup.makeConnectivityChecker = [] { return std::make_shared<platform::ScriptedConnectivityChecker>(); };
+    if (options.clipboard) index.startup.makeClipboard = [clipboard = options.clipboard] { return clipboard; };
     app::RegisterGameScenes(engine.scenes(), index);
     engine.scenes().LoadScene("index");
 }

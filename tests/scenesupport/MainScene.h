@@ -5,6 +5,7 @@
 // folder, a connectivity checker the test answers, and maybe a seeded draw.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "engine/Render.h"
 #include "support/TestPaths.h"
 
+namespace platform {
+class IClipboard;
+}
 namespace Scripts::Database {
 class LocalDatabase;
 }
@@ -31,6 +35,7 @@ public:
         std::string language = "English";  // also the system's language on a first launch
         engine::IRenderer* renderer = nullptr;  // null: the scene's own null renderer
         std::function<void()> beforeBuild = {};  // with the preferences installed, before the scene is built
+        std::shared_ptr<platform::IClipboard> clipboard = {};  // null: the device's
     };
     explicit MainScene(const std::filesystem::path& dataFolder, Options options);
     explicit MainScene(const std::filesystem::path& dataFolder) : MainScene(dataFolder, Options{}) {}

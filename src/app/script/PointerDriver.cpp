@@ -40,6 +40,13 @@ void PushBackKey() {
     Queue(ev);
 }
 
+void PushText(const std::string& text) {
+    engine::InputEvent ev;
+    ev.kind = engine::InputEvent::Kind::Text;
+    ev.text = text;
+    Queue(ev);
+}
+
 void PushPointerAt(engine::InputEvent::Kind kind, Vec2 world) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Driving the board's pointer in world coordinates, as a finger would: what the
 // built-in player and the scene tests use.
 #include <iosfwd>
@@ -28,6 +29,8 @@ void PushPointerOnScreen(engine::InputEvent::Kind kind, Vec2 screen);
 
 // Queues the Back key (Escape, a phone's Back button).
 void PushBackKey();
+// Typed text, as a keyboard gives it (to the text field that has the focus).
+void PushText(const std::string& text);
 
 // Where every event queued here is also written ("pointer down|move|up X Y", in
 // screen pixels, y down, or "key back", with the engine's frame), so another

@@ -90,6 +90,10 @@ Result<Script> Script::Parse(const std::string& text) {
             step.kind = ScriptStep::Kind::ExpectText;
             if (rest.empty()) return fail("expect-text needs the text to look for");
             step.text = rest;
+        } else if (name == "type") {
+            step.kind = ScriptStep::Kind::Type;
+            if (rest.empty()) return fail("type needs the text to type, like 'type K7M'");
+            step.text = rest;
         } else if (name == "quit") {
             read = plain(ScriptStep::Kind::Quit);
         } else if (name == "solve") {

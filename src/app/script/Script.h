@@ -11,6 +11,7 @@
 //   expect-window TYPE a window of that type (name or number) is open
 //   expect-no-window   no window is open
 //   expect-text TEXT   a visible text element shows TEXT (the rest of the line)
+//   type TEXT          TEXT is typed (into the text field that has the focus)
 //   quit               the game ends as if its window were closed
 //   solve [MOVES]      the level on the board is played from its solution, move
 //                      by move through the pointer, until its figure is done
@@ -25,7 +26,7 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, OpenWindow, ExpectWindow, ExpectNoWindow, ExpectText, Quit, Solve };
+    enum class Kind { Tap, Press, Back, Wait, Frames, Shot, OpenWindow, ExpectWindow, ExpectNoWindow, ExpectText, Quit, Solve, Type };
     Kind kind = Kind::Frames;
     int line = 0;          // in the file, from 1
     std::string source;    // the line as written, trimmed
@@ -34,7 +35,7 @@ struct ScriptStep {
     int frames = 0;        // Frames
     int moves = 0;         // Solve: how many of the solution's moves (0: all)
     int windowType = 0;    // OpenWindow, ExpectWindow
-    std::string text;      // Press: the path; Shot: the file; ExpectText: the text
+    std::string text;      // Press: the path; Shot: the file; ExpectText, Type: the text
 };
 
 struct Script {

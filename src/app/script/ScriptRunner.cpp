@@ -183,6 +183,12 @@ Status ScriptRunner::Begin(const ScriptStep& step) {
                 if (t->text == step.text && Visible(*t)) return Ok{};
             return Fail(step, "no text shown reads \"" + step.text + "\"");
         }
+        case Kind::Type:
+            PushText(step.text);
+            _pending = true;
+            _kind = Pending::Frames;
+            _framesLeft = 1;
+            return Ok{};
         case Kind::Quit: _engine.RequestQuit(); return Ok{};
         case Kind::Solve: {
             auto* field = engine::FindObjectOfType<RopeField>();

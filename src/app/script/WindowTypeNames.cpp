@@ -7,10 +7,11 @@ namespace app {
 
 namespace {
 // In the order of UIWindow::WindowType.
-constexpr std::array<const char*, 16> Names = {"Settings",     "Shop",         "Lootbox",     "Rewarded",
+constexpr std::array<const char*, 19> Names = {"Settings",     "Shop",         "Lootbox",     "Rewarded",
                                                "Furnace",      "SkinSelector", "LanguageSelector", "RabbitShop",
                                                "LevelSelector", "PackSelector", "Reward",      "CandieOffer",
-                                               "RateUsOffer",  "ShopBundle",   "HintReward",  "HintRewardSimple"};
+                                               "RateUsOffer",  "ShopBundle",   "HintReward",  "HintRewardSimple",
+                                               "Daily",        "MoreLevels",   "PlayCode"};
 }  // namespace
 
 std::optional<int> WindowTypeFromText(const std::string& text) {

@@ -16,6 +16,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/JobRunner.h"
 #include "platform/Settings.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDevice.h"
 
 namespace platform::device {
@@ -103,6 +104,8 @@ void Restart() {
 }
 
 std::unique_ptr<Vibrator::Device> MakeVibrator() { return std::make_unique<sdl::SdlVibrator>(); }
+
+std::unique_ptr<IClipboard> MakeClipboard() { return std::make_unique<sdl::SdlClipboard>(); }
 
 bool LoopSleeps() { return true; }
 

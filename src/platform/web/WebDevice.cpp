@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/IGamesPlatform.h"
 #include "platform/JobRunner.h"
+#include "platform/web/WebClipboard.h"
 #include "platform/web/WebHttpClient.h"
 #include "platform/web/WebNotifications.h"
 
@@ -242,6 +243,8 @@ void Restart() {
 }
 
 std::unique_ptr<Vibrator::Device> MakeVibrator() { return std::make_unique<PageVibrator>(); }
+
+std::unique_ptr<IClipboard> MakeClipboard() { return std::make_unique<web::WebClipboard>(); }
 
 bool LoopSleeps() { return false; }
 
