@@ -5,6 +5,7 @@
 #include "platform/CairoCanvas.h"
 #include "platform/CandyBrush.h"
 #include "platform/Palette.h"
+#include "screens/MenuArt.h"
 
 namespace fresh {
 
@@ -26,34 +27,8 @@ inline constexpr Color Rings = palette::Cocoa;
 inline constexpr Color Star = palette::Lemon;
 inline constexpr Color StarRim = palette::Gold;
 inline constexpr Color Marks[] = {palette::Raspberry, palette::Mint, palette::Lavender};
-inline constexpr Color Shine = palette::White;
 inline constexpr Color Shadow = palette::Shadow;
 }  // namespace tone
-
-struct TileLook {
-    Color top, bottom, base;
-};
-
-// The menu's candy tile: a rounded square with a darker base, a lit top and a soft shadow; s: pixels per grid unit.
-void Tile(CairoCanvas& c, const TileLook& look, double s) {
-    cairo_t* cr = c.cr();
-    const engine::Rect box{static_cast<float>(8 * s), static_cast<float>(6 * s), static_cast<float>(84 * s), static_cast<float>(80 * s)};
-    const float r = static_cast<float>(26 * s);
-    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
-                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), tone::Shadow});
-    platform::RoundedRectanglePath(cr, box, r);
-    c.SetColor(look.base);
-    cairo_fill(cr);
-    const engine::Rect face{box.x, box.y, box.width, box.height - static_cast<float>(7 * s)};
-    platform::RoundedRectanglePath(cr, face, r);
-    c.SetLinearGradient({0, face.y}, {0, face.yMax()}, {{0, look.top}, {1, look.bottom}});
-    cairo_fill(cr);
-    platform::RoundedRectanglePath(cr, {face.x + static_cast<float>(6 * s), face.y + static_cast<float>(5 * s),
-                                        face.width - static_cast<float>(12 * s), face.height * 0.44f},
-                                   r - static_cast<float>(6 * s));
-    c.SetColor(tone::Shine.WithAlpha(0.26f));
-    cairo_fill(cr);
-}
 
 // A calendar page: a raspberry top with two rings, a cream sheet and a star on it.
 void Calendar(CairoCanvas& c, double s) {
@@ -120,7 +95,8 @@ engine::SpritePtr FreshArt::DailyTile() {
     const int px = static_cast<int>(TileUnits * 2);
     return _book.Sprite("dailyTile", px, px, 100, [px](CairoCanvas& c) {
         const double s = px / 100.0;
-        Tile(c, {brush::Lighter(tone::CalendarTile, 0.35f), tone::CalendarTile, brush::Lighter(tone::CalendarBase, -0.1f)}, s);
+        MenuArt::PaintTile(c, {brush::Lighter(tone::CalendarTile, 0.35f), tone::CalendarTile, brush::Lighter(tone::CalendarBase, -0.1f), tone::Shadow},
+                           100 * s, 100 * s);
         Calendar(c, s);
     });
 }
@@ -129,7 +105,8 @@ engine::SpritePtr FreshArt::CodeTile() {
     const int px = static_cast<int>(TileUnits * 2);
     return _book.Sprite("codeTile", px, px, 100, [px](CairoCanvas& c) {
         const double s = px / 100.0;
-        Tile(c, {brush::Lighter(tone::TicketTile, 0.35f), tone::TicketTile, brush::Lighter(tone::TicketTile, -0.3f)}, s);
+        MenuArt::PaintTile(c, {brush::Lighter(tone::TicketTile, 0.35f), tone::TicketTile, brush::Lighter(tone::TicketTile, -0.3f), tone::Shadow},
+                           100 * s, 100 * s);
         Ticket(c, s);
     });
 }

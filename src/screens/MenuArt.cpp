@@ -253,21 +253,7 @@ void PaintButton(CairoCanvas& c, MenuArt::BarButton b, int w, int h) {
     cairo_t* cr = c.cr();
     const ButtonLook look = LookOf(b);
     const double s = h / 100.0;
-    const engine::Rect box{static_cast<float>(8 * s), static_cast<float>(6 * s), static_cast<float>(w - 16 * s), static_cast<float>(h - 20 * s)};
-    const float r = static_cast<float>(26 * s);
-    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
-                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), tone::ButtonShadow.WithAlpha(0.3f)});
-    platform::RoundedRectanglePath(cr, box, r);
-    c.SetColor(look.base);
-    cairo_fill(cr);
-    const engine::Rect face{box.x, box.y, box.width, box.height - static_cast<float>(7 * s)};
-    platform::RoundedRectanglePath(cr, face, r);
-    c.SetLinearGradient({0, face.y}, {0, face.yMax()}, {{0, look.top}, {1, look.bottom}});
-    cairo_fill(cr);
-    platform::RoundedRectanglePath(cr, {face.x + static_cast<float>(6 * s), face.y + static_cast<float>(5 * s),
-                                        face.width - static_cast<float>(12 * s), face.height * 0.44f}, r - static_cast<float>(6 * s));
-    c.SetColor(palette::White.WithAlpha(0.26f));
-    cairo_fill(cr);
+    MenuArt::PaintTile(c, {look.top, look.bottom, look.base, tone::ButtonShadow.WithAlpha(0.3f)}, w, h);
     // The sign, centred, with a soft shade of the button's own colour under it.
     cairo_save(cr);
     cairo_translate(cr, (w - h) / 2.0 + 2 * s, 0);
@@ -688,6 +674,26 @@ void PaintBlink(CairoCanvas& c) {
 }
 
 }  // namespace
+
+void MenuArt::PaintTile(CairoCanvas& c, const TileLook& look, double w, double h) {
+    cairo_t* cr = c.cr();
+    const double s = h / 100.0;
+    const engine::Rect box{static_cast<float>(8 * s), static_cast<float>(6 * s), static_cast<float>(w - 16 * s), static_cast<float>(h - 20 * s)};
+    const float r = static_cast<float>(26 * s);
+    c.DropShadow([&](cairo_t* ctx) { platform::RoundedRectanglePath(ctx, box, r); },
+                 platform::Shadow{{0, static_cast<float>(5 * s)}, static_cast<float>(7 * s), look.shadow});
+    platform::RoundedRectanglePath(cr, box, r);
+    c.SetColor(look.base);
+    cairo_fill(cr);
+    const engine::Rect face{box.x, box.y, box.width, box.height - static_cast<float>(7 * s)};
+    platform::RoundedRectanglePath(cr, face, r);
+    c.SetLinearGradient({0, face.y}, {0, face.yMax()}, {{0, look.top}, {1, look.bottom}});
+    cairo_fill(cr);
+    platform::RoundedRectanglePath(cr, {face.x + static_cast<float>(6 * s), face.y + static_cast<float>(5 * s),
+                                        face.width - static_cast<float>(12 * s), face.height * 0.44f}, r - static_cast<float>(6 * s));
+    c.SetColor(palette::White.WithAlpha(0.26f));
+    cairo_fill(cr);
+}
 
 MenuArt::MenuArt(std::filesystem::path cacheFile) : _book(std::move(cacheFile), CacheKey()) {}
 

@@ -9,6 +9,10 @@
 #include "platform/PictureBook.h"
 #include "shared/Bank.h"
 
+namespace platform {
+class CairoCanvas;
+}
+
 class MenuArt {
 public:
     enum class BarButton { Play, Shop, Settings, Skins, Lootbox, Furnace, Cakes, Bonus };
@@ -29,6 +33,13 @@ public:
     explicit MenuArt(std::filesystem::path cacheFile);
     static MenuArt& Get();
     static std::string CacheKey();
+
+    // The bar buttons' candy body, w x h pixels: a rounded square with a darker
+    // base, a lit top and a soft shadow. The menu's other tiles are painted with it.
+    struct TileLook {
+        engine::Color top, bottom, base, shadow;
+    };
+    static void PaintTile(platform::CairoCanvas& c, const TileLook& look, double w, double h);
 
     // Candies, Cake or Hint; null for NONE. Show with pixelsPerUnitMultiplier 0.5.
     engine::SpritePtr CounterChip(Bank::Currency currency);
