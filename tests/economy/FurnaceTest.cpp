@@ -323,9 +323,13 @@ TEST(Furnace, ABakeIsPaidWhenItsEndIsKnownAndNotBefore) {
             continue;
         }
         w.world.Seconds(1.0f);
+        // Counted while the answer is still 2 s away: once it comes, the timer reads the time again.
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return server.requestCount() >= before + 1; }));
         w.scene.control->OnMainButtonClick();  // pressed again, as a tap through the held button would
-        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0) == 1; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        w.world.Frames(2);
         EXPECT_EQ(server.requestCount(), before + 1) << "one press, one request";
+        ASSERT_TRUE(testsupport::StepUntil(w.world.engine(), [&] { return PlayerPrefs::GetInt(FurnaceControl::IS_BAKING, 0) == 1; }));
         EXPECT_EQ(user.GetCurrencyValue(Bank::Currency::Candies), 150) << "paid once";
         EXPECT_NE(user.GetNextTimer(Scripts::Database::TimeRewardType::Furnace), "");
         w.world.Restart();
