@@ -59,8 +59,15 @@ TEST(SaveRun, ASecondCopyOnTheSameFolderRefusesToStartAndAKilledOneNeverBlocks) 
         if (!held) std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(held);
-    std::this_thread::sleep_for(300ms);  // past its start, when it has written what a start writes
-    const auto before = Everything(data);
+    // Past its start, when it has written what a start writes: nothing changes for a second and a half
+    // (a slow machine, or one under a sanitizer, takes longer than a fast one).
+    auto before = Everything(data);
+    for (int still = 0, i = 0; still < 15 && i < 300; ++i) {
+        std::this_thread::sleep_for(100ms);
+        auto now = Everything(data);
+        still = now == before ? still + 1 : 0;
+        before = std::move(now);
+    }
 
     const Ran second = Shell(Game + " --headless --data-dir '" + data.string() + "'");
     EXPECT_EQ(second.status, 1);
