@@ -169,8 +169,14 @@ CurlHttpClient::~CurlHttpClient() {
 void CurlHttpClient::Deliver(engine::Scheduler* scheduler, RequestId id, HttpReply reply, Callback callback) {
     // Runs on the worker, or on the main thread for a refused address; the
     // answer itself always waits for the main-thread queue.
+    std::lock_guard lock(_outstanding->mutex);
+    if (!_outstanding->ids.count(id)) return;  // cancelled
     scheduler->PostToMainThread([alive = _alive, outstanding = _outstanding, id, reply = std::move(reply), callback = std::move(callback)] {
-        if (!*alive || outstanding->erase(id) == 0) return;
+        if (!*alive) return;
+        {
+            std::lock_guard lock(outstanding->mutex);
+            if (outstanding->ids.erase(id) == 0) return;
+        }
         if (callback) callback(reply);
     });
 }
@@ -178,7 +184,10 @@ void CurlHttpClient::Deliver(engine::Scheduler* scheduler, RequestId id, HttpRep
 CurlHttpClient::RequestId CurlHttpClient::Get(const std::string& url, Callback callback, const HttpRequestOptions& options) {
     engine::Scheduler* scheduler = &engine::Engine::Current().scheduler();
     RequestId id = _nextId++;
-    _outstanding->insert(id);
+    {
+        std::lock_guard lock(_outstanding->mutex);
+        _outstanding->ids.insert(id);
+    }
     if (!IsHttpAddress(url)) {
         HttpReply reply;
         reply.result = HttpResult::BadAddress;
@@ -201,7 +210,11 @@ CurlHttpClient::RequestId CurlHttpClient::Get(const std::string& url, Callback c
 }
 
 void CurlHttpClient::Cancel(RequestId id) {
-    if (_outstanding->erase(id) == 0 || !_worker) return;
+    {
+        std::lock_guard lock(_outstanding->mutex);
+        if (_outstanding->ids.erase(id) == 0) return;
+    }
+    if (!_worker) return;
     {
         std::lock_guard lock(_worker->mutex);
         _worker->cancels.push_back(id);

@@ -38,8 +38,14 @@ private:
 
     std::unique_ptr<Worker> _worker;
     RequestId _nextId = 1;
-    // Requests whose callback may still run; read and changed on the main thread only.
-    std::shared_ptr<std::set<RequestId>> _outstanding = std::make_shared<std::set<RequestId>>();
+    // Requests whose callback may still run. The worker reads them too: once
+    // Cancel has returned, nothing of that request reaches its scheduler, which
+    // may be gone with its engine by then.
+    struct Outstanding {
+        std::mutex mutex;
+        std::set<RequestId> ids;
+    };
+    std::shared_ptr<Outstanding> _outstanding = std::make_shared<Outstanding>();
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);                               // main thread only
 };
 
