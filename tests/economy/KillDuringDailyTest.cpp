@@ -19,6 +19,7 @@
 #include "frame/EventManager.h"
 #include "platform/Application.h"
 #include "platform/DeviceClock.h"
+#include "support/ChildProcess.h"
 #include "support/FaultyFileDevice.h"
 #include "support/TestPaths.h"
 
@@ -92,19 +93,9 @@ TEST(KillDuringDaily, EveryRenameAndFlushOfASolvedDayKeepsTheDayAndItsRewardToge
         SCOPED_TRACE("killed at call " + std::to_string(killAt));
         const fs::path data = dir / ("run" + std::to_string(killAt));
         fs::copy(start, data, fs::copy_options::recursive);
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SolveToday(data, killAt, pipe[1]);
-        ::close(pipe[1]);
-        int calls = 0;
-        const bool finished = ::read(pipe[0], &calls, sizeof calls) == sizeof calls;
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const bool killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (finished && calls > 0)) << "the day was not solved";
+        const auto run = testsupport::RunForked([&](int report) { SolveToday(data, killAt, report); });
+        const bool killed = run.killed;
+        ASSERT_TRUE(killed || run.reported.value_or(0) > 0) << "the day was not solved";
 
         FreshLevelsStore store(data / Scripts::Database::FreshLevelsFile::FileName);
         UserDataContainer wallet;

@@ -21,6 +21,7 @@
 #include "scenesupport/MainScene.h"
 #include "shared/ServiceLocator.h"
 #include "shared/Variables.h"
+#include "support/ChildProcess.h"
 #include "support/FaultyFileDevice.h"
 #include "support/TestPaths.h"
 
@@ -79,20 +80,10 @@ TEST(KillDuringLevel, EveryRenameAndFlushOfAPacksLastLevelKeepsAllOrNothing) {
         SCOPED_TRACE("killed at call " + std::to_string(killAt));
         const fs::path data = dir / ("run" + std::to_string(killAt));
         fs::copy(start, data, fs::copy_options::recursive);
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) PlayLastLevel(data, killAt, pipe[1]);
-        ::close(pipe[1]);
-        int calls = 0;
-        const bool finished = ::read(pipe[0], &calls, sizeof calls) == sizeof calls;
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_NE(calls, -1) << "the level was not played";
-        const bool killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || finished);
+        const auto run = testsupport::RunForked([&](int report) { PlayLastLevel(data, killAt, report); });
+        ASSERT_NE(run.reported.value_or(0), -1) << "the level was not played";
+        const bool killed = run.killed;
+        ASSERT_TRUE(killed || run.reported);
 
         testsupport::MainScene next(data, {.returningPlayer = true, .prefsFile = data / "prefs.sqlite"});
         next.engine.Steps(2);

@@ -87,4 +87,25 @@ void ChildProcess::Signal(int signal) {
     if (_pid > 0 && !_status) ::kill(_pid, signal);
 }
 
+ForkedRun RunForked(const std::function<void(int report)>& body) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    const pid_t child = ::fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        ::close(pipe[0]);
+        body(pipe[1]);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    ForkedRun run;
+    int value = 0;
+    if (::read(pipe[0], &value, sizeof value) == sizeof value) run.reported = value;
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.killed = WIFSIGNALED(status);
+    return run;
+}
+
 }  // namespace testsupport

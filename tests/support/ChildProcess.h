@@ -3,6 +3,7 @@
 // pipe. Killed and waited for when it goes out of scope.
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,5 +32,14 @@ private:
     std::string _buffer;
     std::optional<int> _status;
 };
+
+// A forked copy of the test that runs `body` with the write end of a pipe
+// and never returns (it dies, or ends with _exit); `body` reports an int on
+// the pipe when it gets to its end. The kill tests' one round.
+struct ForkedRun {
+    bool killed = false;          // ended by a signal
+    std::optional<int> reported;  // what it wrote before it ended
+};
+ForkedRun RunForked(const std::function<void(int report)>& body);
 
 }  // namespace testsupport

@@ -119,6 +119,24 @@ export async function copyData(page, to) {
   return to;
 }
 
+// Waits until the page's game runs (its loading is over).
+export async function running(page) {
+  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+}
+
+// The game at a phone's viewport with touch, started with `settings` (KEY=VALUE)
+// and the local time server; `errors` gathers what the page throws.
+export async function openPhone(browser, servers, size, settings) {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const query = settings.concat(`timeServer=${servers.timeServer}`).map((s) => 'set=' + encodeURIComponent(s)).join('&');
+  await page.goto(`${servers.page}?${query}`);
+  await running(page);
+  return { page, errors };
+}
+
 // Waits in the page until the game has logged that a level started.
 export async function levelStarted(page, timeout = 20000) {
   await page.waitForFunction(() => {

@@ -31,13 +31,7 @@ try {
   const expected = web.dump(o, join(deskData, 'freshlevels.json'));
   assert.equal(expected.daily.solved.length, 1, 'the desktop did not solve today\'s puzzle');
 
-  const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  const query = settings.concat(`timeServer=${servers.timeServer}`).map((s) => 'set=' + encodeURIComponent(s)).join('&');
-  await page.goto(`${servers.page}?${query}`);
-  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  const { page, errors } = await web.openPhone(browser, servers, size, settings);
   await web.levelStarted(page);
   // As on the desktop, once the first level's ropes have landed.
   await page.waitForTimeout(1500);

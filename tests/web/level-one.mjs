@@ -45,13 +45,7 @@ try {
   const solving = desk.drags.slice(0, toMenu), exporting = desk.drags.slice(toMenu);
   assert.ok(desk.drags.some((d) => d.kind === 'down'), 'the built-in player made no drag');
 
-  const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  const query = settings.concat(`timeServer=${servers.timeServer}`).map((s) => 'set=' + encodeURIComponent(s)).join('&');
-  await page.goto(`${servers.page}?${query}`);
-  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  const { page, errors } = await web.openPhone(browser, servers, size, settings);
   await web.levelStarted(page);
   // As on the desktop, some time after the ropes have landed.
   await page.waitForTimeout(1500);
@@ -112,7 +106,7 @@ try {
   for (const f of web.containers.slice(0, 2)) assert.deepEqual(web.dump(o, join(saved, f)), expected[f], `${f} differs from the desktop's`);
 
   await page.reload();
-  await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+  await web.running(page);
   await web.frames(page, 30);
   const reloaded = await web.copyData(page, join(out, 'web-data-reloaded'));
   for (const f of web.containers.slice(0, 2))

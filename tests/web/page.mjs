@@ -24,13 +24,13 @@ const cases = [
     async run(context) {
       const first = await context.newPage();
       await first.goto(servers.page);
-      await first.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+      await web.running(first);
       const second = await context.newPage();
       await second.goto(servers.page);
       const seen = await stopped(second);
       // Closing the first frees the game: the second goes on by itself.
       await first.close();
-      await second.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 30000 });
+      await web.running(second);
       return seen;
     },
   },
